@@ -1,0 +1,74 @@
+#pragma once
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fun.h"
+#include "platform/math.h"
+
+namespace parlor {
+
+// Duration and date texts, Chinese numerals, digests, colours and random picks.
+// Dates are wall-clock times without a zone, as std::chrono::sys_seconds.
+class Util {
+ public:
+  // "59秒", "1分1秒", "1时0分0秒", "1天1时1分1秒".
+  static std::string SecondFormatHMS(std::int64_t second);
+  // "yyyy-MM-dd HH:mm:ss".
+  static std::string DateTimeFormat(std::chrono::sys_seconds date);
+  // Milliseconds since 1970-01-01 00:00:00 UTC.
+  static std::int64_t GetTime();
+
+  // 20305 gives "二万零三百零五"; 0 gives an empty text, as does a negative or too large number (logged).
+  static std::string ToChinese(std::int64_t num);
+  // MD5 of the text's bytes as 32 lower-case hexadecimal digits.
+  static std::string md5(std::string_view source);
+  // RRGGBB; an empty text gives opaque black, and so does a text that is not hexadecimal (logged).
+  static eng::Color ToColor(std::string_view colorStr);
+
+  // min <= n < max; min when the range is empty.
+  static int Random(int min, int max);
+  // min <= x <= max.
+  static float Random(float min, float max);
+  // The one random engine of the process; a seed makes the picks repeatable.
+  static void SeedRandom(std::uint32_t seed);
+  static std::mt19937& RandomEngine();
+
+  // A random element; an empty list is logged and gives a default value.
+  template <typename T>
+  static T RandomGet(const std::vector<T>& list);
+  // count distinct random elements, or all the distinct ones when the list holds fewer (logged).
+  template <typename T>
+  static std::vector<T> RandomGet(const std::vector<T>& list, int count);
+};
+
+template <typename T>
+T Util::RandomGet(const std::vector<T>& list) {
+  if (list.empty()) {
+    Fun::LogError("RandomGet: the list is empty");
+    return T{};
+  }
+  return list[Random(0, static_cast<int>(list.size()))];
+}
+
+template <typename T>
+std::vector<T> Util::RandomGet(const std::vector<T>& list, int count) {
+  if (count >= static_cast<int>(list.size())) Fun::LogError("输入参数错误");
+  std::vector<T> distinct;
+  for (const T& item : list) {
+    if (std::find(distinct.begin(), distinct.end(), item) == distinct.end()) distinct.push_back(item);
+  }
+  std::size_t wanted = static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(distinct.size())));
+  std::vector<T> result;
+  while (result.size() < wanted) {
+    const T& pick = list[Random(0, static_cast<int>(list.size()))];
+    if (std::find(result.begin(), result.end(), pick) == result.end()) result.push_back(pick);
+  }
+  return result;
+}
+
+}  // namespace parlor
