@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/channel_config.h"
+
+namespace parlor {
+
+class JsonFieldReader;
+
+// The main configuration, "MainConfig.json": which ads are on and where the banner goes.
+class ConfigModel {
+ public:
+  int showInter = 1;
+  int showBanner = 1;
+  int showReward = 1;
+  int showAntiAddiction = 1;
+  int interTimeInterval = 30;
+  std::string bannerPos = "bottom";
+  std::vector<ChannelConfig> channelConfigs;
+
+  void Read(JsonFieldReader& reader);
+};
+
+}  // namespace parlor

@@ -1,0 +1,78 @@
+#include "config/json_text.h"
+
+#include <algorithm>
+#include <cctype>
+#include <exception>
+
+namespace parlor {
+namespace {
+
+// The reader's messages begin with a tag such as "[json.exception.parse_error.101] ".
+std::string WithoutTag(const std::string& message) {
+  auto end = message.find("] ");
+  return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
+}
+
+}  // namespace
+
+std::optional<Json> JsonText::Parse(std::string_view text, std::string_view file, std::vector<std::string>& faults) {
+  std::string where(file);
+  bool blank = std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  if (blank) return Json(nullptr);
+  // The reader builds the whole tree, so a bracket bomb is stopped before it starts.
+  if (NestingDepth(text) > kMaxDepth) {
+    faults.push_back(where + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return std::nullopt;
+  }
+  try {
+    return Json::parse(text.begin(), text.end());
+  } catch (const Json::parse_error& e) {
+    faults.push_back(where + ": broken JSON, " + WithoutTag(e.what()));
+  } catch (const std::exception& e) {
+    faults.push_back(where + ": cannot be read as JSON, " + WithoutTag(e.what()));
+  }
+  return std::nullopt;
+}
+
+int JsonText::NestingDepth(std::string_view text) {
+  int depth = 0;
+  int deepest = 0;
+  bool inString = false;
+  bool escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inString = false;
+      }
+      continue;
+    }
+    if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+    } else if ((c == ']' || c == '}') && depth > 0) {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
+std::string JsonText::Describe(const Json& value) {
+  switch (value.type()) {
+    case Json::value_t::null: return "null";
+    case Json::value_t::object: return "an object";
+    case Json::value_t::array: return "a list";
+    case Json::value_t::string: return "a string";
+    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::number_integer:
+    case Json::value_t::number_unsigned:
+    case Json::value_t::number_float: return "the number " + value.dump();
+    default: return "a value of another kind";
+  }
+}
+
+}  // namespace parlor

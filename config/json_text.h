@@ -1,0 +1,29 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace parlor {
+
+using Json = nlohmann::ordered_json;
+
+// Turns a configuration text into JSON without ever throwing, refusing texts nested too deeply.
+class JsonText {
+ public:
+  static constexpr int kMaxDepth = 64;
+
+  // The JSON value of text, or nothing with a fault ("<file>: <what is wrong>") added to faults.
+  // A text holding only white space gives a null value.
+  static std::optional<Json> Parse(std::string_view text, std::string_view file, std::vector<std::string>& faults);
+
+  // Deepest nesting of arrays and objects, counting brackets outside strings (0 for a plain value).
+  static int NestingDepth(std::string_view text);
+
+  // "a string", "a list", "a whole number" ... for fault texts.
+  static std::string Describe(const Json& value);
+};
+
+}  // namespace parlor

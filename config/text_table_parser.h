@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "config/parse_result.h"
+
+namespace parlor {
+
+// Reads the text table "MultiLanguage.txt": a header line naming the language columns, then one
+// line per key with its texts, cells split by tabs. The localization manager keeps the result.
+class TextTableParser {
+ public:
+  struct Table {
+    std::vector<std::string> header;  // cell 0 heads the keys, then one cell per language
+    std::size_t column = 1;           // the header cell of the language in use
+    std::unordered_map<std::string, std::string> texts;
+  };
+
+  // The texts of the column whose header begins with language (the first language column when
+  // none does). A repeated key or a line without a text for that column fails the table; the
+  // texts read before that line stay in the result.
+  static ParseResult<Table> Parse(std::string_view text, std::string_view language,
+                                  std::string_view file = "MultiLanguage.txt");
+
+  static std::size_t ColumnFor(const std::vector<std::string>& header, std::string_view language);
+};
+
+}  // namespace parlor
