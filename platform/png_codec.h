@@ -1,0 +1,18 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/image.h"
+
+namespace eng {
+
+// PNG files to and from CPU pictures (SDL2_image). Failures come back as a text naming the file and why.
+class PngCodec {
+ public:
+  static std::optional<Image> Load(const std::string& path, std::string& error);
+  static std::optional<Image> Decode(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error);
+  static bool Save(const Image& image, const std::string& path, std::string& error);
+};
+
+}  // namespace eng
