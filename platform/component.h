@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -32,8 +33,14 @@ class Component : public Object {
   // Removes this component at the end of the frame.
   void Destroy();
 
+  // A copy for a cloned object (see GameObject::Instantiate); components that cannot be copied
+  // return null and are left out of the clone.
+  virtual std::unique_ptr<Component> Clone() const { return nullptr; }
+
  protected:
   Component() = default;
+  // Copies settings only: the copy starts its own life (Awake, Start ...) on its own object.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
@@ -56,6 +63,15 @@ class Component : public Object {
   bool destroying_ = false;
   size_t worldIndex_ = 0;
   std::vector<uint32_t> routineIds_;
+};
+
+// Gives a component a Clone made by its copy constructor.
+template <class Derived, class Base = Component>
+class Cloneable : public Base {
+ public:
+  std::unique_ptr<Component> Clone() const override {
+    return std::make_unique<Derived>(static_cast<const Derived&>(*this));
+  }
 };
 
 }  // namespace eng

@@ -59,6 +59,24 @@ GameObject* GameObject::Create(std::string name, GameObject* parent) {
   return raw;
 }
 
+GameObject* GameObject::Instantiate(const GameObject& original, GameObject* parent) {
+  GameObject* copy = Create(original.name_, parent);
+  copy->localPosition_ = original.localPosition_;
+  copy->localScale_ = original.localScale_;
+  copy->localRotation_ = original.localRotation_;
+  // Inactive while it is assembled, so every component wakes with its siblings in place.
+  copy->activeSelf_ = false;
+  copy->activeInHierarchy_ = false;
+  for (const auto& c : original.components_) {
+    if (c->destroying_) continue;
+    if (auto cloned = c->Clone()) copy->Attach(std::move(cloned));
+  }
+  for (const auto& child : original.children_)
+    if (!child->destroying_) Instantiate(*child, copy);
+  copy->SetActive(original.activeSelf_);
+  return copy;
+}
+
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;

@@ -19,6 +19,8 @@ class GameObject : public Object {
  public:
   // Creates an object under `parent`, or as a root of the current world.
   static GameObject* Create(std::string name, GameObject* parent = nullptr);
+  // A copy of `original` with its children and its cloneable components, under `parent`.
+  static GameObject* Instantiate(const GameObject& original, GameObject* parent = nullptr);
   ~GameObject() override;
 
   const std::string& Name() const { return name_; }

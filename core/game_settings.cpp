@@ -1,0 +1,96 @@
+#include "core/game_settings.h"
+
+#include <functional>
+#include <map>
+
+#include <nlohmann/json.hpp>
+
+namespace parlor {
+namespace {
+
+GameSettings& CurrentSettings() {
+  static GameSettings settings;
+  return settings;
+}
+
+}  // namespace
+
+std::optional<GameSettings> GameSettings::Parse(const std::string& text, const std::string& source,
+                                                std::string& error) {
+  const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
+  if (json.is_discarded()) {
+    error = source + ": not valid JSON";
+    return std::nullopt;
+  }
+  if (!json.is_object()) {
+    error = source + ": the settings must be one JSON object";
+    return std::nullopt;
+  }
+  GameSettings s;
+  using Reader = std::function<bool(const nlohmann::ordered_json&)>;
+  auto text_ = [](std::string& field) -> Reader {
+    return [&field](const nlohmann::ordered_json& v) {
+      if (!v.is_string()) return false;
+      field = v.get<std::string>();
+      return true;
+    };
+  };
+  const std::map<std::string, Reader> readers = {
+      {"environment",
+       [&s](const nlohmann::ordered_json& v) {
+         if (!v.is_string()) return false;
+         const auto name = v.get<std::string>();
+         if (name == "Dev") s.environment = Environment::Dev;
+         else if (name == "Production") s.environment = Environment::Production;
+         else return false;
+         return true;
+       }},
+      {"loadLocal",
+       [&s](const nlohmann::ordered_json& v) {
+         if (!v.is_boolean()) return false;
+         s.loadLocal = v.get<bool>();
+         return true;
+       }},
+      {"defaultEase",
+       [&s](const nlohmann::ordered_json& v) {
+         if (!v.is_string()) return false;
+         auto ease = eng::EaseFromName(v.get<std::string>());
+         if (!ease || *ease == eng::Ease::Unset) return false;
+         s.defaultEase = *ease;
+         return true;
+       }},
+      {"assetServerBaseUrl", text_(s.assetServerBaseUrl)},
+      {"analyticsProjectName", text_(s.analyticsProjectName)},
+      {"analyticsAppKey", text_(s.analyticsAppKey)},
+      {"analyticsServerUrl", text_(s.analyticsServerUrl)},
+      {"adjustEventToken", text_(s.adjustEventToken)},
+      {"termsUrl", text_(s.termsUrl)},
+      {"privacyUrl", text_(s.privacyUrl)},
+      {"verificationServiceUrl", text_(s.verificationServiceUrl)},
+      {"verificationSigningKey", text_(s.verificationSigningKey)},
+      {"packageId", text_(s.packageId)},
+      {"regulationUrl", text_(s.regulationUrl)},
+      {"channelName", text_(s.channelName)},
+  };
+  for (const auto& [key, value] : json.items()) {
+    auto reader = readers.find(key);
+    if (reader == readers.end()) {
+      error = source + ": unknown setting \"" + key + "\"";
+      return std::nullopt;
+    }
+    if (!reader->second(value)) {
+      error = source + ": setting \"" + key + "\" has a wrong value" +
+              (key == "environment" ? " (expected \"Dev\" or \"Production\")"
+               : key == "loadLocal" ? " (expected true or false)"
+               : key == "defaultEase" ? " (expected an ease name such as \"OutQuad\")"
+                                      : " (expected a text)");
+      return std::nullopt;
+    }
+  }
+  return s;
+}
+
+const GameSettings& GameSettings::Current() { return CurrentSettings(); }
+void GameSettings::SetCurrent(GameSettings settings) { CurrentSettings() = std::move(settings); }
+
+}  // namespace parlor

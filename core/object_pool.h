@@ -1,0 +1,33 @@
+#pragma once
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/singleton.h"
+#include "platform/game_object.h"
+#include "platform/handle.h"
+#include "platform/math.h"
+
+namespace parlor {
+
+// Recycles scene objects by key: an inactive pooled object is free, so returning one is deactivating it.
+class ObjectPool : public Singleton<ObjectPool> {
+ public:
+  eng::GameObject* CreateObject(const std::string& key, const eng::GameObject& go, eng::GameObject* parent,
+                                eng::Vec3 localPosition);
+  void CollectObject(eng::GameObject* go);
+  void CollectObject(eng::GameObject* go, float delay);
+  void Clear(const std::string& key);
+  void ClearAll();
+
+  size_t CountOf(const std::string& key) const;
+
+ private:
+  friend class Singleton<ObjectPool>;
+  ObjectPool() = default;
+
+  // Entries are handles: an object destroyed with its parent reads as null and is skipped.
+  std::map<std::string, std::vector<eng::Handle<eng::GameObject>>> cache;
+};
+
+}  // namespace parlor

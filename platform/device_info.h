@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+namespace eng {
+
+enum class PlatformKind { Linux, Windows, MacOS, Android, IOS, Other };
+
+// Facts about the device the game runs on. Setters let the host (and tests) state what it knows:
+// the renderer names the graphics interface, --lang overrides the language, a test fakes a phone.
+class DeviceInfo {
+ public:
+  static int SystemMemoryMB();
+  static void SetSystemMemoryMB(int megabytes);
+
+  static PlatformKind Platform();
+  static void SetPlatform(PlatformKind platform);
+  static std::string PlatformName();
+
+  // The system language as the game names languages: "ChineseSimplified", "English", "Thai", ...
+  static std::string SystemLanguage();
+  static void SetLanguageOverride(std::string language);
+
+  // True when some network interface other than loopback is up (no network call is made).
+  static bool NetworkReachable();
+
+  // Quality levels 0 (lowest) .. kQualityLevels - 1.
+  static constexpr int kQualityLevels = 3;
+  static int QualityLevel();
+  static void SetQualityLevel(int level, bool applyExpensiveChanges);
+  static int TargetFrameRate();
+  static void SetTargetFrameRate(int framesPerSecond);
+
+  static std::string GraphicsInterfaceName();
+  static void SetGraphicsInterfaceName(std::string name);
+
+  // Back to what the machine reports (tests).
+  static void Reset();
+};
+
+}  // namespace eng
