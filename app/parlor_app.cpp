@@ -1,11 +1,149 @@
 #include "app/parlor_app.h"
 
+#include <CLI/CLI.hpp>
+
+#include <cstdio>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/game_scene.h"
+#include "app/run_options.h"
+#include "app/scene_registry.h"
+#include "core/game_root.h"
+#include "core/game_settings.h"
+#include "platform/device_info.h"
+#include "platform/file_system.h"
+#include "platform/game_time.h"
+#include "platform/input.h"
+#include "platform/input_script.h"
 #include "platform/log.h"
+#include "platform/pref_store.h"
+#include "platform/tween_service.h"
+#include "platform/world.h"
 
 namespace parlor {
+namespace {
 
-int RunParlor(int, char**) {
-  eng::Log::Info("Palette Parlor");
+constexpr int kExitBadInput = 2;
+constexpr int kDefaultHeadlessFrames = 600;
+// After a script ends, a few more frames let its last taps take effect.
+constexpr int kFramesAfterScript = 30;
+
+int BadInput(const std::string& line) {
+  std::cerr << "parlor: " << line << "\n";
+  return kExitBadInput;
+}
+
+std::optional<GameSettings> LoadSettings(const std::string& path, std::string& error) {
+  if (!eng::FileSystem::Exists(path)) {
+    error = path + ": settings file not found";
+    return std::nullopt;
+  }
+  auto text = eng::FileSystem::ReadText(path);
+  if (!text) {
+    error = path + ": cannot read the settings file";
+    return std::nullopt;
+  }
+  return GameSettings::Parse(*text, path, error);
+}
+
+void RegisterBuiltInScenes() {
+  if (!SceneRegistry::Find("game")) SceneRegistry::Register("game", BuildGameScene);
+}
+
+}  // namespace
+
+int RunParlor(int argc, char** argv) {
+  RegisterBuiltInScenes();
+  RunOptions options;
+  int frames = 0;
+  CLI::App cli{"Palette Parlor: mix the shade a customer asks for, paint it on, dress her up."};
+  cli.add_flag("--headless", options.headless, "Run without a window on the fixed clock");
+  cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1, 1000000000));
+  cli.add_option("--dt", options.dt, "Seconds of game time per headless frame (default 1/60)")
+      ->check(CLI::Range(0.001f, 1.0f));
+  cli.add_option("--script", options.scriptPath, "Play a script of pointer input (headless)");
+  cli.add_option("--data-dir", options.dataDir, "Keep progress in this folder");
+  cli.add_option("--lang", options.language, "Language: ChineseSimplified, English or Thai");
+  cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
+  cli.add_option("--scene", options.scene, "Start this scene instead of the game");
+  cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp&) {
+    std::cout << cli.help();
+    return 0;
+  } catch (const CLI::ParseError& e) {
+    return BadInput(std::string(e.what()) + " (see --help)");
+  }
+  if (cli.count("--frames")) options.frames = frames;
+
+  // Everything that can be wrong with the input is checked before the data folder is touched.
+  const std::string settingsPath =
+      options.settingsPath.empty() ? eng::FileSystem::AssetsDir() + "/settings.json" : options.settingsPath;
+  std::string error;
+  auto settings = LoadSettings(settingsPath, error);
+  if (!settings) return BadInput(error);
+  std::unique_ptr<eng::ScriptedPointer> script;
+  if (!options.scriptPath.empty()) {
+    auto parsed = eng::InputScript::Load(options.scriptPath, error);
+    if (!parsed) return BadInput(error);
+    script = std::make_unique<eng::ScriptedPointer>(std::move(*parsed), options.scriptPath);
+  }
+  const SceneRegistry::Builder* scene = SceneRegistry::Find(options.scene);
+  if (!scene) {
+    std::string names;
+    for (const auto& n : SceneRegistry::Names()) names += (names.empty() ? "" : ", ") + n;
+    return BadInput("--scene: no scene named \"" + options.scene + "\" (scenes: " + names + ")");
+  }
+
+  if (!options.logFile.empty() && !eng::Log::OpenFile(options.logFile))
+    return BadInput("--log-file: cannot write " + options.logFile);
+  if (!options.dataDir.empty()) eng::FileSystem::SetDataDir(options.dataDir);
+  const std::string dataDir = eng::FileSystem::DataDir();
+  if (!eng::FileSystem::CreateDirectories(dataDir)) return BadInput("--data-dir: cannot create " + dataDir);
+  eng::PrefStore::Main().Open(dataDir + "/prefs.db");
+  if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
+  GameSettings::SetCurrent(*settings);
+
+  if (!options.headless) {
+    // The game is played in a window once the window host is built in; until then it runs headless.
+    std::cerr << "parlor: no window host in this build; running headless\n";
+    options.headless = true;
+  }
+
+  eng::World world;
+  world.MakeCurrent();
+  world.Tweens().SetDefaultEase(settings->defaultEase);
+  eng::Input::Reset();
+  world.AddHook(eng::FramePhase::Input, [&script] {
+    if (script) script->Step(eng::Time::Now());
+    eng::Input::BeginFrame();
+  });
+  (*scene)(world);
+
+  const int limit = options.frames.value_or(script ? 1 << 30 : kDefaultHeadlessFrames);
+  int ran = 0;
+  int afterScript = 0;
+  while (ran < limit) {
+    world.Tick(options.dt);
+    ++ran;
+    if (script && script->Failed()) break;
+    if (script && !options.frames && script->Finished() && ++afterScript >= kFramesAfterScript) break;
+  }
+
+  if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
+  world.Clear();
+  eng::PrefStore::Main().Save();
+  eng::PrefStore::Main().Close();
+
+  if (script && script->Failed()) {
+    std::cerr << "parlor: " << script->Error() << "\n";
+    return kExitBadInput;
+  }
+  std::fprintf(stderr, "Palette Parlor ran headless: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s\n",
+               options.scene.c_str(), ran, eng::Time::Now(), dataDir.c_str());
   return 0;
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace parlor {
+
+// What the command line asked for.
+struct RunOptions {
+  bool headless = false;
+  std::optional<int> frames;
+  float dt = 1.f / 60.f;
+  std::string scriptPath;
+  std::string dataDir;
+  std::string language;
+  std::string settingsPath;
+  std::string scene = "game";
+  std::string logFile;
+};
+
+}  // namespace parlor
