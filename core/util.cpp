@@ -1,10 +1,12 @@
 #include "core/util.h"
 
 #include <array>
+#include <memory>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
 
+#include "core/timer_mgr.h"
 #include "platform/wall_clock.h"
 
 namespace parlor {
@@ -180,6 +182,31 @@ void Util::SeedRandom(std::uint32_t seed) { RandomEngine().seed(seed); }
 std::mt19937& Util::RandomEngine() {
   static std::mt19937 engine{std::random_device{}()};
   return engine;
+}
+
+}  // namespace parlor
+
+namespace parlor {
+
+void Util::TweenNumber(float originNum, float targetNum, float duration, std::function<void(float)> updateCb,
+                       std::function<void()> finishCb, eng::Component* bindObj) {
+  struct Count {
+    float value;
+    float step;
+    int timerId = 0;
+  };
+  auto count = std::make_shared<Count>(Count{originNum, (targetNum - originNum) / (duration * 10)});
+  count->timerId = TimerMgr::Ins().StartTimer(
+      [count, targetNum, updateCb = std::move(updateCb), finishCb = std::move(finishCb)] {
+        count->value += count->step;
+        if (count->value >= targetNum && count->timerId != 0) {
+          count->value = targetNum;
+          TimerMgr::Ins().EndTimer(count->timerId);
+          if (finishCb) finishCb();
+        }
+        if (updateCb) updateCb(count->value);
+      },
+      0, -1, 0.05f, bindObj);
 }
 
 }  // namespace parlor

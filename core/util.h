@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/fun.h"
+#include "platform/component.h"
 #include "platform/math.h"
 
 namespace parlor {
@@ -36,6 +38,11 @@ class Util {
   static float Random(float min, float max);
   // The one random engine of the process; a seed makes the picks repeatable.
   static void SeedRandom(std::uint32_t seed);
+
+  // Counts from originNum towards targetNum in duration x 10 steps, one every 0.05 s on a timer
+  // (bound to bindObj when given), reporting each value; finishCb runs when the target is reached.
+  static void TweenNumber(float originNum, float targetNum, float duration, std::function<void(float)> updateCb,
+                          std::function<void()> finishCb, eng::Component* bindObj = nullptr);
   static std::mt19937& RandomEngine();
 
   // A random element; an empty list is logged and gives a default value.

@@ -2,6 +2,7 @@
 
 #include "core/object_pool.h"
 #include "core/timer_mgr.h"
+#include "core/util.h"
 #include "core_fixture.h"
 #include "platform/game_time.h"
 
@@ -128,4 +129,21 @@ TEST_F(TimerMgrTest, PoolReusesCollectedObjectsAndSkipsDestroyedOnes) {
   pool.Clear("Tip");
   pool.Clear("Never");
   EXPECT_EQ(pool.CountOf("Tip"), 0u);
+}
+
+TEST_F(TimerMgrTest, NumberTweenCountsUpInTimerTicksAndEndsExactlyOnTarget) {
+  std::vector<float> values;
+  int finished = 0;
+  Util::TweenNumber(0, 100, 1.5f, [&](float v) { values.push_back(v); }, [&] { ++finished; });
+  Frames(120);
+  ASSERT_EQ(values.size(), 16u) << "15 single-precision steps make 99.99999, so one more tick";
+  EXPECT_FLOAT_EQ(values[0], 6.6666665f);
+  EXPECT_FLOAT_EQ(values[1], 13.333333f);
+  EXPECT_EQ(values.back(), 100.f);
+  EXPECT_EQ(finished, 1);
+
+  values.clear();
+  Util::TweenNumber(50, 10, 1, [&](float v) { values.push_back(v); }, nullptr);
+  Frames(30);
+  EXPECT_EQ(values, (std::vector<float>{10.f})) << "a count downwards reaches its target on the first tick";
 }
