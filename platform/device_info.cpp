@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <optional>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 struct DeviceState {
   std::optional<int> memoryMB;
   std::optional<PlatformKind> platform;
+  std::optional<NetworkReachability> reachability;
   std::string languageOverride;
   int qualityLevel = DeviceInfo::kQualityLevels - 1;
   int targetFrameRate = 60;
@@ -25,23 +27,38 @@ DeviceState& State() {
   return state;
 }
 
-// "zh_CN.UTF-8" -> "ChineseSimplified", "th_TH" -> "Thai", anything else English-like by its code.
+// "zh_CN.UTF-8" -> "ChineseSimplified", "th_TH" -> "Thai"; a language the game has no name for -> "Unknown".
 std::string LanguageFromLocale(std::string locale) {
   std::transform(locale.begin(), locale.end(), locale.begin(), [](unsigned char c) { return std::tolower(c); });
-  const std::string code = locale.substr(0, locale.find_first_of("_.@"));
+  locale = locale.substr(0, locale.find_first_of(".@"));
+  const std::string code = locale.substr(0, locale.find_first_of("_-"));
+  const std::string rest = code.size() < locale.size() ? locale.substr(code.size() + 1) : "";
+  if (code == "c" || code == "posix") return "English";
   if (code == "zh") {
-    const bool traditional = locale.find("tw") != std::string::npos || locale.find("hk") != std::string::npos ||
-                             locale.find("hant") != std::string::npos;
+    if (rest.empty()) return "Chinese";
+    const bool traditional = rest.starts_with("hant") || rest == "tw" || rest == "hk" || rest == "mo";
     return traditional ? "ChineseTraditional" : "ChineseSimplified";
   }
   static const std::pair<const char*, const char*> kNames[] = {
-      {"th", "Thai"},     {"en", "English"},  {"ja", "Japanese"},   {"ko", "Korean"},    {"fr", "French"},
-      {"de", "German"},   {"es", "Spanish"},  {"pt", "Portuguese"}, {"ru", "Russian"},   {"it", "Italian"},
-      {"vi", "Vietnamese"}, {"id", "Indonesian"}, {"ar", "Arabic"}, {"tr", "Turkish"}, {"nl", "Dutch"},
+      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+      {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
+      {"el", "Greek"},     {"he", "Hebrew"},     {"iw", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
+      {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
+      {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},
+      {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "SerboCroatian"},
+      {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},
+      {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
+      {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"hi", "Hindi"},
   };
   for (const auto& [c, name] : kNames)
     if (code == c) return name;
-  return "English";
+  return "Unknown";
+}
+
+bool IsMobileDataLink(const char* name) {
+  const std::string_view n(name ? name : "");
+  return n.starts_with("wwan") || n.starts_with("rmnet") || n.starts_with("ppp");
 }
 
 }  // namespace
@@ -87,21 +104,30 @@ std::string DeviceInfo::SystemLanguage() {
   if (!State().languageOverride.empty()) return State().languageOverride;
   for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const char* value = std::getenv(var);
-    if (value && *value && std::string(value) != "C" && std::string(value) != "POSIX") return LanguageFromLocale(value);
+    if (value && *value) return LanguageFromLocale(value);
   }
   return "English";
 }
 void DeviceInfo::SetLanguageOverride(std::string language) { State().languageOverride = std::move(language); }
 
-bool DeviceInfo::NetworkReachable() {
+NetworkReachability DeviceInfo::Reachability() {
+  if (State().reachability) return *State().reachability;
   ifaddrs* list = nullptr;
-  if (getifaddrs(&list) != 0) return false;
-  bool up = false;
-  for (ifaddrs* a = list; a && !up; a = a->ifa_next)
-    up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+  if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
+  NetworkReachability best = NetworkReachability::NotReachable;
+  for (ifaddrs* a = list; a; a = a->ifa_next) {
+    const bool up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+    if (!up) continue;
+    if (!IsMobileDataLink(a->ifa_name)) {
+      best = NetworkReachability::ReachableViaLocalAreaNetwork;
+      break;
+    }
+    best = NetworkReachability::ReachableViaCarrierDataNetwork;
+  }
   freeifaddrs(list);
-  return up;
+  return best;
 }
+void DeviceInfo::SetReachability(NetworkReachability reachability) { State().reachability = reachability; }
 
 int DeviceInfo::QualityLevel() { return State().qualityLevel; }
 void DeviceInfo::SetQualityLevel(int level, bool) { State().qualityLevel = std::clamp(level, 0, kQualityLevels - 1); }

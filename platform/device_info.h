@@ -5,6 +5,8 @@ namespace eng {
 
 enum class PlatformKind { Linux, Windows, MacOS, Android, IOS, Other };
 
+enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+
 // Facts about the device the game runs on. Setters let the host (and tests) state what it knows:
 // the renderer names the graphics interface, --lang overrides the language, a test fakes a phone.
 class DeviceInfo {
@@ -16,12 +18,16 @@ class DeviceInfo {
   static void SetPlatform(PlatformKind platform);
   static std::string PlatformName();
 
-  // The system language as the game names languages: "ChineseSimplified", "English", "Thai", ...
+  // The system language as the game names languages: "ChineseSimplified", "English", "Thai", ...,
+  // "Unknown" for a language without a name; read from LC_ALL, LC_MESSAGES or LANG.
   static std::string SystemLanguage();
   static void SetLanguageOverride(std::string language);
 
-  // True when some network interface other than loopback is up (no network call is made).
-  static bool NetworkReachable();
+  // Judged from the interfaces that are up, other than loopback (no network call is made): mobile
+  // data links (wwan, rmnet, ppp) count as carrier data, any other as local-area network.
+  static NetworkReachability Reachability();
+  static void SetReachability(NetworkReachability reachability);
+  static bool NetworkReachable() { return Reachability() != NetworkReachability::NotReachable; }
 
   // Quality levels 0 (lowest) .. kQualityLevels - 1.
   static constexpr int kQualityLevels = 3;
