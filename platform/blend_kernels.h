@@ -30,6 +30,10 @@ class BlendKernels {
   // gets the rectangle a stamp changed.
   static void ComposeLayer(PixelView out, ConstPixelView main, const Material& material, IntRect area);
 
+  // The share of sampled pixels (every `step`-th in row order, starting with the first) whose alpha is
+  // above `threshold`: how much of a mask has been painted. 0 for a view without pixels.
+  static float ShareAbove(ConstPixelView view, int step, uint8_t threshold);
+
   // Exact a·b/255, rounded to nearest.
   static constexpr uint8_t Mul(uint32_t a, uint32_t b) {
     uint32_t t = a * b + 128;

@@ -36,6 +36,12 @@ struct ConstPixelView {
   ConstPixelView(const PixelView& v) : data(v.data), width(v.width), height(v.height), pitch(v.pitch) {}
   const Rgba8* Row(int y) const { return reinterpret_cast<const Rgba8*>(data + static_cast<long>(y) * pitch); }
   IntRect Bounds() const { return {0, 0, width, height}; }
+  // The part inside `area` (clipped), without copying.
+  ConstPixelView Sub(IntRect area) const {
+    IntRect a = area.Intersect(Bounds());
+    if (a.Empty()) return {};
+    return {data + static_cast<long>(a.y) * pitch + a.x * 4, a.w, a.h, pitch};
+  }
 };
 
 }  // namespace eng

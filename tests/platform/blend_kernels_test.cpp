@@ -162,3 +162,14 @@ TEST(BlendKernels, SamplesTheSourceRegionAndMirrorsOnNegativeWidth) {
   BlendKernels::DrawQuad(target.View(), {0, 0, 4, 1}, source.View(), {1, 0, 1, 1}, plain);
   for (int x = 0; x < 4; ++x) EXPECT_EQ(target.At(x, 0).b, 255);
 }
+
+TEST(BlendKernels, ShareAboveSamplesEveryStepInRowOrderAcrossRows) {
+  // 3 wide, 4 high: row-order indices 0, 5, 10 are (0,0), (2,1), (1,3).
+  Image mask(3, 4);
+  mask.Set(2, 1, {0, 0, 0, 11});
+  mask.Set(1, 3, {0, 0, 0, 10});  // exactly the threshold: still unpainted
+  mask.Set(1, 0, {0, 0, 0, 255});  // not sampled
+  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View(), 5, 10), 1.f / 3.f);
+  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View().Sub({0, 1, 3, 1}), 5, 10), 0.f);  // only (0,1)
+  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View().Sub({0, 9, 3, 3}), 5, 10), 0.f);  // no pixels
+}

@@ -1,0 +1,117 @@
+#include <benchmark/benchmark.h>
+
+#include "platform/blend_kernels.h"
+#include "platform/graphics.h"
+#include "platform/layer_composite.h"
+#include "platform/renderer.h"
+
+using namespace eng;
+
+namespace {
+
+// A round brush with a soft edge, like the painting tools use.
+Image SoftBrush(int size) {
+  Image brush(size, size);
+  float r = size / 2.f;
+  for (int y = 0; y < size; ++y)
+    for (int x = 0; x < size; ++x) {
+      float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+      brush.Set(x, y, {255, 255, 255, Rgba8::ToByte(std::clamp(1.5f - 1.5f * d, 0.f, 1.f))});
+    }
+  return brush;
+}
+
+}  // namespace
+
+// One 48x48 stamp (a 64x64 brush at three quarters) into a 256x256 mask.
+static void BM_MaskStamp(benchmark::State& state) {
+  auto mask = Texture::Create(256, 256);
+  Texture brush(SoftBrush(64));
+  Material pen(ShaderKind::Brush);
+  pen.SetFloat("_Alpha", 0.3f);
+  Graphics::SetActive(mask);
+  Graphics::PushMatrix();
+  Graphics::LoadPixelMatrix(0, 256, 256, 0);
+  float x = 0;
+  for (auto _ : state) {
+    Graphics::DrawTexture({40 + x, 100, 48, 48}, brush, pen);
+    x = x > 100 ? 0 : x + 1;
+  }
+  Graphics::PopMatrix();
+  Graphics::SetActive(nullptr);
+  benchmark::DoNotOptimize(mask->Pixels().At(100, 120));
+}
+BENCHMARK(BM_MaskStamp);
+
+// The painted share of a 256x256 mask: every fifth pixel, read where the mask lives (no copy).
+static void BM_PaintedShare(benchmark::State& state) {
+  auto mask = Texture::Create(256, 256);
+  mask->MutablePixels().Fill({0, 0, 256, 100}, {255, 255, 255, 200});
+  float share = 0;
+  for (auto _ : state) {
+    share = BlendKernels::ShareAbove(mask->Pixels().View().Sub({0, 0, 256, 256}), 5, 10);
+    benchmark::DoNotOptimize(share);
+  }
+  state.counters["share"] = share;
+}
+BENCHMARK(BM_PaintedShare);
+
+// The same after copying the region into a reused picture first, as a GPU read-back would.
+static void BM_PaintedShareWithReadBack(benchmark::State& state) {
+  auto mask = Texture::Create(256, 256);
+  mask->MutablePixels().Fill({0, 0, 256, 100}, {255, 255, 255, 200});
+  Image readBack(256, 256);
+  Graphics::SetActive(mask);
+  for (auto _ : state) {
+    Graphics::ReadPixels({0, 0, 256, 256}, readBack, 0, 0);
+    benchmark::DoNotOptimize(BlendKernels::ShareAbove(readBack.View(), 5, 10));
+  }
+  Graphics::SetActive(nullptr);
+}
+BENCHMARK(BM_PaintedShareWithReadBack);
+
+// After one stamp: recomposite the changed rectangle of a 1024x1024 masked layer and upload just that.
+static void BM_MaskedLayerUpdate(benchmark::State& state) {
+  auto renderer = Renderer::CreateHeadless(1440, 2560);
+  Image art(1024, 1024, {200, 120, 140, 255});
+  auto layer = std::make_shared<Texture>(std::move(art), "layer");
+  auto mask = Texture::Create(256, 256);
+  Material reveal(ShaderKind::MaskReveal);
+  reveal.SetTexture("_MaskTex", mask);
+  LayerComposite composite;
+  renderer->Draw(composite.Refresh(layer, reveal), {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
+  size_t before = renderer->UploadedBytes();
+  int x = 0;
+  for (auto _ : state) {
+    // The stamp itself is BM_MaskStamp; here only its 48x48 footprint is marked.
+    mask->MarkChanged({60 + x, 100, 48, 48});
+    const TexturePtr& shown = composite.Refresh(layer, reveal);
+    renderer->Draw(shown, {0, 0, 1, 1}, {0, 0, 1, 1}, Color::White());
+    x = x > 100 ? 0 : x + 1;
+  }
+  state.counters["bytes/iter"] =
+      static_cast<double>(renderer->UploadedBytes() - before) / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_MaskedLayerUpdate);
+
+// One 128x128 pen stamp on the 1024x1024 mixing board.
+static void BM_BoardStamp(benchmark::State& state) {
+  auto board = Texture::Create(1024, 1024);
+  Texture brush(SoftBrush(256));
+  Material pen(ShaderKind::Pen);
+  pen.SetColor("_Color", {0.8f, 0.3f, 0.4f, 1});
+  pen.SetFloat("_Alpha", 0.5f);
+  Graphics::SetActive(board);
+  Graphics::Clear(Color::White());
+  Graphics::PushMatrix();
+  Graphics::LoadPixelMatrix(0, 1024, 1024, 0);
+  float x = 0;
+  for (auto _ : state) {
+    Graphics::DrawTexture({300 + x, 400, 128, 128}, brush, pen);
+    x = x > 300 ? 0 : x + 1;
+  }
+  Graphics::PopMatrix();
+  Graphics::SetActive(nullptr);
+  benchmark::DoNotOptimize(board->Pixels().At(400, 450));
+}
+BENCHMARK(BM_BoardStamp);
