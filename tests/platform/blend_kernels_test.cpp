@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "platform/blend_kernels.h"
 #include "platform/image.h"
 
@@ -170,6 +172,6 @@ TEST(BlendKernels, ShareAboveSamplesEveryStepInRowOrderAcrossRows) {
   mask.Set(1, 3, {0, 0, 0, 10});  // exactly the threshold: still unpainted
   mask.Set(1, 0, {0, 0, 0, 255});  // not sampled
   EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View(), 5, 10), 1.f / 3.f);
-  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View().Sub({0, 1, 3, 1}), 5, 10), 0.f);  // only (0,1)
-  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View().Sub({0, 9, 3, 3}), 5, 10), 0.f);  // no pixels
+  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(std::as_const(mask).View().Sub({0, 1, 3, 1}), 5, 10), 0.f);  // only (0,1)
+  EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(std::as_const(mask).View().Sub({0, 9, 3, 3}), 5, 10), 0.f);  // no pixels
 }
