@@ -15,6 +15,7 @@
 #include "platform/device_info.h"
 #include "platform/file_system.h"
 #include "platform/game_time.h"
+#include "platform/http_client.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
@@ -121,6 +122,7 @@ int RunParlor(int argc, char** argv) {
     if (script) script->Step(eng::Time::Now());
     eng::Input::BeginFrame();
   });
+  world.AddHook(eng::FramePhase::Services, [] { eng::HttpClient::Main().Poll(); });
   (*scene)(world);
 
   const int limit = options.frames.value_or(script ? 1 << 30 : kDefaultHeadlessFrames);

@@ -7,78 +7,11 @@
 #include <cstring>
 
 #include "core/timer_mgr.h"
+#include "platform/md5.h"
 #include "platform/wall_clock.h"
 
 namespace parlor {
 namespace {
-
-// MD5 (RFC 1321); kept here until the platform offers its own digest.
-std::string Md5Hex(std::string_view data) {
-  static constexpr std::uint32_t kSine[64] = {
-      0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
-      0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
-      0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
-      0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
-      0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
-      0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
-      0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
-      0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
-  static constexpr int kShift[4][4] = {{7, 12, 17, 22}, {5, 9, 14, 20}, {4, 11, 16, 23}, {6, 10, 15, 21}};
-
-  std::string message(data);
-  message += '\x80';
-  while (message.size() % 64 != 56) message += '\0';
-  std::uint64_t bits = static_cast<std::uint64_t>(data.size()) * 8;
-  for (int i = 0; i < 8; ++i) message += static_cast<char>(bits >> (8 * i));
-
-  std::uint32_t state[4] = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
-  for (std::size_t block = 0; block < message.size(); block += 64) {
-    std::uint32_t words[16];
-    for (int i = 0; i < 16; ++i) {
-      const auto* p = reinterpret_cast<const unsigned char*>(message.data() + block + 4 * i);
-      words[i] = p[0] | (p[1] << 8) | (p[2] << 16) | (static_cast<std::uint32_t>(p[3]) << 24);
-    }
-    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
-    for (int i = 0; i < 64; ++i) {
-      int round = i / 16;
-      std::uint32_t f = 0;
-      int g = 0;
-      if (round == 0) {
-        f = (b & c) | (~b & d);
-        g = i;
-      } else if (round == 1) {
-        f = (d & b) | (~d & c);
-        g = (5 * i + 1) % 16;
-      } else if (round == 2) {
-        f = b ^ c ^ d;
-        g = (3 * i + 5) % 16;
-      } else {
-        f = c ^ (b | ~d);
-        g = (7 * i) % 16;
-      }
-      std::uint32_t sum = a + f + kSine[i] + words[g];
-      int shift = kShift[round][i % 4];
-      a = d;
-      d = c;
-      c = b;
-      b += (sum << shift) | (sum >> (32 - shift));
-    }
-    state[0] += a;
-    state[1] += b;
-    state[2] += c;
-    state[3] += d;
-  }
-
-  std::string hex;
-  for (std::uint32_t word : state) {
-    for (int i = 0; i < 4; ++i) {
-      char pair[3];
-      std::snprintf(pair, sizeof pair, "%02x", (word >> (8 * i)) & 0xff);
-      hex += pair;
-    }
-  }
-  return hex;
-}
 
 constexpr std::array<const char*, 10> kDigits = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
 constexpr std::array<const char*, 4> kPlaceUnits = {"", "十", "百", "千"};
@@ -152,7 +85,7 @@ std::string Util::ToChinese(std::int64_t num) {
   return text;
 }
 
-std::string Util::md5(std::string_view source) { return Md5Hex(source); }
+std::string Util::md5(std::string_view source) { return eng::Md5::Hex(source); }
 
 eng::Color Util::ToColor(std::string_view colorStr) {
   if (colorStr.empty()) return eng::Color::Black();
