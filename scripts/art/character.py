@@ -4,7 +4,7 @@ import os
 import re
 from concurrent.futures import ThreadPoolExecutor
 
-from PIL import Image, ImageOps
+from PIL import Image, ImageDraw, ImageOps
 
 from artlib import LayerSheet, alpha_bbox, fit_into, pack_atlas, save_png, write_json
 
@@ -126,6 +126,23 @@ def icon_sprites(layers, by_name):
     return icons
 
 
+def head_picture(by_name, size=240):
+    """The customer's round head picture for the chat: her own look, framed in pink."""
+    big = size * 4  # drawn large and shrunk, for smooth round edges
+    names = ICON_FACE + ["toufaoriginal", "toufaoriginal_back"]
+    face = compose(by_name, names, (200, 230, 1400, 1430)).resize((big - 96, big - 96), Image.LANCZOS)
+    disc = Image.new("L", face.size, 0)
+    ImageDraw.Draw(disc).ellipse((0, 0, face.width - 1, face.height - 1), fill=255)
+    inner = Image.new("RGBA", face.size, (255, 236, 244, 255))
+    inner.alpha_composite(face)
+    inner.putalpha(disc)
+    head = Image.new("RGBA", (big, big), (0, 0, 0, 0))
+    ImageDraw.Draw(head).ellipse((8, 8, big - 9, big - 9), fill=(247, 143, 179, 255))
+    ImageDraw.Draw(head).ellipse((28, 28, big - 29, big - 29), fill=(255, 255, 255, 255))
+    head.alpha_composite(inner, (48, 48))
+    return head.resize((size, size), Image.LANCZOS)
+
+
 def export(repo, jobs):
     src_dir = os.path.join(repo, "assets/art", CHARACTER)
     res = os.path.join(repo, "assets/Resources")
@@ -136,4 +153,5 @@ def export(repo, jobs):
     icons = icon_sprites(layers, by_name)
     if icons:
         pack_atlas(icons, os.path.join(res, "SpriteAtlas"), f"icon_{CHARACTER}")
+    save_png(head_picture(by_name), os.path.join(res, "UI", "head_customer.png"))
     print(f"make-art: {len(layers)} character layers, icons for {CHARACTER}")
