@@ -1,0 +1,23 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace parlor {
+
+// Values the asset server's address is built from, and the stage's level-base scales.
+class AppConst {
+ public:
+  // The app's version name from the host; empty when there is no host.
+  static std::string CurVersion();
+  static constexpr const char* CurChannel = "Android";
+  // The settings' asset-server base address + "/{environment}/Android/V{version}".
+  static std::string AssetServerUrl();
+  static std::optional<std::string> AssetCachePath(const std::string& loadName);
+
+  static constexpr float LevelBaseScale0 = 0.8f;
+  static constexpr float LevelBaseScale1 = 1.1f;
+  static constexpr float LevelBaseScale2 = 1.6575f;
+  static constexpr float LevelBaseScale4 = 2.5f;
+};
+
+}  // namespace parlor

@@ -1,0 +1,217 @@
+#include "config/config_mgr.h"
+
+#include <utility>
+
+#include "config/app_const.h"
+#include "config/config_parser.h"
+#include "core/fun.h"
+#include "core/game_root.h"
+#include "config/gp_localize_mgr.h"
+#include "platform/file_system.h"
+#include "platform/http_client.h"
+
+namespace parlor {
+namespace {
+
+constexpr const char* kCacheFolder = "/download/";
+
+std::string Describe(const eng::HttpResult& result) {
+  switch (result.outcome) {
+    case eng::HttpOutcome::Timeout:
+      return "no answer within 2 s";
+    case eng::HttpOutcome::ProtocolError:
+      return "HTTP " + std::to_string(result.status);
+    default:
+      return result.error.empty() ? eng::HttpOutcomeName(result.outcome) : result.error;
+  }
+}
+
+// A file address for a local path; characters a URL cannot carry are percent-encoded.
+std::string FileUrl(const std::string& path) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string url = "file://";
+  for (unsigned char c : path) {
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    if (plain) {
+      url += static_cast<char>(c);
+    } else {
+      url += '%';
+      url += kHex[c >> 4];
+      url += kHex[c & 15];
+    }
+  }
+  return url;
+}
+
+std::string Join(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+}  // namespace
+
+eng::Routine ConfigMgr::OnInit(bool loadLocal) { co_await LoadAllConfig(loadLocal); }
+
+eng::Routine ConfigMgr::LoadAllConfig(bool loadLocal) {
+  startupFaults_.clear();
+  Failure stop = [this](const std::string& line) {
+    startupFaults_.push_back(line);
+    Fun::LogError(line + "; the game cannot start");
+  };
+  co_await LoadRemoteFile(AppConst::AssetServerUrl(), "MainConfig.json", loadLocal, ParserOf(&ConfigMgr::ParseConfig),
+                          stop);
+  if (StartupFailed()) co_return;
+  GameRoot* root = GameRoot::Ins.Get();
+  if (!root) {
+    stop("configuration: no GameRoot to load on");
+    co_return;
+  }
+  const std::pair<const char*, bool (ConfigMgr::*)(const std::string&, std::string&)> packedFiles[] = {
+      {"MultiLanguage.txt", &ConfigMgr::ParseMultiFile},
+      {"TaskConfig.json", &ConfigMgr::ParseTaskConfig},
+      {"LevelConfig.json", &ConfigMgr::ParseLevelConfig},
+  };
+  for (const auto& [name, parse] : packedFiles) (void)root->StartRoutine(LoadRemoteFile("", name, true, ParserOf(parse), stop));
+  co_await eng::WaitUntil{[this] { return finishedNum_ >= ConfigFileNum || StartupFailed(); }};
+}
+
+eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remoteFileName, bool local, Parser callback,
+                                       Failure onFailure) {
+  const std::optional<std::string> cachePath = CachePath(remoteFileName);
+  const std::string packedUrl = PackedUrl(remoteFileName);
+  std::vector<std::string> faults;
+  std::string fault;
+  Attempt attempt;
+  // The packed copy is asked for again only while it cannot be read, not when it was read and refused.
+  bool packedUnreadable = false;
+  int packedTries = 0;
+
+  const std::string firstUrl = local ? packedUrl : serverUrl + "/" + remoteFileName;
+  co_await Fetch(firstUrl, attempt);
+  if (local) {
+    ++packedTries;
+    packedUnreadable = !attempt.read;
+  }
+  const char* firstName = local ? "packed copy " : "asset server ";
+  if (attempt.read && Deliver(attempt.text, firstUrl, callback, fault)) {
+    // Only a text its parser accepted replaces the cached copy.
+    if (!local && cachePath && !eng::FileSystem::WriteText(*cachePath, attempt.text))
+      Fun::LogWarning(remoteFileName + ": the download could not be kept in " + *cachePath);
+    co_return;
+  }
+  faults.push_back(firstName + firstUrl + ": " + (attempt.read ? fault : attempt.fault));
+  if (attempt.read) Fun::LogWarning(remoteFileName + ": refused the copy from " + firstUrl + ": " + fault);
+
+  if (cachePath && eng::FileSystem::Exists(*cachePath)) {
+    if (auto text = eng::FileSystem::ReadText(*cachePath)) {
+      if (Deliver(*text, *cachePath, callback, fault)) co_return;
+      Fun::LogWarning(remoteFileName + ": refused the cached copy " + *cachePath + ": " + fault);
+      faults.push_back("cached copy: " + fault);
+    } else {
+      faults.push_back("cached copy " + *cachePath + ": cannot be read");
+    }
+  }
+
+  while (packedTries == 0 || (packedUnreadable && packedTries < kPackedCopyTries)) {
+    for (int frame = 0; packedTries > 0 && frame < kFramesBetweenTries; ++frame) co_await eng::NextFrame{};
+    co_await Fetch(packedUrl, attempt);
+    ++packedTries;
+    packedUnreadable = !attempt.read;
+    if (attempt.read && Deliver(attempt.text, packedUrl, callback, fault)) co_return;
+    const std::string why = attempt.read ? fault : attempt.fault;
+    if (faults.empty() || faults.back() != "packed copy " + packedUrl + ": " + why)
+      faults.push_back("packed copy " + packedUrl + ": " + why);
+  }
+  const std::string line = remoteFileName + ": no copy can be used (" + Join(faults) + ")";
+  if (onFailure)
+    onFailure(line);
+  else
+    Fun::LogError(line);
+}
+
+eng::Routine ConfigMgr::Fetch(std::string url, Attempt& attempt) {
+  eng::HttpRequest request;
+  request.url = url;
+  request.timeoutSeconds = kRequestSeconds;
+  eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));
+  co_await eng::WaitUntil{[call] { return call.Done(); }};
+  attempt.read = call.Outcome() == eng::HttpOutcome::Success;
+  attempt.text = attempt.read ? call.Body() : std::string();
+  attempt.fault = attempt.read ? std::string() : Describe(call.Result());
+}
+
+bool ConfigMgr::Deliver(const std::string& text, const std::string& source, const Parser& callback, std::string& fault) {
+  fault.clear();
+  if (callback && !callback(text, fault)) return false;
+  ++finishedNum_;
+  Fun::Log("load" + source);
+  Fun::Log("Json Data: " + text);
+  return true;
+}
+
+std::optional<std::string> ConfigMgr::CachePath(const std::string& loadName) const {
+  const std::string folder = eng::FileSystem::DataDir() + kCacheFolder;
+  eng::FileSystem::CreateDirectories(folder);
+  auto path = eng::FileSystem::SafeJoin(folder, loadName);
+  if (!path) Fun::LogError("\"" + loadName + "\" is not a file name the cache can hold");
+  return path;
+}
+
+std::string ConfigMgr::PackedUrl(const std::string& fileName) {
+  const std::string folder = eng::FileSystem::AssetsDir();
+  if (folder.find("file://") != std::string::npos) return folder + "/Local/" + fileName;
+  return FileUrl(folder + "/Local/" + fileName);
+}
+
+ConfigMgr::Parser ConfigMgr::ParserOf(bool (ConfigMgr::*parse)(const std::string&, std::string&)) {
+  return [this, parse](const std::string& text, std::string& fault) { return (this->*parse)(text, fault); };
+}
+
+bool ConfigMgr::ParseConfig(const std::string& text, std::string& fault) {
+  auto result = ConfigParser::ParseConfig(text);
+  if (!result.Ok()) {
+    fault = result.Message();
+    return false;
+  }
+  configModel = std::move(result.value);
+  return true;
+}
+
+bool ConfigMgr::ParseMultiFile(const std::string& text, std::string& fault) {
+  GPLocalizeMgr* localize = GPLocalizeMgr::Ins.Get();
+  if (!localize) {
+    fault = "MultiLanguage.txt: no localization manager in the scene";
+    return false;
+  }
+  return localize->OnInit(text, &fault);
+}
+
+bool ConfigMgr::ParseTaskConfig(const std::string& text, std::string& fault) {
+  auto result = ConfigParser::ParseTaskConfig(text);
+  if (!result.Ok()) {
+    fault = result.Message();
+    return false;
+  }
+  allTaskData = std::move(result.value);
+  return true;
+}
+
+bool ConfigMgr::ParseLevelConfig(const std::string& text, std::string& fault) {
+  auto result = ConfigParser::ParseLevelConfig(text);
+  if (!result.Ok()) {
+    fault = result.Message();
+    return false;
+  }
+  levelConfigDatas = std::move(result.value);
+  return true;
+}
+
+bool ConfigMgr::ParseColorInfoFile(const std::string& text, std::string&) {
+  auto result = ConfigParser::ParseColorInfoFile(text);
+  mColorList.insert(mColorList.end(), result.value.begin(), result.value.end());
+  return true;
+}
+
+}  // namespace parlor

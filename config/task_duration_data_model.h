@@ -1,0 +1,34 @@
+#pragma once
+#include <chrono>
+
+#include "core/singleton.h"
+
+namespace parlor {
+
+// How long the player took over one customer's task, with the time spent outside the game taken
+// off. The times live in the preference store; only the last measured duration is kept in memory.
+class TaskDurationDataModel : public Singleton<TaskDurationDataModel> {
+ public:
+  // The smallest date while none is stored.
+  std::chrono::sys_seconds CurTaskStartTime() const;
+  void SetCurTaskStartTime(std::chrono::sys_seconds date);
+  std::chrono::seconds CurTaskTotalOfflineTime() const;
+  void SetCurTaskTotalOfflineTime(std::chrono::seconds span);
+  std::chrono::sys_seconds LastQuitGameTime() const;
+  void SetLastQuitGameTime(std::chrono::sys_seconds date);
+
+  int CurTaskDurationS = 0;
+
+  // Follows the root object's enter and quit events (once, however often it is called).
+  void OnInit();
+  void OnTaskStart();
+  void OnTaskFinish();
+  void OnApplicationQuit();
+  void OnApplicationEnter();
+
+ private:
+  friend class Singleton<TaskDurationDataModel>;
+  TaskDurationDataModel() = default;
+};
+
+}  // namespace parlor

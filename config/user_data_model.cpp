@@ -1,0 +1,88 @@
+#include "config/user_data_model.h"
+
+
+#include "config/config_mgr.h"
+#include "config/date_text.h"
+#include "core/fun.h"
+#include "platform/json.h"
+#include "platform/local_clock.h"
+#include "platform/pref_store.h"
+
+namespace parlor {
+namespace {
+
+using namespace std::chrono;
+
+constexpr const char* kCurLevelIndex = "CurLevelIndex";
+constexpr const char* kTotalRewardNum = "TotalRewardNum";
+constexpr const char* kTotalInterstitialNum = "TotalInterstitialNum";
+constexpr const char* kTotalCompleteLevelNum = "TotalCompleteLevelNum";
+constexpr const char* kFirstLaunchDate = "FirstLaunchDate";
+constexpr const char* kAllLoginDateTimes = "AllLoginDateTimes";
+
+eng::PrefStore& Prefs() { return eng::PrefStore::Main(); }
+
+}  // namespace
+
+int UserDataModel::CurLevelIndex() const { return Prefs().GetInt(kCurLevelIndex, 0); }
+
+void UserDataModel::SetCurLevelIndex(int value) {
+  const int last = static_cast<int>(ConfigMgr::Ins().levelConfigDatas.size()) - 1;
+  if (value <= last) Prefs().SetInt(kCurLevelIndex, value);
+}
+
+int UserDataModel::TotalRewardNum() const { return Prefs().GetInt(kTotalRewardNum, 0); }
+void UserDataModel::SetTotalRewardNum(int value) { Prefs().SetInt(kTotalRewardNum, value); }
+int UserDataModel::TotalInterstitialNum() const { return Prefs().GetInt(kTotalInterstitialNum, 0); }
+void UserDataModel::SetTotalInterstitialNum(int value) { Prefs().SetInt(kTotalInterstitialNum, value); }
+int UserDataModel::TotalCompleteLevelNum() const { return Prefs().GetInt(kTotalCompleteLevelNum, 0); }
+void UserDataModel::SetTotalCompleteLevelNum(int value) { Prefs().SetInt(kTotalCompleteLevelNum, value); }
+
+sys_seconds UserDataModel::FirstLaunchDateTime() const {
+  if (!Prefs().HasKey(kFirstLaunchDate)) return eng::LocalClock::Now();
+  const std::string text = Prefs().GetString(kFirstLaunchDate);
+  if (auto date = DateText::Parse(text)) return *date;
+  Fun::LogWarning("FirstLaunchDate: \"" + text + "\" is not a date; taking the current time");
+  return eng::LocalClock::Now();
+}
+
+void UserDataModel::SetFirstLaunchDateTime(sys_seconds date) { Prefs().SetString(kFirstLaunchDate, DateText::Format(date)); }
+
+int UserDataModel::InstallDuration() const {
+  return static_cast<int>(duration_cast<hours>(eng::LocalClock::Now() - FirstLaunchDateTime()).count());
+}
+
+std::vector<sys_seconds> UserDataModel::GetAllLoginDates() const {
+  std::vector<sys_seconds> dates;
+  for (const auto& item : StoredLoginDates()) {
+    std::optional<sys_seconds> date;
+    if (item.is_string()) date = DateText::ParseIso(item.get<std::string>());
+    if (date)
+      dates.push_back(*date);
+    else
+      Fun::LogWarning("AllLoginDateTimes: skipping " + eng::DumpJson(item) + ", not a date");
+  }
+  return dates;
+}
+
+void UserDataModel::UpdateAllLoginDates() {
+  const sys_days today = floor<days>(eng::LocalClock::Now());
+  for (sys_seconds d : GetAllLoginDates())
+    if (floor<days>(d) == today) return;
+  // The earlier entries are kept as they were written, each with the offset of its own day.
+  eng::Json list = StoredLoginDates();
+  list.push_back(DateText::FormatIso(today, eng::LocalClock::UtcOffsetAt(today)));
+  Prefs().SetString(kAllLoginDateTimes, eng::DumpJson(list));
+}
+
+eng::Json UserDataModel::StoredLoginDates() const {
+  const std::string text = Prefs().GetString(kAllLoginDateTimes);
+  if (text.empty()) return eng::Json::array();
+  std::string error;
+  auto json = eng::ParseJson(text, &error);
+  if (json && json->is_array()) return *json;
+  Fun::LogWarning("AllLoginDateTimes: not a list of dates (" + (json ? std::string("not an array") : error) + ")");
+  return eng::Json::array();
+}
+
+}  // namespace parlor

@@ -1,0 +1,43 @@
+#pragma once
+#include <chrono>
+#include <vector>
+
+#include "core/singleton.h"
+#include "platform/json.h"
+
+namespace parlor {
+
+// The player's progress in the preference store: current level, counters, first launch and the days
+// the game was started. Every property reads or writes the store on each access; nothing is cached.
+class UserDataModel : public Singleton<UserDataModel> {
+ public:
+  // Index into the level table; a write past the table's last level is ignored.
+  int CurLevelIndex() const;
+  void SetCurLevelIndex(int value);
+
+  int TotalRewardNum() const;
+  void SetTotalRewardNum(int value);
+  int TotalInterstitialNum() const;
+  void SetTotalInterstitialNum(int value);
+  int TotalCompleteLevelNum() const;
+  void SetTotalCompleteLevelNum(int value);
+
+  // The current local time while none is stored.
+  std::chrono::sys_seconds FirstLaunchDateTime() const;
+  void SetFirstLaunchDateTime(std::chrono::sys_seconds date);
+  // Whole hours since the first launch.
+  int InstallDuration() const;
+
+  // The local midnights of the days on which the game was started, in the order they were added.
+  std::vector<std::chrono::sys_seconds> GetAllLoginDates() const;
+  // Adds today unless it is there already.
+  void UpdateAllLoginDates();
+
+ private:
+  friend class Singleton<UserDataModel>;
+  UserDataModel() = default;
+  // The stored list as it is; an empty one when it is absent or damaged.
+  eng::Json StoredLoginDates() const;
+};
+
+}  // namespace parlor
