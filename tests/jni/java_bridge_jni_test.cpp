@@ -1,0 +1,188 @@
+// The JNI host against a live JVM started in this process, with small Java stand-ins of the native
+// components compiled at build time.
+#ifdef PARLOR_HAS_JNI
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/java_bridge_jni.h"
+#include "platform/log.h"
+#include "sdk/analytics.h"
+#include "sdk/android_manager.h"
+#include "sdk/common_utils.h"
+#include "sdk/native_host.h"
+#include "sdk/pelora_analytics.h"
+
+namespace parlor {
+namespace {
+
+using eng::JavaArgs;
+using eng::JavaType;
+using eng::JavaValue;
+
+class JniHostTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    router = std::make_shared<eng::NativeMessageRouter>();
+    host = eng::JavaBridgeJni::StartVm({PARLOR_JAVA_CLASSES, {"-Xcheck:jni", "-Xrs"}}, router);
+  }
+  static void TearDownTestSuite() {
+    NativeHost::Uninstall();
+    host.reset();
+  }
+  void SetUp() override {
+    ASSERT_TRUE(host) << "the JVM did not start";
+    NativeHost::Install(host);
+    eng::Log::SetQuiet(true);
+    eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { logged.emplace_back(line); });
+  }
+  void TearDown() override {
+    router->Drain();
+    eng::Log::SetSink({});
+    eng::Log::SetQuiet(false);
+  }
+
+  static JavaValue Recorder(const char* method, JavaType result, const JavaArgs& args = {}) {
+    return host->CallStatic(host->FindClass("parlortest.Recorder"), method, result, args);
+  }
+  static std::string LastCall() { return Recorder("last", JavaType::String).AsString(); }
+
+  static inline std::shared_ptr<eng::NativeMessageRouter> router;
+  static inline std::shared_ptr<eng::JavaBridgeJni> host;
+  std::vector<std::string> logged;
+};
+
+TEST_F(JniHostTest, BridgeOperationsReachTheJavaComponentsWithTheirArguments) {
+  struct Case {
+    const char* label;
+    std::function<void()> operation;
+    const char* javaSaw;
+  };
+  const std::vector<Case> cases = {
+      {"activity argument", [] { Analytics::InitReYunSDK("key", "ch"); }, "initReyun(activity, key, ch)"},
+      {"context argument", [] { Analytics::InitShuShuSDK("app"); }, "initThinkingData(context, app)"},
+      {"double last", [] { Analytics::LogReYunRevenueEvent("t1", 1.5, "USD", "wx"); },
+       "logReYunRevenue(t1, wx, USD, 1.5)"},
+      {"json text", [] { Analytics::SetThinkTrackEvent("menu_button", PropertyMap{{"button_ID", 0}}); },
+       R"(logThinkingDataEvent(menu_button, {"button_ID":0}))"},
+      {"boolean", [] { PeloraAnalytics::LogTaskEventWithPageNew("p", "c", "a", true, {}); },
+       "logTaskEventWithPage(p, c, a, true, )"},
+      {"64-bit integer", [] { CommonUtils::Vibrator(40); }, "vibrator(context, 40)"},
+      {"32-bit integer", [] { CommonUtils::SaveMedia("Nobody", "OnSaved", "/v.mp4", MediaType::Video); },
+       "saveToAlbum(Nobody, OnSaved, context, /v.mp4, 1)"},
+      {"activity where a context is declared", [] { CommonUtils::ShowToast("已保存"); }, "showToast(activity, 已保存)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    c.operation();
+    EXPECT_EQ(LastCall(), c.javaSaw);
+  }
+  router->Drain();
+}
+
+TEST_F(JniHostTest, QueriesAnswerWithJavasResults) {
+  EXPECT_EQ(CommonUtils::GetVerCode(), 231);
+  EXPECT_EQ(CommonUtils::GetVerName(), "2.3.1");
+  EXPECT_TRUE(CommonUtils::CheckAndroidPermission("android.permission.VIBRATE"));
+  EXPECT_FALSE(CommonUtils::CheckAndroidPermission("android.permission.CAMERA"));
+  EXPECT_EQ(Analytics::getThinkDataDistinctId(), "distinct-玩家-1");
+  EXPECT_EQ(PeloraAnalytics::GetDeviceId(), "device-7");
+  // A null text from Java reads as the empty text.
+  EXPECT_EQ(Analytics::GetReyunID(), "");
+  // A component without the method answers empty, as when the component is absent.
+  EXPECT_EQ(CommonUtils::GetChannelName("CHANNEL"), "");
+}
+
+TEST_F(JniHostTest, TextsSurviveTheCrossingWhateverTheirCharacters) {
+  struct Case {
+    std::string text;
+    std::string back;
+    int javaLength;
+  };
+  const std::vector<Case> cases = {
+      {"颜色调和", "颜色调和", 4},
+      {"mix 🎨 paint", "mix 🎨 paint", 12},
+      {std::string("zero\0byte", 9), std::string("zero\0byte", 9), 9},
+      {"broken \xff\xfe end", "broken \uFFFD\uFFFD end", 13},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.back);
+    CommonUtils::CopyTextToClipboard(c.text);
+    EXPECT_EQ(LastCall(), "copyStringToClipboard(context, " + c.back + ")");
+    EXPECT_EQ(Recorder("lastTextLength", JavaType::Int).AsInt(), c.javaLength);
+  }
+}
+
+TEST_F(JniHostTest, JavaMessagesReachTheNamedReceiverOnDrainOnly) {
+  std::vector<std::string> got;
+  auto album = router->Register("AlbumTest", {{"OnSaved", [&](const std::string& m) { got.push_back("saved:" + m); }}});
+  auto ads = router->Register("AdsManager", {{"Callback", [&](const std::string& m) { got.push_back("ads:" + m); }}});
+
+  CommonUtils::SaveMedia("AlbumTest", "OnSaved", "/p.png", MediaType::Picture);
+  eng::JavaObject adsClass = host->FindClass("com.vostra.ads.AdsManager");
+  eng::JavaObject adsManager = host->CallStatic(adsClass, "instance", JavaType::Object).AsObject();
+  host->Call(adsManager, "initAds", JavaType::Void, {AndroidManager::GetCurrentlyActivity()});
+  Recorder("sendFromThread", JavaType::Void, {"AlbumTest", "OnSaved", "从线程"});
+  EXPECT_TRUE(got.empty());
+  EXPECT_EQ(router->Drain(), 3);
+  EXPECT_EQ(got, (std::vector<std::string>{"saved:0", "ads:INIT_SUCCEED", "saved:从线程"}));
+}
+
+TEST_F(JniHostTest, BadMessagesFromJavaAreLoggedOnceAndDropped) {
+  std::vector<std::string> got;
+  auto album = router->Register("AlbumTest", {{"OnSaved", [&](const std::string& m) { got.push_back(m); }}});
+  const JavaArgs bad[] = {
+      {"AlbumTest", "OnSaved", eng::JavaObject{}},
+      {eng::JavaObject{}, "OnSaved", "x"},
+      {"AlbumTest", "OnSaved", ""},
+      {"NoSuchReceiver", "OnSaved", "x"},
+      {"AlbumTest", "NoSuchMethod", "x"},
+  };
+  for (const JavaArgs& args : bad) {
+    logged.clear();
+    Recorder("send", JavaType::Void, args);
+    router->Drain();
+    EXPECT_EQ(logged.size(), 1u) << args[0].Describe() << " " << args[1].Describe() << " " << args[2].Describe();
+  }
+  EXPECT_TRUE(got.empty());
+}
+
+TEST_F(JniHostTest, AJavaExceptionIsLoggedOnceAndTheNextCallWorks) {
+  Analytics::SaveAttribution("fail");
+  ASSERT_EQ(logged.size(), 1u);
+  EXPECT_NE(logged[0].find("java.lang.IllegalStateException: network rejected"), std::string::npos) << logged[0];
+  Analytics::SaveAttribution("organic");
+  EXPECT_EQ(LastCall(), "setAdjustNetwork(organic)");
+  EXPECT_EQ(logged.size(), 1u);
+}
+
+TEST_F(JniHostTest, UnknownNamesAnswerEmptyAndAreLoggedOnce) {
+  eng::JavaObject utils = host->FindClass("com.vostra.tools.CommonUtils");
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(host->CallStatic(utils, "noSuchMethod", JavaType::String, {"x"}).AsString(), "");
+    // The right name with the wrong kinds of arguments or result.
+    EXPECT_EQ(host->CallStatic(utils, "getVersionCode", JavaType::Int, {"not a context"}).AsInt(), 0);
+    EXPECT_EQ(host->CallStatic(utils, "getVersionCode", JavaType::String, {eng::JavaObject{}}).AsString(), "");
+    EXPECT_FALSE(host->FindClass("com.vostra.nothing.Here"));
+  }
+  EXPECT_EQ(logged.size(), 4u);
+  EXPECT_EQ(host->CallStatic(utils, "getVersionCode", JavaType::Int, {eng::JavaObject{}}).AsInt(), 231);
+}
+
+TEST_F(JniHostTest, StaticFieldsAndReleasedHandles) {
+  eng::JavaObject player = host->FindClass(eng::kHostPlayerClass);
+  eng::JavaObject activity = host->GetStaticField(player, eng::kHostActivityField, JavaType::Object).AsObject();
+  ASSERT_TRUE(activity);
+  eng::JavaObject context = host->Call(activity, "getApplicationContext", JavaType::Object).AsObject();
+  EXPECT_EQ(host->Call(context, "describe", JavaType::String).AsString(), "context");
+  EXPECT_EQ(host->GetStaticField(player, "noSuchField", JavaType::Object).AsObject(), eng::JavaObject{});
+  EXPECT_EQ(host->GetStaticField(player, eng::kHostActivityField, JavaType::Int).AsInt(), 0);
+  EXPECT_EQ(logged.size(), 2u);
+
+  host->Release(context);
+  EXPECT_EQ(host->Call(context, "describe", JavaType::String).AsString(), "");
+}
+
+}  // namespace
+}  // namespace parlor
+#endif
