@@ -79,6 +79,12 @@ std::optional<JavaValue> DesktopCommonUtils::Invoke(const DesktopCall& call) {
   if (call.onInstance || signature == Signatures().end() || !ArgumentsMatch(call.args, signature->second)) {
     return std::nullopt;
   }
+  std::optional<JavaValue> answer;
+  answer.emplace(Answer(call));
+  return answer;
+}
+
+JavaValue DesktopCommonUtils::Answer(const DesktopCall& call) {
   const JavaArgs& a = call.args;
   const std::string_view m = call.method;
   if (m == "shareInstagram") {
@@ -90,21 +96,21 @@ std::optional<JavaValue> DesktopCommonUtils::Invoke(const DesktopCall& call) {
   } else if (m == "copyStringToClipboard") {
     clipboard_ = a[1].AsString();
   } else if (m == "checkPermission") {
-    return JavaValue(true);
+    return true;
   } else if (m == "copyFile") {
     std::error_code error;
     std::filesystem::copy_file(a[1].AsString(), a[2].AsString(),
                                std::filesystem::copy_options::overwrite_existing, error);
     if (error) Log::Warning("copy file failed: " + error.message());
   } else if (m == "isAppInstall") {
-    return JavaValue(false);
+    return false;
   } else if (m == "getChannelName") {
     auto found = settings_.channelNames.find(a[1].AsString());
-    return JavaValue(found == settings_.channelNames.end() ? std::string() : found->second);
+    return found == settings_.channelNames.end() ? std::string() : found->second;
   } else if (m == "getVerName") {
-    return JavaValue(settings_.versionName);
+    return settings_.versionName;
   } else if (m == "getVersionCode") {
-    return JavaValue(settings_.versionCode);
+    return settings_.versionCode;
   } else if (m == "downloadApk") {
     UrlOpener::Open(a[0].AsString());
   } else if (m == "openChinaShop") {

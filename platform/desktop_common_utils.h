@@ -23,6 +23,8 @@ class DesktopCommonUtils : public DesktopComponent {
   const std::string& Clipboard() const { return clipboard_; }
 
  private:
+  // The answer to a call whose arguments fit the method.
+  JavaValue Answer(const DesktopCall& call);
   void Reply(const JavaArgs& args, std::string code);
   std::string SaveToAlbum(const std::string& filePath);
 
