@@ -12,7 +12,7 @@ namespace parlor::testing {
 // Classes named at construction are present; every other class is absent.
 class RecordingJavaBridge : public eng::JavaBridge {
  public:
-  struct Call {
+  struct NativeCall {
     std::string className;
     std::string method;
     eng::JavaType result;
@@ -25,7 +25,7 @@ class RecordingJavaBridge : public eng::JavaBridge {
 
   explicit RecordingJavaBridge(std::set<std::string, std::less<>> classes) : classes_(std::move(classes)) {}
 
-  std::vector<Call> calls;
+  std::vector<NativeCall> calls;
   // How many classes, instances, activities and contexts were looked up.
   int lookups = 0;
 
