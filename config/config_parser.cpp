@@ -3,6 +3,7 @@
 #include <cctype>
 #include <climits>
 
+#include "config/fault_list.h"
 #include "config/json_field_reader.h"
 #include "platform/log.h"
 
@@ -58,7 +59,7 @@ ParseResult<std::map<int, LevelConfigData>> ConfigParser::ParseLevelConfig(std::
   for (const auto& [key, levelJson] : json->items()) {
     int index = 0;
     if (!ParseLevelKey(key, index)) {
-      result.faults.push_back(name + ": /" + key + ": a level key must be a level index (0, 1, 2 ...)");
+      result.faults.push_back(name + ": the key " + FaultList::Quote(key) + " is not a level index (0, 1, 2 ...)");
       continue;
     }
     std::string path = "/" + key;
@@ -99,6 +100,13 @@ ParseResult<TaskData> ConfigParser::ParseTaskConfig(std::string_view text, std::
 
 ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::string_view text,
                                                                         std::string_view file) {
+  auto result = ReadColorTable(text, file);
+  for (const std::string& note : result.notes) eng::Log::Warning(note);
+  eng::Log::Info("ParseColorInfoFile End");
+  return result;
+}
+
+ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string_view text, std::string_view file) {
   ParseResult<std::vector<DrawColorBean>> result;
   int row = 0;
   int lineNumber = 1;
@@ -133,17 +141,16 @@ ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::st
       eng::Color color = readable ? eng::Color(float(rgb[0]), float(rgb[1]), float(rgb[2]), 1) : eng::Color::Clear();
       if (!readable) {
         std::string fault = std::string(file) + ": line " + std::to_string(pieceLine) + " (x " + std::to_string(row) +
-                            ", y " + std::to_string(position) + "): needs three whole numbers, found \"";
-        for (std::size_t k = first; k < first + 3 && k < cells.size(); ++k) fault += (k > first ? "," : "") + cells[k];
-        fault += "\"";
-        eng::Log::Warning(fault);
+                            ", y " + std::to_string(position) + "): needs three whole numbers, found ";
+        std::string group;
+        for (std::size_t k = first; k < first + 3 && k < cells.size(); ++k) group += (k > first ? "," : "") + cells[k];
+        fault += FaultList::Quote(group);
         result.notes.push_back(fault);
       }
       result.value.emplace_back(row, position++, color);
     }
     ++row;
   }
-  eng::Log::Info("ParseColorInfoFile End");
   return result;
 }
 

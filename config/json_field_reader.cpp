@@ -4,6 +4,8 @@
 #include <climits>
 #include <cmath>
 
+#include "config/fault_list.h"
+
 namespace parlor {
 
 JsonFieldReader::JsonFieldReader(const Json& object, std::string file, std::string path,
@@ -72,7 +74,8 @@ void JsonFieldReader::Finish() const {
   if (!notes_ || !object_.is_object()) return;
   for (const auto& [key, value] : object_.items()) {
     if (std::find(asked_.begin(), asked_.end(), key) == asked_.end()) {
-      notes_->push_back(file_ + ": " + PathOf(key) + ": unknown member (misspelt?), the game ignores it");
+      notes_->push_back(file_ + ": " + (path_.empty() ? "/" : path_) + ": unknown member " + FaultList::Quote(key) +
+                        " (misspelt?), the game ignores it");
     }
   }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <exception>
 
 namespace parlor {
 namespace {
@@ -24,14 +23,10 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string_view file
     faults.push_back(where + ": nested deeper than " + std::to_string(kMaxDepth) + " levels");
     return std::nullopt;
   }
-  try {
-    return Json::parse(text.begin(), text.end());
-  } catch (const Json::parse_error& e) {
-    faults.push_back(where + ": broken JSON, " + WithoutTag(e.what()));
-  } catch (const std::exception& e) {
-    faults.push_back(where + ": cannot be read as JSON, " + WithoutTag(e.what()));
-  }
-  return std::nullopt;
+  std::string error;
+  auto json = eng::ParseJson(text, &error);
+  if (!json) faults.push_back(where + ": broken JSON, " + WithoutTag(error));
+  return json;
 }
 
 int JsonText::NestingDepth(std::string_view text) {

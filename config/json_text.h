@@ -1,14 +1,14 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/json.h"
+
 namespace parlor {
 
-using Json = nlohmann::ordered_json;
+using eng::Json;
 
 // Turns a configuration text into JSON without ever throwing, refusing texts nested too deeply.
 class JsonText {

@@ -3,17 +3,6 @@
 namespace parlor {
 namespace {
 
-std::vector<std::string_view> Split(std::string_view text, char separator) {
-  std::vector<std::string_view> pieces;
-  std::size_t start = 0;
-  while (true) {
-    std::size_t at = text.find(separator, start);
-    pieces.push_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
-    if (at == std::string_view::npos) return pieces;
-    start = at + 1;
-  }
-}
-
 // A backslash followed by n in a text is a line break.
 std::string WithLineBreaks(std::string_view text) {
   std::string out;
@@ -57,6 +46,16 @@ ParseResult<TextTableParser::Table> TextTableParser::Parse(std::string_view text
     table.texts.emplace(std::move(key), WithLineBreaks(cells[table.column]));
   }
   return result;
+}
+
+std::vector<std::string_view> TextTableParser::Split(std::string_view text, char separator) {
+  std::vector<std::string_view> pieces;
+  std::size_t start = 0;
+  for (std::size_t at; (at = text.find(separator, start)) != std::string_view::npos; start = at + 1) {
+    pieces.push_back(text.substr(start, at - start));
+  }
+  pieces.push_back(text.substr(start));
+  return pieces;
 }
 
 std::size_t TextTableParser::ColumnFor(const std::vector<std::string>& header, std::string_view language) {

@@ -25,6 +25,9 @@ class TextTableParser {
                                   std::string_view file = "MultiLanguage.txt");
 
   static std::size_t ColumnFor(const std::vector<std::string>& header, std::string_view language);
+
+  // The pieces of text between separators (one piece for a text without any).
+  static std::vector<std::string_view> Split(std::string_view text, char separator);
 };
 
 }  // namespace parlor

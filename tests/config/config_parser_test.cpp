@@ -5,6 +5,7 @@
 
 #include "config/config_parser.h"
 #include "platform/log.h"
+#include "sample_data.h"
 
 namespace parlor {
 namespace {
@@ -68,7 +69,7 @@ TEST(ParseConfig, UnknownMemberIsIgnoredButNoted) {
   ASSERT_TRUE(result.Ok());
   EXPECT_EQ(result.value.showInter, 1);
   ASSERT_EQ(result.notes.size(), 1u);
-  EXPECT_NE(result.notes[0].find("MainConfig.json: /showInterr: unknown member"), std::string::npos);
+  EXPECT_NE(result.notes[0].find("MainConfig.json: /: unknown member \"showInterr\""), std::string::npos);
 }
 
 TEST(ParseConfig, WrongKindsAndBrokenTextFailNamingThePlace) {
@@ -78,14 +79,14 @@ TEST(ParseConfig, WrongKindsAndBrokenTextFailNamingThePlace) {
       {R"({"showReward": 1.5})", "/showReward: expected a whole number, found the number 1.5"},
       {R"({"interTimeInterval": 99999999999})", "/interTimeInterval: the number 99999999999 is too large"},
       {R"({"interTimeInterval": -99999999999})", "/interTimeInterval: the number -99999999999 is too large"},
-      {R"({"interTimeInterval": 1e999})", "MainConfig.json: cannot be read as JSON, number overflow parsing '1e999'"},
+      {R"({"interTimeInterval": 1e999})", "MainConfig.json: broken JSON, number overflow parsing '1e999'"},
       {R"({"showInter": null})", "/showInter: expected a whole number, found null"},
       {R"({"bannerPos": 3})", "/bannerPos: expected a string, found the number 3"},
       {R"({"channelConfigs": {}})", "/channelConfigs: expected a list, found an object"},
       {R"({"channelConfigs": [1]})", "/channelConfigs/0: expected an object, found the number 1"},
       {R"({"channelConfigs": [{}, {"storeUrl": 5}]})", "/channelConfigs/1/storeUrl: expected a string"},
       {R"([1, 2])", "MainConfig.json: expected an object, found a list"},
-      {R"({"showInter": 1,})", "MainConfig.json: broken JSON, parse error at line 1, column 17"},
+      {R"({"showInter": 1,})", "MainConfig.json: broken JSON, line 1, column 17"},
       {"{\"bannerPos\": \"\xff\"}", "MainConfig.json: broken JSON"},
       {"\x01\x02\x03", "MainConfig.json: broken JSON"},
   });
@@ -100,16 +101,7 @@ TEST(ParseConfig, DeepNestingIsRefusedBeforeReading) {
   EXPECT_TRUE(ConfigParser::ParseConfig("{\"bannerPos\": \"" + std::string(1000, '[') + "\\\"\"}").Ok());
 }
 
-// A level with every member the game reads, shaped by the test through `extra` members.
-std::string Level(int index, const std::string& extra = "") {
-  return "\"" + std::to_string(index) + R"(": {"LevelIndex": )" + std::to_string(index) +
-         R"(, "TargetColor": [200, 80, 120], "YinYingColor": [150, 50, 90], "ColorName": "lv)" +
-         std::to_string(index) + R"(", "Type": "KouHong", "OriginColorNum": [1, 1, 0], "IsOpenZhuangShi": 1,
-      "OriginKouHong": 2, "OriginYanYing": 3, "OriginSaiHong": 1, "OriginMeiTong": 2, "OriginYanXian": 0,
-      "OriginJiaJieMao": 1, "OriginMeiMao": 2, "OriginYiFu": -1, "OriginTouFa": 4, "OriginTouShi": 0,
-      "OriginXiangLian": 3, "OriginErHuan": 1, "InterAdPos": [2, 4], "TouFaAdPos": [3], "YiFuAdPos": [1, 4],
-      "TouShiAdPos": [], "ErHuanAdPos": [2], "XiangLianAdPos": [0])" + extra + "}";
-}
+using sample::Level;
 
 TEST(ParseLevelConfig, ReadsEveryFieldAndBuildsTheAdPositions) {
   auto result = ConfigParser::ParseLevelConfig("{" + Level(0) + "," + Level(1) + "}");
@@ -117,8 +109,8 @@ TEST(ParseLevelConfig, ReadsEveryFieldAndBuildsTheAdPositions) {
   ASSERT_EQ(result.value.size(), 2u);
   const LevelConfigData& l = result.value.at(1);
   EXPECT_EQ(l.LevelIndex, 1);
-  EXPECT_EQ(l.TargetColor, (std::vector<int>{200, 80, 120}));
-  EXPECT_EQ(l.YinYingColor, (std::vector<int>{150, 50, 90}));
+  EXPECT_EQ(l.TargetColor, (std::vector<int>{229, 95, 123}));
+  EXPECT_EQ(l.YinYingColor, (std::vector<int>{160, 66, 86}));
   EXPECT_EQ(l.ColorName, "lv1");
   EXPECT_EQ(l.Type, "KouHong");
   EXPECT_EQ(l.OriginColorNum, (std::vector<int>{1, 1, 0}));
@@ -143,9 +135,9 @@ TEST(ParseLevelConfig, MalformedTablesFailNamingTheFault) {
   ExpectFaults([](const std::string& t) { return ConfigParser::ParseLevelConfig(t); }, {
       {"{" + Level(0) + "," + Level(2) + "}", "LevelConfig.json: level 1 is missing; levels must be numbered 0 to 1"},
       {"{" + Level(1) + "}", "level 0 is missing"},
-      {R"({"01": {}})", "/01: a level key must be a level index"},
-      {R"({"-1": {}})", "/-1: a level key must be a level index"},
-      {R"({"first": {}})", "/first: a level key must be a level index"},
+      {R"({"01": {}})", "the key \"01\" is not a level index"},
+      {R"({"-1": {}})", "the key \"-1\" is not a level index"},
+      {R"({"first": {}})", "the key \"first\" is not a level index"},
       {R"({"0": [1]})", "/0: expected a level object, found a list"},
       {"{" + Level(0, R"(, "TargetColor": [1, 2])") + "}", "/0/TargetColor: holds 2 values; it needs three"},
       {"{" + Level(0, R"(, "OriginColorNum": null)") + "}", "/0/OriginColorNum: holds 0 values; it needs three"},

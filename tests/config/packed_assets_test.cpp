@@ -1,22 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include "config/config_parser.h"
 #include "config/text_table_parser.h"
 #include "platform/log.h"
+#include "sample_data.h"
 
 namespace parlor {
 namespace {
 
-std::string ReadPacked(const std::string& name) {
-  std::ifstream in(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << in.rdbuf();
-  return text.str();
-}
+std::string ReadPacked(const std::string& name) { return sample::ReadPacked(name).value_or(""); }
 
 TEST(PackedAssets, EveryFileParsesWithoutFaultOrNote) {
   auto main = ConfigParser::ParseConfig(ReadPacked("MainConfig.json"));

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "config/draw_color_bean.h"
+#include "config/fault_list.h"
+
+namespace parlor {
+
+// Checks a level's colour table against what the mixing board needs: three rows of six colours
+// (base 1, 2, 3 and the mixes 1+2, 1+3, 2+3 with the base of the row added), each mix with the same
+// numbers wherever it stands, and the six colours the board recognises all different.
+class ColorTableCheck {
+ public:
+  static void Check(const std::string& text, const std::string& file, FaultList& faults);
+
+  // "(12, 200, 7)"
+  static std::string Describe(const eng::Color& color);
+};
+
+}  // namespace parlor
