@@ -6,6 +6,7 @@ from concurrent.futures import ThreadPoolExecutor
 
 from PIL import Image, ImageDraw, ImageOps
 
+import description
 from artlib import LayerSheet, alpha_bbox, fit_into, pack_atlas, save_png, write_json
 
 CHARACTER = "juese_03"
@@ -80,7 +81,7 @@ def check_accessory_names(layers):
 
 def write_layers(layers, out_dir, json_path):
     os.makedirs(out_dir, exist_ok=True)
-    for old in glob.glob(os.path.join(out_dir, "*.png")):
+    for old in glob.glob(os.path.join(out_dir, "*.png")):  # layers that were renamed or removed
         os.remove(old)
     entries = []
     for l in sorted(layers, key=lambda l: (l.order, l.name)):
@@ -153,5 +154,10 @@ def export(repo, jobs):
     icons = icon_sprites(layers, by_name)
     if icons:
         pack_atlas(icons, os.path.join(res, "SpriteAtlas"), f"icon_{CHARACTER}")
+    try:
+        desc = description.build([(l.name, l.role) for l in sorted(layers, key=lambda l: (l.order, l.name))])
+    except ValueError as e:
+        raise SystemExit(f"make-art: character description: {e}")
+    write_json(os.path.join(res, CHARACTER, f"{CHARACTER}.json"), desc)
     save_png(head_picture(by_name), os.path.join(res, "UI", "head_customer.png"))
     print(f"make-art: {len(layers)} character layers, icons for {CHARACTER}")
