@@ -56,6 +56,8 @@ eng::Routine ConfigMgr::OnInit(bool loadLocal) { co_await LoadAllConfig(loadLoca
 
 eng::Routine ConfigMgr::LoadAllConfig(bool loadLocal) {
   startupFaults_.clear();
+  // Counted from here, so a second scene start waits for its own four files.
+  const int startCount = finishedNum_;
   Failure stop = [this](const std::string& line) {
     startupFaults_.push_back(line);
     Fun::LogError(line + "; the game cannot start");
@@ -74,7 +76,9 @@ eng::Routine ConfigMgr::LoadAllConfig(bool loadLocal) {
       {"LevelConfig.json", &ConfigMgr::ParseLevelConfig},
   };
   for (const auto& [name, parse] : packedFiles) (void)root->StartRoutine(LoadRemoteFile("", name, true, ParserOf(parse), stop));
-  co_await eng::WaitUntil{[this] { return finishedNum_ >= ConfigFileNum || StartupFailed(); }};
+  // Named, not a temporary: GCC 12 destroys a temporary awaiter's members twice.
+  eng::WaitUntil allParsed{[this, startCount] { return finishedNum_ - startCount >= ConfigFileNum || StartupFailed(); }};
+  co_await allParsed;
 }
 
 eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remoteFileName, bool local, Parser callback,
@@ -136,7 +140,8 @@ eng::Routine ConfigMgr::Fetch(std::string url, Attempt& attempt) {
   request.url = url;
   request.timeoutSeconds = kRequestSeconds;
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));
-  co_await eng::WaitUntil{[call] { return call.Done(); }};
+  eng::WaitUntil finished{[call] { return call.Done(); }};
+  co_await finished;
   attempt.read = call.Outcome() == eng::HttpOutcome::Success;
   attempt.text = attempt.read ? call.Body() : std::string();
   attempt.fault = attempt.read ? std::string() : Describe(call.Result());

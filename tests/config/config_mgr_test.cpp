@@ -1,0 +1,209 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <filesystem>
+#include <string>
+
+#include "config/app_const.h"
+#include "config/config_mgr.h"
+#include "config_fixture.h"
+#include "core/fun.h"
+#include "core/game_settings.h"
+#include "core/log_capture.h"
+#include "platform/loopback_server.h"
+
+using namespace parlor;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kServerConfig = R"({"showInter": 0, "interTimeInterval": 45})";
+constexpr const char* kCachedConfig = R"({"showInter": 0, "interTimeInterval": 60})";
+constexpr const char* kPackedConfig = R"({"showInter": 0, "interTimeInterval": 90})";
+constexpr const char* kBrokenConfig = R"({"showInter": "often")";
+
+eng::Routine MarkWhenDone(eng::Routine routine, bool& done) {
+  co_await std::move(routine);
+  done = true;
+}
+
+class ConfigMgrTest : public ConfigTest {
+ protected:
+  void SetUp() override {
+    ConfigTest::SetUp();
+    Fun::SetEnvironment(Environment::Dev);
+    for (const char* name : {"MultiLanguage.txt", "TaskConfig.json", "LevelConfig.json"}) {
+      auto text = eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/" + name);
+      ASSERT_TRUE(text) << name;
+      WriteFile(std::string("assets/Local/") + name, *text);
+    }
+    WriteFile("assets/Local/MainConfig.json", kPackedConfig);
+    server.server.Get("/cfg/MainConfig.json", [this](const httplib::Request&, httplib::Response& res) {
+      ++requests;
+      switch (answer) {
+        case Answer::Slow:
+          server.Hold();
+          res.set_content(kServerConfig, "application/json");
+          break;
+        case Answer::NotFound:
+          res.status = 404;
+          res.set_content("no such file", "text/plain");
+          break;
+        case Answer::Broken:
+          res.set_content(kBrokenConfig, "application/json");
+          break;
+        default:
+          res.set_content(kServerConfig, "application/json");
+      }
+    });
+    // One request per connection, so stopping the server never waits on an idle kept-alive one.
+    server.server.set_keep_alive_max_count(1);
+    server.Start();
+    // An address where nothing listens any more: a server that has been stopped.
+    LoopbackServer gone;
+    gone.Start();
+    downUrl = gone.Url("/cfg");
+  }
+  void TearDown() override {
+    server.Stop();
+    Fun::SetEnvironment(Environment::Production);
+    ConfigTest::TearDown();
+  }
+
+  // Runs one load of "MainConfig.json" to its end; false when it never ended.
+  bool LoadMainConfig(const std::string& serverUrl) {
+    bool done = false;
+    auto& config = ConfigMgr::Ins();
+    root->StartRoutine(MarkWhenDone(
+        config.LoadRemoteFile(serverUrl, "MainConfig.json", false, config.ParserOf(&ConfigMgr::ParseConfig)), done));
+    return RunUntil([&] { return done; }, 8);
+  }
+  std::string CachePath() { return *ConfigMgr::Ins().CachePath("MainConfig.json"); }
+  std::optional<std::string> CachedText() {
+    if (!fs::exists(CachePath())) return std::nullopt;
+    return eng::FileSystem::ReadText(CachePath());
+  }
+  bool Logged(const LogCapture& log, const std::string& line) {
+    for (const auto& [level, text] : log.lines)
+      if (text == line) return true;
+    return false;
+  }
+
+  enum class Answer { Ok, Slow, NotFound, Broken, Down };
+  LoopbackServer server;
+  std::atomic<int> requests{0};
+  std::atomic<Answer> answer{Answer::Ok};
+  std::string downUrl;
+};
+
+TEST_F(ConfigMgrTest, MainConfigFallsBackFromServerToCacheToPackedCopy) {
+  struct Case {
+    const char* name;
+    Answer answer;
+    const char* cached;  // null: no cached copy
+    int interval;        // which copy was parsed
+    const char* cacheAfter;
+  };
+  const Case cases[] = {
+      {"server answers", Answer::Ok, kCachedConfig, 45, kServerConfig},
+      {"server answers, first download", Answer::Ok, nullptr, 45, kServerConfig},
+      {"server down, cached copy", Answer::Down, kCachedConfig, 60, kCachedConfig},
+      {"server down, no cached copy", Answer::Down, nullptr, 90, nullptr},
+      {"answer slower than 2 s", Answer::Slow, kCachedConfig, 60, kCachedConfig},
+      {"404", Answer::NotFound, nullptr, 90, nullptr},
+      {"body does not parse, cached copy", Answer::Broken, kCachedConfig, 60, kCachedConfig},
+      {"body does not parse, no cached copy", Answer::Broken, nullptr, 90, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLoader();
+    eng::FileSystem::DeleteFile(CachePath());
+    if (c.cached) WriteFile("data/download/MainConfig.json", c.cached);
+    answer = c.answer;
+    LogCapture log;
+    const int before = ConfigMgr::Ins().FinishedNum();
+    ASSERT_TRUE(LoadMainConfig(c.answer == Answer::Down ? downUrl : server.Url("/cfg")));
+    if (c.answer == Answer::Slow) server.Release();
+    ASSERT_TRUE(ConfigMgr::Ins().configModel);
+    EXPECT_EQ(ConfigMgr::Ins().configModel->interTimeInterval, c.interval);
+    EXPECT_EQ(ConfigMgr::Ins().FinishedNum(), before + 1);
+    EXPECT_EQ(CachedText(), c.cacheAfter ? std::optional<std::string>(c.cacheAfter) : std::nullopt);
+    if (c.interval == 60) {
+      EXPECT_TRUE(Logged(log, "load" + CachePath()));
+    }
+    EXPECT_TRUE(log.Errors().empty());
+  }
+}
+
+TEST_F(ConfigMgrTest, LoadingLocallyAsksNoServerAndWritesNoCache) {
+  GameSettings settings;
+  settings.assetServerBaseUrl = server.Url("/cfg");
+  GameSettings::SetCurrent(settings);
+  bool done = false;
+  root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().OnInit(true), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_EQ(requests, 0);
+  EXPECT_EQ(ConfigMgr::Ins().configModel->interTimeInterval, 90);
+  EXPECT_TRUE(localize->GetIsReady());
+  EXPECT_GE(ConfigMgr::Ins().levelConfigDatas.size(), 12u);
+  EXPECT_FALSE(ConfigMgr::Ins().allTaskData->careDescribeData.empty());
+  EXPECT_TRUE(fs::is_directory(folder / "data/download"));
+  EXPECT_TRUE(fs::is_empty(folder / "data/download"));
+  GameSettings::SetCurrent({});
+}
+
+TEST_F(ConfigMgrTest, AFileWithNoUsableCopyStopsStartUpWithOneErrorLine) {
+  WriteFile("assets/Local/MultiLanguage.txt", "Key\tChineseSimplified\tEnglish\nID_1\ta\tb\nID_1\tc\td\n");
+  LogCapture log;
+  bool done = false;
+  root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().OnInit(true), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_EQ(log.Errors().size(), 1u);
+  const std::string line = log.Errors()[0];
+  EXPECT_EQ(line.rfind("MultiLanguage.txt: no copy can be used", 0), 0u) << line;
+  EXPECT_NE(line.find("line 3 (ID_1): the key is already on line 2"), std::string::npos) << line;
+  EXPECT_NE(line.find("the game cannot start"), std::string::npos) << line;
+  EXPECT_TRUE(ConfigMgr::Ins().StartupFailed());
+  EXPECT_FALSE(localize->GetIsReady());
+}
+
+TEST_F(ConfigMgrTest, AnUnreadablePackedCopyIsAskedForAFewTimesThenGivenUp) {
+  fs::remove(folder / "assets/Local/TaskConfig.json");
+  LogCapture log;
+  bool done = false;
+  root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().OnInit(true), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(log.Errors()[0].rfind("TaskConfig.json: no copy can be used (packed copy file://", 0), 0u);
+  // A cached copy, when there is one, stands in for the unreadable packed copy.
+  ConfigMgr::Ins().allTaskData.reset();
+  WriteFile("data/download/TaskConfig.json", R"({"careDescribeData": [["<M>Hi", "<S>Hello", "<C>"]]})");
+  done = false;
+  root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "TaskConfig.json", true,
+      ConfigMgr::Ins().ParserOf(&ConfigMgr::ParseTaskConfig)), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  ASSERT_TRUE(ConfigMgr::Ins().allTaskData);
+  EXPECT_EQ(ConfigMgr::Ins().allTaskData->careDescribeData[0][0], "<M>Hi");
+}
+
+TEST_F(ConfigMgrTest, CachePathsStayInTheDownloadFolder) {
+  EXPECT_EQ(ConfigMgr::Ins().CachePath("Color_3.csv"), folder / "data/download/Color_3.csv");
+  EXPECT_TRUE(fs::is_directory(folder / "data/download"));
+  LogCapture log;
+  for (const char* name : {"../prefs.db", "/etc/passwd", ""}) EXPECT_FALSE(ConfigMgr::Ins().CachePath(name)) << name;
+  EXPECT_EQ(ConfigMgr::PackedUrl("a b.json"), "file://" + (folder / "assets") + "/Local/a%20b.json");
+}
+
+TEST_F(ConfigMgrTest, AssetServerAddressNamesEnvironmentChannelAndVersion) {
+  GameSettings settings;
+  settings.assetServerBaseUrl = "https://cdn.example/parlor/config";
+  GameSettings::SetCurrent(settings);
+  root->environment = Environment::Production;
+  // No native host here, so the version name is empty.
+  EXPECT_EQ(AppConst::AssetServerUrl(), "https://cdn.example/parlor/config/Production/Android/V");
+  root->environment = Environment::Dev;
+  EXPECT_EQ(AppConst::AssetServerUrl(), "https://cdn.example/parlor/config/Dev/Android/V");
+  GameSettings::SetCurrent({});
+}
+
+}  // namespace
