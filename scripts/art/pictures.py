@@ -8,7 +8,7 @@ from artlib import LayerSheet, alpha_bbox, pack_atlas, render_svg_file, save_png
 
 # Source folder under assets/art -> picture folder under assets/Resources, and the export scale.
 PICTURE_DIRS = [("ui", "UI", 1.0), ("bg", "CaptureBG", 1.0), ("brush", "Brush", 1.0),
-                ("mixing", "Mixing", 1.0)]
+                ("mixing", "Mixing", 1.0), ("stage", "Stage", 1.0)]
 # Source folder under assets/art/atlas -> atlas name; every SVG is one sprite named after its file.
 ATLASES = ["GuideImage", "ToolIcon"]
 TOOLS = ["YanYing", "KouHong"]
