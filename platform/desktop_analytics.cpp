@@ -2,8 +2,9 @@
 
 namespace eng {
 
-DesktopAnalytics::DesktopAnalytics(std::set<std::string, std::less<>> methods, std::string distinctId)
-    : methods_(std::move(methods)), distinctId_(std::move(distinctId)) {}
+DesktopAnalytics::DesktopAnalytics(std::set<std::string, std::less<>> methods, SecretArguments secrets,
+                                   std::string distinctId)
+    : methods_(std::move(methods)), secrets_(std::move(secrets)), distinctId_(std::move(distinctId)) {}
 
 std::unique_ptr<DesktopAnalytics> DesktopAnalytics::Analytics(std::string distinctId) {
   return std::make_unique<DesktopAnalytics>(
@@ -15,7 +16,7 @@ std::unique_ptr<DesktopAnalytics> DesktopAnalytics::Analytics(std::string distin
           "unSetThinkingDataUserSuperProperty", "logThinkingDataTimeEvent", "setThinkingDataUserProperty",
           "setThinkingDataUserOnce", "setThinkingDataUserAdd", "deleteThinkingDataUser", "setAdjustNetwork",
           "getAndroidOAID", "getAndroidIMEI", "getAndroidId", "logAppFlyerEvent"},
-      std::move(distinctId));
+      SecretArguments{{"initReyun", 1}, {"initThinkingData", 1}}, std::move(distinctId));
 }
 
 std::unique_ptr<DesktopAnalytics> DesktopAnalytics::ThinkingManager(std::string distinctId) {
@@ -27,7 +28,12 @@ std::unique_ptr<DesktopAnalytics> DesktopAnalytics::ThinkingManager(std::string 
           "updateUserProperty", "resetSession", "IncreaseRewardShowCount", "increaseInterstitialShowCount",
           "IncreaseNativeShowCount", "IncreaseBannerShowCount", "IncreaseSplashShowCount", "updateTrackerNetwork",
           "getDistinctId"},
-      std::move(distinctId));
+      SecretArguments{{"initThinkingData", 2}}, std::move(distinctId));
+}
+
+bool DesktopAnalytics::IsSecret(std::string_view method, std::size_t argument) const {
+  auto found = secrets_.find(method);
+  return found != secrets_.end() && found->second == argument;
 }
 
 std::optional<JavaValue> DesktopAnalytics::Invoke(const DesktopCall& call) {

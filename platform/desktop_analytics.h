@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -11,17 +12,21 @@ namespace eng {
 // and answers its queries: the distinct id from the settings, the empty text for device identifiers.
 class DesktopAnalytics : public DesktopComponent {
  public:
-  DesktopAnalytics(std::set<std::string, std::less<>> methods, std::string distinctId);
+  using SecretArguments = std::map<std::string, std::size_t, std::less<>>;
+  DesktopAnalytics(std::set<std::string, std::less<>> methods, SecretArguments secrets, std::string distinctId);
 
   // The analytics manager (Adjust, ThinkingData, ReYun, AppsFlyer) and the page-and-task manager.
   static std::unique_ptr<DesktopAnalytics> Analytics(std::string distinctId);
   static std::unique_ptr<DesktopAnalytics> ThinkingManager(std::string distinctId);
 
   bool HasInstance() const override { return true; }
+  // The app keys handed to the services at start.
+  bool IsSecret(std::string_view method, std::size_t argument) const override;
   std::optional<JavaValue> Invoke(const DesktopCall& call) override;
 
  private:
   std::set<std::string, std::less<>> methods_;
+  SecretArguments secrets_;
   std::string distinctId_;
 };
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <optional>
 #include <string_view>
 
@@ -23,6 +24,12 @@ class DesktopComponent {
   virtual bool HasInstance() const { return false; }
   // Whether the host appends the calls this component answers to the events log.
   virtual bool RecordsCalls() const { return true; }
+  // Whether an argument is a key the events log must not keep in clear.
+  virtual bool IsSecret(std::string_view method, std::size_t argument) const {
+    (void)method;
+    (void)argument;
+    return false;
+  }
   // The answer to a call, or nothing when the component has no such method.
   virtual std::optional<JavaValue> Invoke(const DesktopCall& call) = 0;
 };

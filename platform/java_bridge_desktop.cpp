@@ -110,7 +110,11 @@ JavaValue JavaBridgeDesktop::Dispatch(const Entry& target, std::string_view meth
   if (!answer) return Unknown(className, method, result);
   if (component.RecordsCalls()) {
     nlohmann::ordered_json recorded = nlohmann::ordered_json::array();
-    for (const JavaValue& arg : args) recorded.push_back(DesktopEventLog::ArgumentToJson(arg, ObjectName(arg.AsObject())));
+    for (std::size_t i = 0; i < args.size(); ++i) {
+      recorded.push_back(component.IsSecret(method, i)
+                             ? nlohmann::ordered_json("(hidden)")
+                             : DesktopEventLog::ArgumentToJson(args[i], ObjectName(args[i].AsObject())));
+    }
     eventLog_.Append(className, method, recorded);
   }
   if (answer->Type() != result) return Unknown(className, method, result);

@@ -224,6 +224,14 @@ TEST_F(BridgeNativeCalls, WithoutTheNativeComponentsNothingIsCalledAndQueriesAns
   }
 }
 
+TEST_F(BridgeNativeCalls, WithNoHostAtAllQueriesAnswerEmpty) {
+  NativeHost::Uninstall();
+  for (const Case& c : Cases()) {
+    SCOPED_TRACE(c.label);
+    EXPECT_EQ(c.operation(), JavaValue::EmptyOf(c.result));
+  }
+}
+
 TEST_F(BridgeNativeCalls, DownloadRegistersThenDownloads) {
   auto host = Install({kUtils});
   CommonUtils::DownLoadAndroidApk("https://d/app.apk");

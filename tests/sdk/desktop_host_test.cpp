@@ -125,9 +125,11 @@ TEST_F(DesktopHostTest, TheEventsLogHasOneReadableJsonLinePerCall) {
   PeloraAnalytics::LogClickEventWithPage("home", "bar", "start", {1});
   CommonUtils::Vibrator(30);
   Analytics::SetThinkTrackEvent("broken", PropertyMap{{"bytes", std::string("\xff\xfe")}});
+  Analytics::InitReYunSDK("reyun-secret", "taptap");
+  PeloraAnalytics::InitPeloraAnalytics("Parlor", "pelora-secret", "https://collect.example");
 
   const auto lines = EventLines();
-  ASSERT_EQ(lines.size(), 7u);
+  ASSERT_EQ(lines.size(), 9u);
   for (const auto& line : lines) {
     EXPECT_TRUE(line.contains("time") && line.contains("class") && line.contains("method") && line["args"].is_array());
   }
@@ -140,6 +142,9 @@ TEST_F(DesktopHostTest, TheEventsLogHasOneReadableJsonLinePerCall) {
   EXPECT_EQ(lines[4]["class"], "com.vostra.analytics.thinking.ThinkingManager");
   EXPECT_EQ(lines[4]["args"], nlohmann::json::parse(R"(["home","bar","start",[1]])"));
   EXPECT_EQ(lines[5]["args"], nlohmann::json::parse(R"(["context",30])"));
+  // App keys are not kept in clear.
+  EXPECT_EQ(lines[7]["args"], nlohmann::json::parse(R"j(["activity","(hidden)","taptap"])j"));
+  EXPECT_EQ(lines[8]["args"], nlohmann::json::parse(R"j(["context","Parlor","(hidden)","https://collect.example"])j"));
 
   // Chinese stays readable in the file rather than escaped.
   std::ifstream in(settings.eventLogPath);
