@@ -10,6 +10,7 @@
 #include "app/game_scene.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
+#include "stage/character_scene.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "platform/device_info.h"
@@ -51,6 +52,7 @@ std::optional<GameSettings> LoadSettings(const std::string& path, std::string& e
 
 void RegisterBuiltInScenes() {
   if (!SceneRegistry::Find("game")) SceneRegistry::Register("game", BuildGameScene);
+  if (!SceneRegistry::Find("character")) SceneRegistry::Register("character", [](eng::World& w) { BuildCharacterScene(w); });
 }
 
 }  // namespace
