@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,13 +17,16 @@
 #include "core/game_settings.h"
 #include "platform/device_info.h"
 #include "platform/file_system.h"
+#include "platform/frame_capture.h"
 #include "platform/game_time.h"
 #include "platform/http_client.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
+#include "platform/showcase_scene.h"
 #include "platform/tween_service.h"
+#include "platform/ui_system.h"
 #include "platform/world.h"
 
 namespace parlor {
@@ -53,6 +58,7 @@ std::optional<GameSettings> LoadSettings(const std::string& path, std::string& e
 void RegisterBuiltInScenes() {
   if (!SceneRegistry::Find("game")) SceneRegistry::Register("game", BuildGameScene);
   if (!SceneRegistry::Find("character")) SceneRegistry::Register("character", [](eng::World& w) { BuildCharacterScene(w); });
+  if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", eng::ShowcaseScene::Build);
 }
 
 }  // namespace
@@ -72,6 +78,13 @@ int RunParlor(int argc, char** argv) {
   cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
   cli.add_option("--scene", options.scene, "Start this scene instead of the game");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+  cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
+  cli.add_option("--screenshot-every", "Write a PNG every K frames into DIR")
+      ->expected(2)
+      ->each([&options](const std::string& v) {
+        if (options.screenshotEvery == 0) options.screenshotEvery = std::max(1, std::atoi(v.c_str()));
+        else options.screenshotDir = v;
+      });
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -118,6 +131,17 @@ int RunParlor(int argc, char** argv) {
 
   eng::World world;
   world.MakeCurrent();
+  eng::UiSystem ui(world);
+  eng::FrameCapture capture(world, &ui);
+  if (!options.screenshotDir.empty() && !eng::FileSystem::CreateDirectories(options.screenshotDir))
+    return BadInput("--screenshot-every: cannot create " + options.screenshotDir);
+  std::string captureError;
+  if (script) {
+    script->SetResolver([&world](const std::string& path) { return eng::FrameCapture::ScreenCenter(world, path); });
+    script->SetScreenshot([&capture, &captureError](const std::string& file) {
+      return capture.Save(file, captureError) || (eng::Log::Error(captureError), false);
+    });
+  }
   world.Tweens().SetDefaultEase(settings->defaultEase);
   eng::Input::Reset();
   world.AddHook(eng::FramePhase::Input, [&script] {
@@ -133,10 +157,17 @@ int RunParlor(int argc, char** argv) {
   while (ran < limit) {
     world.Tick(options.dt);
     ++ran;
+    if (options.screenshotEvery > 0 && !options.screenshotDir.empty() && ran % options.screenshotEvery == 0) {
+      char name[32];
+      std::snprintf(name, sizeof name, "/frame_%06d.png", ran);
+      if (!capture.Save(options.screenshotDir + name, captureError)) eng::Log::Error(captureError);
+    }
     if (script && script->Failed()) break;
     if (script && !options.frames && script->Finished() && ++afterScript >= kFramesAfterScript) break;
   }
 
+  bool shotFailed = !options.screenshotPath.empty() && !capture.Save(options.screenshotPath, captureError);
+  if (shotFailed) std::cerr << "parlor: --screenshot: " << captureError << "\n";
   if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
   world.Clear();
   eng::PrefStore::Main().Save();
@@ -146,6 +177,7 @@ int RunParlor(int argc, char** argv) {
     std::cerr << "parlor: " << script->Error() << "\n";
     return kExitBadInput;
   }
+  if (shotFailed) return kExitBadInput;
   std::fprintf(stderr, "Palette Parlor ran headless: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s\n",
                options.scene.c_str(), ran, eng::Time::Now(), dataDir.c_str());
   return 0;

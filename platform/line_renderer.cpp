@@ -19,7 +19,7 @@ std::vector<std::pair<Vec2, Vec2>> LineRenderer::Segments() const {
   if (loop_ && pts.size() > 2) pts.push_back(pts.front());
   std::vector<std::pair<Vec2, Vec2>> out;
   // The dash pattern runs on across corners, so a dashed outline looks even.
-  float phase = 0;
+  float phase = 0, period = dash_ + gap_;
   for (size_t i = 1; i < pts.size(); ++i) {
     Vec2 a = pts[i - 1], b = pts[i];
     float len = (b - a).Length();
@@ -29,19 +29,16 @@ std::vector<std::pair<Vec2, Vec2>> LineRenderer::Segments() const {
       continue;
     }
     Vec2 dir = (b - a) / len;
-    float period = dash_ + gap_, t = 0;
+    float t = 0;
     while (t < len) {
-      float in_period = std::fmod(phase + t, period);
-      float step;
-      if (in_period < dash_) {
-        step = std::min(dash_ - in_period, len - t);
-        out.push_back({a + dir * t, a + dir * (t + step)});
-      } else {
-        step = std::min(period - in_period, len - t);
-      }
+      float step = phase < dash_ ? std::min(dash_ - phase, len - t) : std::min(period - phase, len - t);
+      if (step <= 1e-7f) break;
+      if (phase < dash_) out.push_back({a + dir * t, a + dir * (t + step)});
       t += step;
+      phase += step;
+      // Rounding must never stall the walk: a spent period starts again.
+      if (phase >= period - 1e-6f) phase = 0;
     }
-    phase = std::fmod(phase + len, period);
   }
   return out;
 }

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace eng {
+
+class World;
+
+// A scene that shows what the engine draws: a tinted sprite, a masked sprite half revealed by brush stamps
+// inside a dashed outline, Chinese, English and Thai text, a button and a filled bar.
+class ShowcaseScene {
+ public:
+  static void Build(World& world);
+};
+
+}  // namespace eng
