@@ -1,6 +1,17 @@
 #include <benchmark/benchmark.h>
 
+#include <cstring>
+
 #include "platform/blend_kernels.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/rect_transform.h"
+#include "platform/scene_renderer.h"
+#include "platform/sprite_renderer.h"
+#include "platform/ui_image.h"
+#include "platform/ui_system.h"
+#include "platform/world.h"
 #include "platform/graphics.h"
 #include "platform/layer_composite.h"
 #include "platform/renderer.h"
@@ -115,3 +126,49 @@ static void BM_BoardStamp(benchmark::State& state) {
   benchmark::DoNotOptimize(board->Pixels().At(400, 450));
 }
 BENCHMARK(BM_BoardStamp);
+
+// One frame at 1440x2560 on the software renderer: 150 sprites (40 of them 512x512 with alpha and a tint)
+// and 60 screen controls, updated and drawn. Compare with BM_FrameMemcpy from the same run.
+static void BM_SceneFrame(benchmark::State& state) {
+  World world;
+  world.MakeCurrent();
+  UiSystem ui(world);
+  auto renderer = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  GameObject::Create("Main Camera")->AddComponent<Camera>();
+  auto big = Sprite::FromTexture(std::make_shared<Texture>(SoftBrush(512)), "big");
+  auto small = Sprite::FromTexture(std::make_shared<Texture>(Image(96, 96, {120, 200, 90, 255})), "small");
+  for (int i = 0; i < 150; ++i) {
+    auto* r = GameObject::Create("Sprite")->AddComponent<SpriteRenderer>();
+    r->gameObject()->SetPosition({-4.5f + (i % 10), -8.f + (i / 10) * 1.1f, 0});
+    bool large = i < 40;
+    r->SetSprite(large ? big : small);
+    if (large) r->SetColor({1, 0.6f, 0.7f, 0.9f});
+  }
+  GameObject* canvas = GameObject::Create("Canvas");
+  canvas->AddComponent<Canvas>();
+  for (int i = 0; i < 60; ++i) {
+    GameObject* o = GameObject::Create("Control", canvas);
+    auto* rt = o->AddComponent<RectTransform>();
+    rt->SetAnchors({0, 0}, {0, 0});
+    rt->SetAnchoredPosition({80.f + (i % 6) * 220, 200.f + (i / 6) * 230});
+    rt->SetSizeDelta({200, 200});
+    auto* img = o->AddComponent<UiImage>();
+    img->SetColor({0.9f, 0.8f, 1, 0.8f});
+    if (i % 3 == 0) o->AddComponent<Button>();
+  }
+  for (auto _ : state) {
+    world.Tick(1 / 60.f);
+    SceneRenderer::Render(world, *renderer, &ui);
+  }
+}
+BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+
+// The yardstick: copying one 1440x2560 RGBA frame.
+static void BM_FrameMemcpy(benchmark::State& state) {
+  Image a(Camera::kCanvasWidth, Camera::kCanvasHeight, {1, 2, 3, 4}), b(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  for (auto _ : state) {
+    std::memcpy(b.Data(), a.Data(), static_cast<size_t>(a.Pitch()) * a.Height());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_FrameMemcpy)->Unit(benchmark::kMillisecond);
