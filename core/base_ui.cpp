@@ -1,0 +1,26 @@
+#include "core/base_ui.h"
+
+#include "core/ui_mgr.h"
+#include "platform/game_object.h"
+#include "platform/resources.h"
+
+namespace parlor {
+
+void BaseUI::OnInit() { gameObject()->SetActive(false); }
+
+void BaseUI::OnOpen(ArgTuplePtr) { gameObject()->SetActive(true); }
+
+void BaseUI::OnClose() {
+  if (IsCache()) {
+    gameObject()->SetActive(false);
+  } else {
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->MemoryListRemoveItem(this);
+    gameObject()->Destroy();
+  }
+  // Whatever the closed screen alone was holding goes now.
+  eng::Resources::UnloadUnused();
+}
+
+bool BaseUI::activeSelf() const { return gameObject()->ActiveSelf(); }
+
+}  // namespace parlor

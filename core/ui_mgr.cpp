@@ -1,0 +1,91 @@
+#include "core/ui_mgr.h"
+
+#include <cxxabi.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/fun.h"
+
+namespace parlor {
+namespace {
+
+// "parlor::SettingUI" rather than the compiler's mangled name.
+std::string TypeName(const std::type_info& type) {
+  int status = 0;
+  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+  std::string name = status == 0 && readable ? readable : type.name();
+  std::free(readable);
+  return name;
+}
+
+}  // namespace
+
+bool UIMgr::OnInit() {
+  const std::pair<const char*, eng::Handle<eng::GameObject>> templates[] = {
+      {"mainUI", mainUI},
+      {"toolSelectPanel", toolSelectPanel},
+      {"quitGameUI", quitGameUI},
+      {"unlockUI", unlockUI},
+      {"singleBtnPopupUI", singleBtnPopupUI},
+      {"tipsMgrUI", tipsMgrUI},
+      {"settingUI", settingUI},
+      {"guidePanelUI", guidePanelUI},
+      {"taskUI", taskUI},
+      {"roleFinishUI", roleFinishUI},
+      {"stepsDescriptionUI", stepsDescriptionUI},
+      {"homePageUI", homePageUI},
+      {"mixColorUI", mixColorUI},
+      {"loadingUI", loadingUI},
+  };
+  bool ok = true;
+  for (const auto& [field, screen] : templates) ok = Register(screen.Get(), field) && ok;
+  return ok;
+}
+
+bool UIMgr::Register(eng::GameObject* screenTemplate, const std::string& field) {
+  BaseUI* ui = screenTemplate ? screenTemplate->GetComponent<BaseUI>() : nullptr;
+  if (!ui) {
+    Fun::LogError("UIMgr: the template " + field + " is missing or holds no screen");
+    return false;
+  }
+  const std::type_index type(typeid(*ui));
+  if (!uiDic.emplace(type, eng::Handle<eng::GameObject>(screenTemplate)).second) {
+    Fun::LogError("UIMgr: the screen type of " + field + " is registered already");
+    return false;
+  }
+  return true;
+}
+
+void UIMgr::MemoryListRemoveItem(BaseUI* ui) {
+  std::erase_if(inMemoryUI, [ui](const eng::Handle<BaseUI>& h) { return h.Get() == ui; });
+}
+
+BaseUI* UIMgr::Find(const std::type_info& type) {
+  // A screen destroyed some other way is forgotten here.
+  std::erase_if(inMemoryUI, [](const eng::Handle<BaseUI>& h) { return !h || h->gameObject()->IsDestroying(); });
+  for (const auto& h : inMemoryUI)
+    if (typeid(*h.Get()) == type) return h.Get();
+  return nullptr;
+}
+
+BaseUI* UIMgr::Create(const std::type_info& type) {
+  auto it = uiDic.find(std::type_index(type));
+  eng::GameObject* screenTemplate = it == uiDic.end() ? nullptr : it->second.Get();
+  if (!screenTemplate) {
+    Fun::LogError("UIMgr: no template registered for screen type " + TypeName(type));
+    return nullptr;
+  }
+  eng::GameObject* copy = eng::GameObject::Instantiate(*screenTemplate, uiCanvas.Get());
+  BaseUI* ui = copy->GetComponent<BaseUI>();
+  if (!ui || typeid(*ui) != type) {
+    Fun::LogError("UIMgr: the copy of the template for " + TypeName(type) + " holds no such screen");
+    copy->Destroy();
+    return nullptr;
+  }
+  inMemoryUI.emplace_back(ui);
+  ui->OnInit();
+  return ui;
+}
+
+}  // namespace parlor

@@ -1,0 +1,10 @@
+#pragma once
+#include "core/base_ui.h"
+#include "platform/component.h"
+
+namespace parlor {
+
+// The level finish screen: for now an empty template that opens and closes.
+class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {};
+
+}  // namespace parlor

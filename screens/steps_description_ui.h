@@ -1,0 +1,10 @@
+#pragma once
+#include "core/base_ui.h"
+#include "platform/component.h"
+
+namespace parlor {
+
+// The step description banner: for now an empty template that opens and closes.
+class StepsDescriptionUI : public eng::Cloneable<StepsDescriptionUI, BaseUI> {};
+
+}  // namespace parlor
