@@ -1,0 +1,24 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/component.h"
+#include "platform/rect.h"
+
+namespace parlor {
+
+// Reads the layer rectangles of a layered-drawing export ("skins" → slots → attachments with x, y, width,
+// height): the flat set of the "default" skin. Tooling for preparing rigs; no game flow calls it.
+class LayersLoader : public eng::Component {
+ public:
+  std::string psdJson;
+  // Leaves out attachments whose name contains "child". False with `error` set when the text cannot be read
+  // (not an object, no "skins" or "default", a missing or non-decimal number, a repeated name).
+  static bool LoadTemplatePsdJson(const std::string& psdJsonText, float& basePixelWidth, float& basePixelHeight,
+                                  std::map<std::string, eng::Rect>& rectDictionary, std::string& error);
+  void BuildLayers() {}
+};
+
+}  // namespace parlor
