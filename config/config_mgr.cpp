@@ -140,8 +140,7 @@ eng::Routine ConfigMgr::Fetch(std::string url, Attempt& attempt) {
   request.url = url;
   request.timeoutSeconds = kRequestSeconds;
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));
-  eng::WaitUntil finished{[call] { return call.Done(); }};
-  co_await finished;
+  co_await eng::WaitUntil{[&call] { return call.Done(); }};
   attempt.read = call.Outcome() == eng::HttpOutcome::Success;
   attempt.text = attempt.read ? call.Body() : std::string();
   attempt.fault = attempt.read ? std::string() : Describe(call.Result());

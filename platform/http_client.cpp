@@ -230,7 +230,8 @@ void HttpClient::Poll() {
                    Printable(transfer->request.url) + ": " + HttpOutcomeName(result.outcome) + " (" + result.error + ")");
     }
   }
-  for (auto& [transfer, code] : ended) {
+  for (auto& entry : ended) {
+    auto& transfer = entry.first;
     if (transfer->state->cancelled || !transfer->callback) continue;
     std::string what = "HttpClient: the handler for " + Printable(transfer->request.url);
     Guarded(what.c_str(), [&] { transfer->callback(transfer->state->result); });

@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <unordered_map>
 #include <string>
 #include <utility>
@@ -95,11 +96,27 @@ struct EndOfFrame {
 };
 
 // Resumes on the first routine pass at which the condition holds (checked once a frame).
+//
+// GCC 12 destroys a co_await operand's temporaries twice when they own memory, so a condition
+// captures by reference only (what it reads lives in the routine's frame while it waits):
+//   HttpCall call = client.Start(request);
+//   co_await WaitUntil{[&call] { return call.Done(); }};   // [call] would be freed twice
 struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
+  template <class F>
+    requires std::is_invocable_r_v<bool, F&>
+  WaitUntil(F f) : condition(std::move(f)) {
+    static_assert(std::is_trivially_destructible_v<F>, "a routine's wait condition must capture by reference");
+  }
+  // Both leave the condition empty, so destroying this twice is harmless.
+  bool await_ready() {
+    if (!condition()) return false;
+    condition = nullptr;
+    return true;
+  }
   void await_suspend(Routine::CoHandle h) noexcept;
   void await_resume() const noexcept {}
+
+  std::function<bool()> condition;
 };
 
 struct RoutineHandle {
