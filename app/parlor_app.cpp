@@ -10,9 +10,9 @@
 #include <string>
 
 #include "app/game_scene.h"
+#include "app/native_setup.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
-#include "stage/character_scene.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "platform/device_info.h"
@@ -28,6 +28,8 @@
 #include "platform/tween_service.h"
 #include "platform/ui_system.h"
 #include "platform/world.h"
+#include "sdk/native_host.h"
+#include "stage/character_scene.h"
 
 namespace parlor {
 namespace {
@@ -78,6 +80,7 @@ int RunParlor(int argc, char** argv) {
   cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
   cli.add_option("--scene", options.scene, "Start this scene instead of the game");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
+  cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
   cli.add_option("--screenshot-every", "Write a PNG every K frames into DIR")
       ->expected(2)
@@ -122,6 +125,7 @@ int RunParlor(int argc, char** argv) {
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(*settings);
+  InstallDesktopNativeHost(*settings, options.eventLog, dataDir);
 
   if (!options.headless) {
     // The game is played in a window once the window host is built in; until then it runs headless.
@@ -148,7 +152,10 @@ int RunParlor(int argc, char** argv) {
     if (script) script->Step(eng::Time::Now());
     eng::Input::BeginFrame();
   });
-  world.AddHook(eng::FramePhase::Services, [] { eng::HttpClient::Main().Poll(); });
+  world.AddHook(eng::FramePhase::Services, [] {
+    eng::HttpClient::Main().Poll();
+    NativeHost::Messages()->Drain();
+  });
   (*scene)(world);
 
   const int limit = options.frames.value_or(script ? 1 << 30 : kDefaultHeadlessFrames);

@@ -15,6 +15,7 @@ struct RunOptions {
   std::string settingsPath;
   std::string scene = "game";
   std::string logFile;
+  std::string eventLog;
   std::string screenshotPath;     // a PNG of the last frame (headless)
   int screenshotEvery = 0;        // and one every K frames ...
   std::string screenshotDir;      // ... into this folder
