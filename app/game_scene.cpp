@@ -1,9 +1,18 @@
 #include "app/game_scene.h"
 
+#include "app/game_startup.h"
+#include "app/screen_templates.h"
+#include "config/gp_localize_mgr.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
+#include "core/ui_mgr.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
+#include "platform/rect_transform.h"
 #include "platform/world.h"
+#include "stage/canvas_controller.h"
+#include "stage/role_bg_control.h"
+#include "verification/anti_addiction_mgr.h"
 
 namespace parlor {
 
@@ -15,7 +24,23 @@ void BuildGameScene(eng::World&) {
   GameRoot* root = rootObject->AddComponent<GameRoot>();
   root->environment = settings.environment;
   root->loadLocal = settings.loadLocal;
+  root->SetStartupSteps(&GameStartup::Steps);
   rootObject->SetActive(true);
+
+  eng::GameObject* canvas = eng::GameObject::Create("Canvas");
+  canvas->AddComponent<eng::Canvas>();
+  canvas->AddComponent<eng::RectTransform>();
+
+  eng::GameObject* managers = eng::GameObject::Create("Managers");
+  managers->AddComponent<GPLocalizeMgr>();
+  managers->AddComponent<AntiAddictionMgr>();
+  auto* ui = managers->AddComponent<UIMgr>();
+  ui->uiCanvas = canvas;
+  BuildScreenTemplates(*eng::GameObject::Create("ScreenTemplates"), *ui);
+
+  eng::GameObject* stage = eng::GameObject::Create("Stage");
+  stage->AddComponent<CanvasController>()->uiCanvas = canvas;
+  stage->AddComponent<RoleBGControl>();
 }
 
 }  // namespace parlor

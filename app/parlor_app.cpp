@@ -13,6 +13,7 @@
 #include "app/native_setup.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
+#include "config/data_validator.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "platform/device_info.h"
@@ -81,6 +82,8 @@ int RunParlor(int argc, char** argv) {
   cli.add_option("--scene", options.scene, "Start this scene instead of the game");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");
+  std::string validateDir;
+  cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
   cli.add_option("--screenshot-every", "Write a PNG every K frames into DIR")
       ->expected(2)
@@ -97,6 +100,7 @@ int RunParlor(int argc, char** argv) {
     return BadInput(std::string(e.what()) + " (see --help)");
   }
   if (cli.count("--frames")) options.frames = frames;
+  if (cli.count("--validate-data")) return ValidateDataMain(validateDir, std::cout);
 
   // Everything that can be wrong with the input is checked before the data folder is touched.
   const std::string settingsPath =

@@ -1,0 +1,55 @@
+#include "app/screen_templates.h"
+
+#include "core/ui_mgr.h"
+#include "mixing/mix_color_ui.h"
+#include "platform/game_object.h"
+#include "platform/rect_transform.h"
+#include "screens/guide_panel_ui.h"
+#include "screens/home_page_ui.h"
+#include "screens/loading_ui.h"
+#include "screens/main_ui.h"
+#include "screens/quit_game_ui.h"
+#include "screens/role_finish_ui.h"
+#include "screens/setting_ui.h"
+#include "screens/single_btn_popup_ui.h"
+#include "screens/steps_description_ui.h"
+#include "screens/task_ui.h"
+#include "screens/tips_mgr_ui.h"
+#include "screens/tool_select_panel.h"
+#include "screens/unlock_ui.h"
+
+namespace parlor {
+namespace {
+
+// A full-canvas screen object holding the screen component T.
+template <class T>
+eng::Handle<eng::GameObject> Screen(eng::GameObject& holder, const char* name) {
+  eng::GameObject* object = eng::GameObject::Create(name, &holder);
+  auto* rect = object->AddComponent<eng::RectTransform>();
+  rect->SetAnchors({0, 0}, {1, 1});
+  rect->SetSizeDelta({0, 0});
+  object->AddComponent<T>();
+  return object;
+}
+
+}  // namespace
+
+void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
+  holder.SetActive(false);
+  manager.mainUI = Screen<MainUI>(holder, "MainUI");
+  manager.toolSelectPanel = Screen<ToolSelectPanel>(holder, "ToolSelectPanel");
+  manager.quitGameUI = Screen<QuitGameUI>(holder, "QuitGameUI");
+  manager.unlockUI = Screen<UnlockUI>(holder, "UnlockUI");
+  manager.singleBtnPopupUI = Screen<SingleBtnPopupUI>(holder, "SingleBtnPopupUI");
+  manager.tipsMgrUI = Screen<TipsMgrUI>(holder, "TipsMgrUI");
+  manager.settingUI = Screen<SettingUI>(holder, "SettingUI");
+  manager.guidePanelUI = Screen<GuidePanelUI>(holder, "GuidePanelUI");
+  manager.taskUI = Screen<TaskUI>(holder, "TaskUI");
+  manager.roleFinishUI = Screen<RoleFinishUI>(holder, "RoleFinishUI");
+  manager.stepsDescriptionUI = Screen<StepsDescriptionUI>(holder, "StepsDescriptionUI");
+  manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI");
+  manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI");
+  manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI");
+}
+
+}  // namespace parlor

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/game_scene.h"
+#include "config/config_mgr.h"
+#include "config/gp_localize_mgr.h"
+#include "core/game_root.h"
+#include "core/ui_mgr.h"
+#include "mixing/mix_color_ui.h"
+#include "platform/device_info.h"
+#include "platform/http_client.h"
+#include "platform/world.h"
+#include "screens/guide_panel_ui.h"
+#include "screens/home_page_ui.h"
+#include "screens/loading_ui.h"
+#include "screens/main_ui.h"
+#include "screens/quit_game_ui.h"
+#include "screens/role_finish_ui.h"
+#include "screens/setting_ui.h"
+#include "screens/single_btn_popup_ui.h"
+#include "screens/steps_description_ui.h"
+#include "screens/task_ui.h"
+#include "screens/tips_mgr_ui.h"
+#include "screens/tool_select_panel.h"
+#include "screens/unlock_ui.h"
+
+using namespace parlor;
+
+namespace {
+
+// The game scene built in this process and run until its start-up steps are done.
+class GameSceneTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    eng::DeviceInfo::SetLanguageOverride("English");
+    world.MakeCurrent();
+    world.AddHook(eng::FramePhase::Services, [] { eng::HttpClient::Main().Poll(); });
+    BuildGameScene(world);
+    for (int i = 0; i < 600 && !GameRoot::Ins->StartupFinished(); ++i) {
+      world.Tick(1.f / 60);
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(GameRoot::Ins->StartupFinished());
+  }
+  void TearDown() override {
+    world.Clear();
+    eng::DeviceInfo::Reset();
+  }
+
+  // Opens and closes screen T: shown, then hidden (cached) or gone.
+  template <class T>
+  void OpenAndClose(bool cached) {
+    UIMgr& ui = *UIMgr::Ins;
+    T* screen = ui.OnOpen<T>();
+    ASSERT_NE(screen, nullptr) << typeid(T).name();
+    EXPECT_TRUE(screen->activeSelf()) << typeid(T).name();
+    ui.OnClose<T>();
+    world.Tick(1.f / 60);
+    EXPECT_EQ(ui.GetUI<T>() != nullptr, cached) << typeid(T).name();
+    if (cached) {
+      EXPECT_FALSE(ui.GetUI<T>()->activeSelf()) << typeid(T).name();
+    }
+  }
+
+  eng::World world;
+};
+
+TEST_F(GameSceneTest, StartsWithTheConfigurationParsedAndEveryScreenOpensAndCloses) {
+  const ConfigMgr& config = ConfigMgr::Ins();
+  EXPECT_FALSE(config.StartupFailed());
+  EXPECT_TRUE(config.configModel);
+  EXPECT_TRUE(config.allTaskData);
+  EXPECT_GE(config.levelConfigDatas.size(), 12u);
+  EXPECT_EQ(GPLocalizeMgr::Ins->GetLocalizedValue("ID_105"), "Start");
+  EXPECT_EQ(UIMgr::Ins->LiveCount(), 0u) << "screens are made when first opened";
+
+  OpenAndClose<MainUI>(true);
+  OpenAndClose<ToolSelectPanel>(true);
+  OpenAndClose<QuitGameUI>(true);
+  OpenAndClose<UnlockUI>(true);
+  OpenAndClose<SingleBtnPopupUI>(true);
+  OpenAndClose<TipsMgrUI>(true);
+  OpenAndClose<SettingUI>(true);
+  OpenAndClose<GuidePanelUI>(true);
+  OpenAndClose<TaskUI>(true);
+  OpenAndClose<RoleFinishUI>(true);
+  OpenAndClose<StepsDescriptionUI>(true);
+  OpenAndClose<HomePageUI>(true);
+  OpenAndClose<MixColorUI>(false);
+  OpenAndClose<LoadingUI>(true);
+  EXPECT_EQ(UIMgr::Ins->LiveCount(), 13u);
+  EXPECT_EQ(world.Find("Canvas")->ChildCount(), 13u);
+}
+
+}  // namespace
