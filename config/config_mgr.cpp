@@ -76,9 +76,7 @@ eng::Routine ConfigMgr::LoadAllConfig(bool loadLocal) {
       {"LevelConfig.json", &ConfigMgr::ParseLevelConfig},
   };
   for (const auto& [name, parse] : packedFiles) (void)root->StartRoutine(LoadRemoteFile("", name, true, ParserOf(parse), stop));
-  // Named, not a temporary: GCC 12 destroys a temporary awaiter's members twice.
-  eng::WaitUntil allParsed{[this, startCount] { return finishedNum_ - startCount >= ConfigFileNum || StartupFailed(); }};
-  co_await allParsed;
+  co_await eng::WaitUntil{[this, &startCount] { return finishedNum_ - startCount >= ConfigFileNum || StartupFailed(); }};
 }
 
 eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remoteFileName, bool local, Parser callback,

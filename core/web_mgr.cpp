@@ -132,9 +132,7 @@ eng::HttpRequest WebMgr::CreateWebRequest(const std::string& url, const std::str
 eng::Routine WebMgr::SendWebRequest(eng::HttpRequest webRequest, std::function<void(const eng::HttpResult&)> callback) {
   webRequest.timeoutSeconds = kSendSeconds;
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(webRequest));
-  // Named, not a temporary: GCC 12 destroys a temporary awaiter's members twice.
-  eng::WaitUntil finished{[call] { return call.Done(); }};
-  co_await finished;
+  co_await eng::WaitUntil{[&call] { return call.Done(); }};
   if (Unanswered(call.Outcome())) {
     Fun::LogWarning(eng::HttpOutcomeName(call.Outcome()));
     co_return;
