@@ -3,6 +3,8 @@
 #include "app/game_startup.h"
 #include "app/screen_templates.h"
 #include "config/gp_localize_mgr.h"
+#include "config/gp_localized_image.h"
+#include "config/gp_localized_text.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "core/ui_mgr.h"
@@ -17,6 +19,8 @@
 namespace parlor {
 
 void BuildGameScene(eng::World&) {
+  GPLocalizedText::RegisterPrefabType();
+  GPLocalizedImage::RegisterPrefabType();
   const GameSettings& settings = GameSettings::Current();
   eng::GameObject* rootObject = eng::GameObject::Create("GameRoot");
   // The switches are in place before the root wakes, so its first log lines follow them.

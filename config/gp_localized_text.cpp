@@ -1,0 +1,31 @@
+#include "config/gp_localized_text.h"
+
+#include "config/gp_localize_mgr.h"
+#include "core/fun.h"
+#include "platform/game_object.h"
+#include "platform/prefab.h"
+#include "platform/ui_text.h"
+
+namespace parlor {
+
+void GPLocalizedText::Start() {
+  auto* text = gameObject()->GetComponent<eng::UiText>();
+  GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get();
+  if (!text || !texts) {
+    Fun::LogWarning("GPLocalizedText on " + gameObject()->Path() + ": no text control or no text table");
+    return;
+  }
+  // The font needs no setting: the text renderer draws each run in the font of its own script, the
+  // same fonts the table's languages would pick.
+  if (texts->GetIsReady()) text->SetText(texts->GetLocalizedValue(key));
+}
+
+void GPLocalizedText::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent("GPLocalizedText", [](eng::GameObject& node, const eng::Prefab::Json& fields,
+                                                       eng::PrefabLinker&) {
+    auto* localized = node.AddComponent<GPLocalizedText>();
+    if (auto it = fields.find("key"); it != fields.end() && it->is_string()) localized->key = it->get<std::string>();
+  });
+}
+
+}  // namespace parlor

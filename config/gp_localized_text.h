@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+#include "platform/component.h"
+
+namespace parlor {
+
+// Shows the text of `key` in the text control on the same object once the table is loaded; a text
+// that starts before then keeps the scene's text.
+class GPLocalizedText : public eng::Cloneable<GPLocalizedText> {
+ public:
+  std::string key;
+
+  // Lets prefabs name it: {"type": "GPLocalizedText", "key": "ID_105"}.
+  static void RegisterPrefabType();
+
+ protected:
+  void Start() override;
+};
+
+}  // namespace parlor
