@@ -44,6 +44,17 @@ std::string FileUrl(const std::string& path) {
   return url;
 }
 
+// Keeps what a parser built when it found no fault; otherwise says why and leaves `field` alone.
+template <class T, class Field>
+bool Accept(ParseResult<T> result, Field& field, std::string& fault) {
+  if (!result.Ok()) {
+    fault = result.Message();
+    return false;
+  }
+  field = std::move(result.value);
+  return true;
+}
+
 std::string Join(const std::vector<std::string>& parts) {
   std::string text;
   for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
@@ -172,13 +183,7 @@ ConfigMgr::Parser ConfigMgr::ParserOf(bool (ConfigMgr::*parse)(const std::string
 }
 
 bool ConfigMgr::ParseConfig(const std::string& text, std::string& fault) {
-  auto result = ConfigParser::ParseConfig(text);
-  if (!result.Ok()) {
-    fault = result.Message();
-    return false;
-  }
-  configModel = std::move(result.value);
-  return true;
+  return Accept(ConfigParser::ParseConfig(text), configModel, fault);
 }
 
 bool ConfigMgr::ParseMultiFile(const std::string& text, std::string& fault) {
@@ -191,23 +196,11 @@ bool ConfigMgr::ParseMultiFile(const std::string& text, std::string& fault) {
 }
 
 bool ConfigMgr::ParseTaskConfig(const std::string& text, std::string& fault) {
-  auto result = ConfigParser::ParseTaskConfig(text);
-  if (!result.Ok()) {
-    fault = result.Message();
-    return false;
-  }
-  allTaskData = std::move(result.value);
-  return true;
+  return Accept(ConfigParser::ParseTaskConfig(text), allTaskData, fault);
 }
 
 bool ConfigMgr::ParseLevelConfig(const std::string& text, std::string& fault) {
-  auto result = ConfigParser::ParseLevelConfig(text);
-  if (!result.Ok()) {
-    fault = result.Message();
-    return false;
-  }
-  levelConfigDatas = std::move(result.value);
-  return true;
+  return Accept(ConfigParser::ParseLevelConfig(text), levelConfigDatas, fault);
 }
 
 bool ConfigMgr::ParseColorInfoFile(const std::string& text, std::string&) {

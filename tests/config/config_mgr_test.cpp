@@ -186,6 +186,22 @@ TEST_F(ConfigMgrTest, AnUnreadablePackedCopyIsAskedForAFewTimesThenGivenUp) {
   EXPECT_EQ(ConfigMgr::Ins().allTaskData->careDescribeData[0][0], "<M>Hi");
 }
 
+TEST_F(ConfigMgrTest, ALevelsColourTableComesFromItsPackedCopyAndAddsToTheList) {
+  WriteFile("assets/Local/Color_7.csv", "255,0,0,0,255,0\r\n\r\n,,,10,20,30\r\n");
+  auto& config = ConfigMgr::Ins();
+  config.mColorList.push_back({});
+  const int before = config.FinishedNum();
+  bool done = false;
+  root->StartRoutine(
+      MarkWhenDone(config.LoadRemoteFile("", "Color_7.csv", true, config.ParserOf(&ConfigMgr::ParseColorInfoFile)), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_EQ(config.FinishedNum(), before + 1);
+  const std::vector<DrawColorBean> expected = {
+      {}, {0, 0, {255, 0, 0, 1}}, {0, 1, {0, 255, 0, 1}}, {1, 0, {10, 20, 30, 1}}};
+  EXPECT_EQ(config.mColorList, expected);
+  EXPECT_FALSE(fs::exists(folder / "data/download/Color_7.csv"));
+}
+
 TEST_F(ConfigMgrTest, CachePathsStayInTheDownloadFolder) {
   EXPECT_EQ(ConfigMgr::Ins().CachePath("Color_3.csv"), folder / "data/download/Color_3.csv");
   EXPECT_TRUE(fs::is_directory(folder / "data/download"));
