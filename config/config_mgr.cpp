@@ -61,6 +61,14 @@ std::string Join(const std::vector<std::string>& parts) {
   return text;
 }
 
+// The caller hears of a file that cannot be used; without a listener it goes to the error log.
+void Report(const ConfigMgr::Failure& onFailure, const std::string& line) {
+  if (onFailure)
+    onFailure(line);
+  else
+    Fun::LogError(line);
+}
+
 }  // namespace
 
 eng::Routine ConfigMgr::OnInit(bool loadLocal) { co_await LoadAllConfig(loadLocal); }
@@ -93,6 +101,11 @@ eng::Routine ConfigMgr::LoadAllConfig(bool loadLocal) {
 eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remoteFileName, bool local, Parser callback,
                                        Failure onFailure) {
   const std::optional<std::string> cachePath = CachePath(remoteFileName);
+  // A name that would lead out of the cache folder would lead out of the packed one too.
+  if (!cachePath) {
+    Report(onFailure, "\"" + remoteFileName + "\": not a file name the game loads");
+    co_return;
+  }
   const std::string packedUrl = PackedUrl(remoteFileName);
   std::vector<std::string> faults;
   std::string fault;
@@ -110,14 +123,14 @@ eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remote
   const char* firstName = local ? "packed copy " : "asset server ";
   if (attempt.read && Deliver(attempt.text, firstUrl, callback, fault)) {
     // Only a text its parser accepted replaces the cached copy.
-    if (!local && cachePath && !eng::FileSystem::WriteText(*cachePath, attempt.text))
+    if (!local && !eng::FileSystem::WriteText(*cachePath, attempt.text))
       Fun::LogWarning(remoteFileName + ": the download could not be kept in " + *cachePath);
     co_return;
   }
   faults.push_back(firstName + firstUrl + ": " + (attempt.read ? fault : attempt.fault));
   if (attempt.read) Fun::LogWarning(remoteFileName + ": refused the copy from " + firstUrl + ": " + fault);
 
-  if (cachePath && eng::FileSystem::Exists(*cachePath)) {
+  if (eng::FileSystem::Exists(*cachePath)) {
     if (auto text = eng::FileSystem::ReadText(*cachePath)) {
       if (Deliver(*text, *cachePath, callback, fault)) co_return;
       Fun::LogWarning(remoteFileName + ": refused the cached copy " + *cachePath + ": " + fault);
@@ -137,11 +150,7 @@ eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remote
     if (faults.empty() || faults.back() != "packed copy " + packedUrl + ": " + why)
       faults.push_back("packed copy " + packedUrl + ": " + why);
   }
-  const std::string line = remoteFileName + ": no copy can be used (" + Join(faults) + ")";
-  if (onFailure)
-    onFailure(line);
-  else
-    Fun::LogError(line);
+  Report(onFailure, remoteFileName + ": no copy can be used (" + Join(faults) + ")");
 }
 
 eng::Routine ConfigMgr::Fetch(std::string url, Attempt& attempt) {

@@ -207,6 +207,10 @@ TEST_F(ConfigMgrTest, CachePathsStayInTheDownloadFolder) {
   EXPECT_TRUE(fs::is_directory(folder / "data/download"));
   LogCapture log;
   for (const char* name : {"../prefs.db", "/etc/passwd", ""}) EXPECT_FALSE(ConfigMgr::Ins().CachePath(name)) << name;
+  bool done = false;
+  root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "../settings.json", true, {}), done));
+  ASSERT_TRUE(RunUntil([&] { return done; }));
+  EXPECT_NE(log.Errors().back().find("\"../settings.json\": not a file name the game loads"), std::string::npos);
   EXPECT_EQ(ConfigMgr::PackedUrl("a b.json"), "file://" + (folder / "assets") + "/Local/a%20b.json");
 }
 
