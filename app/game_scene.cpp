@@ -5,18 +5,35 @@
 #include "config/gp_localize_mgr.h"
 #include "config/gp_localized_image.h"
 #include "config/gp_localized_text.h"
+#include "core/audio_manager.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
+#include "core/res_mgr.h"
 #include "core/ui_mgr.h"
 #include "platform/canvas.h"
 #include "platform/game_object.h"
 #include "platform/rect_transform.h"
+#include "platform/resources.h"
 #include "platform/world.h"
 #include "stage/canvas_controller.h"
 #include "stage/role_bg_control.h"
 #include "verification/anti_addiction_mgr.h"
 
 namespace parlor {
+namespace {
+
+// The effect player comes with the manager; the background tune loops from the start.
+void AddAudio(eng::GameObject& managers) {
+  auto* audio = managers.AddComponent<AudioManager>();
+  // Headless runs (the only kind until the window host is built in) play on the silent device.
+  audio->audioDevice = eng::AudioDevice::Open(false);
+  audio->bgmSource = std::make_shared<eng::SoundPlayer>(audio->audioDevice, eng::SoundPlayer::Role::Music);
+  audio->bgmSource->SetClip(eng::Resources::LoadAudio("Sound/bgm"));
+  audio->bgmSource->SetLoop(true);
+  audio->bgmSource->Play();
+}
+
+}  // namespace
 
 void BuildGameScene(eng::World&) {
   GPLocalizedText::RegisterPrefabType();
@@ -38,6 +55,8 @@ void BuildGameScene(eng::World&) {
   eng::GameObject* managers = eng::GameObject::Create("Managers");
   managers->AddComponent<GPLocalizeMgr>();
   managers->AddComponent<AntiAddictionMgr>();
+  managers->AddComponent<ResMgr>();
+  AddAudio(*managers);
   auto* ui = managers->AddComponent<UIMgr>();
   ui->uiCanvas = canvas;
   BuildScreenTemplates(*eng::GameObject::Create("ScreenTemplates"), *ui);

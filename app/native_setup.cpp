@@ -3,9 +3,11 @@
 #include <memory>
 
 #include "core/game_settings.h"
+#include "core/vibrate_mgr.h"
 #include "platform/desktop_host_settings.h"
 #include "platform/java_bridge_desktop.h"
 #include "sdk/analytics.h"
+#include "sdk/common_utils.h"
 #include "sdk/native_host.h"
 
 namespace parlor {
@@ -20,6 +22,7 @@ void InstallDesktopNativeHost(const GameSettings& settings, const std::string& e
   host.albumFolder = dataDir + "/album";
   NativeHost::Install(std::make_shared<eng::JavaBridgeDesktop>(host, NativeHost::Messages()));
   Analytics::RegisterNamedOperations();
+  VibrateMgr::SetPulseSink(&CommonUtils::Vibrator);
 }
 
 }  // namespace parlor
