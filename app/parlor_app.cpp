@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "app/character_scene_builder.h"
 #include "app/game_scene.h"
 #include "app/native_setup.h"
 #include "app/run_options.h"
@@ -30,7 +31,6 @@
 #include "platform/ui_system.h"
 #include "platform/world.h"
 #include "sdk/native_host.h"
-#include "stage/character_scene.h"
 
 namespace parlor {
 namespace {
@@ -60,7 +60,13 @@ std::optional<GameSettings> LoadSettings(const std::string& path, std::string& e
 
 void RegisterBuiltInScenes() {
   if (!SceneRegistry::Find("game")) SceneRegistry::Register("game", BuildGameScene);
-  if (!SceneRegistry::Find("character")) SceneRegistry::Register("character", [](eng::World& w) { BuildCharacterScene(w); });
+  // Level 0, bare; --level and --look build it anew once the command line is read.
+  if (!SceneRegistry::Find("character"))
+    SceneRegistry::Register("character", [](eng::World& w) {
+      std::string error;
+      if (auto character = MakeCharacterSceneBuilder(0, {}, error)) (*character)(w);
+      else eng::Log::Error("character: " + error);
+    });
   if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", eng::ShowcaseScene::Build);
 }
 
@@ -84,6 +90,9 @@ int RunParlor(int argc, char** argv) {
   cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");
   std::string validateDir;
   cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
+  cli.add_option("--level", options.level, "Character scene: dress her for the start of level N (default 0)");
+  cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")
+      ->delimiter(',');
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
   cli.add_option("--screenshot-every", "Write a PNG every K frames into DIR")
       ->expected(2)
@@ -113,6 +122,13 @@ int RunParlor(int argc, char** argv) {
     auto parsed = eng::InputScript::Load(options.scriptPath, error);
     if (!parsed) return BadInput(error);
     script = std::make_unique<eng::ScriptedPointer>(std::move(*parsed), options.scriptPath);
+  }
+  if (options.scene == "character") {
+    auto character = MakeCharacterSceneBuilder(options.level, options.looks, error);
+    if (!character) return BadInput(error);
+    SceneRegistry::Register("character", std::move(*character));
+  } else if (cli.count("--level") || cli.count("--look")) {
+    return BadInput("--level and --look are for --scene character");
   }
   const SceneRegistry::Builder* scene = SceneRegistry::Find(options.scene);
   if (!scene) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace parlor {
 
@@ -16,6 +17,8 @@ struct RunOptions {
   std::string scene = "game";
   std::string logFile;
   std::string eventLog;
+  int level = 0;                  // the character scene's level ...
+  std::vector<std::string> looks;  // ... and looks
   std::string screenshotPath;     // a PNG of the last frame (headless)
   int screenshotEvery = 0;        // and one every K frames ...
   std::string screenshotDir;      // ... into this folder

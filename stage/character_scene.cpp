@@ -4,19 +4,51 @@
 #include "platform/camera.h"
 #include "platform/file_system.h"
 #include "platform/game_object.h"
-#include "platform/log.h"
 #include "stage/character_desc_model.h"
 #include "stage/character_rig_builder.h"
 #include "stage/target_layer.h"
 
 namespace parlor {
 
-void BuildCharacterScene(eng::World& world, int levelIndex) {
+namespace {
+
+// The portrait frame in canvas pixels of the character's art (1600 x 2200, 100 px a unit): from just
+// above the tallest headwear down past the shoulders, the width of her ears and earrings.
+constexpr float kFrameTop = 100.f;
+constexpr float kArtCanvasHeight = 2200.f;
+constexpr float kFrameScreenPixelsPerArtPixel = 1.25f;
+
+}  // namespace
+
+std::optional<LevelConfigData> LoadPackedLevel(int levelIndex, std::string& error) {
+  const std::string path = eng::FileSystem::AssetsDir() + "/Local/LevelConfig.json";
+  std::optional<std::string> text = eng::FileSystem::ReadText(path);
+  if (!text) {
+    error = "cannot read the level table " + path;
+    return std::nullopt;
+  }
+  auto levels = ConfigParser::ParseLevelConfig(*text);
+  if (!levels.Ok()) {
+    error = levels.Message();
+    return std::nullopt;
+  }
+  auto it = levels.value.find(levelIndex);
+  if (it == levels.value.end()) {
+    error = "no level " + std::to_string(levelIndex) + " in the level table (levels 0 to " +
+            std::to_string(levels.value.empty() ? -1 : levels.value.rbegin()->first) + ")";
+    return std::nullopt;
+  }
+  return it->second;
+}
+
+void BuildCharacterScene(eng::World& world, const LevelConfigData& level, CharacterLook look) {
   (void)world;
   eng::GameObject* cameraObject = eng::GameObject::Create("Main Camera");
   auto* camera = cameraObject->AddComponent<eng::Camera>();
-  // The whole 2200 px tall portrait with a small margin.
-  camera->SetOrthographicSize(11.5f);
+  const float unitsHigh = eng::Camera::kCanvasHeight / kFrameScreenPixelsPerArtPixel / 100.f;
+  camera->SetOrthographicSize(unitsHigh / 2);
+  // The art's top edge lies at +11 units; the frame's top sits kFrameTop pixels below it.
+  cameraObject->SetLocalPosition({0, kArtCanvasHeight / 200.f - kFrameTop / 100.f - unitsHigh / 2, -10});
   camera->SetBackground({0.98f, 0.91f, 0.90f, 1});
 
   std::string error;
@@ -27,18 +59,8 @@ void BuildCharacterScene(eng::World& world, int levelIndex) {
   TargetLayer layers;
   layers.Bind(std::move(desc.value), rig.characterRoot);
   layers.InitTargetLayers();
-
-  LevelConfigData level;
-  std::optional<std::string> text = eng::FileSystem::ReadText(eng::FileSystem::AssetsDir() + "/Local/LevelConfig.json");
-  auto levels = ConfigParser::ParseLevelConfig(text.value_or(""));
-  if (!levels.Ok()) eng::Log::Error("character: " + levels.Message());
-  if (auto it = levels.value.find(levelIndex); it != levels.value.end()) {
-    level = it->second;
-  } else if (auto first = levels.value.find(0); first != levels.value.end()) {
-    eng::Log::Warning("character: no level " + std::to_string(levelIndex) + ", showing level 0");
-    level = first->second;
-  }
-  layers.InitLayerShowState(level);
+  if (!layers.InitLayerShowState(level)) return;
+  look.Apply(layers, level);
 }
 
 }  // namespace parlor

@@ -1,4 +1,9 @@
 #pragma once
+#include <optional>
+#include <string>
+
+#include "config/level_config_data.h"
+#include "stage/character_look.h"
 
 namespace eng {
 class World;
@@ -6,8 +11,12 @@ class World;
 
 namespace parlor {
 
-// A scene showing the character alone, dressed for the start of level `levelIndex` of the packed level
-// table (level 0 when that level is not there).
-void BuildCharacterScene(eng::World& world, int levelIndex = 0);
+// Level `levelIndex` of the packed level table; nothing, and an error naming the index and the levels
+// there are, when the table has no such level or cannot be read.
+std::optional<LevelConfigData> LoadPackedLevel(int levelIndex, std::string& error);
+
+// A scene showing the character alone under a portrait camera that her head and face fill, dressed for
+// the start of `level`, with `look` on top.
+void BuildCharacterScene(eng::World& world, const LevelConfigData& level, CharacterLook look = {});
 
 }  // namespace parlor
