@@ -6,6 +6,7 @@
 #include "config/gp_localized_image.h"
 #include "config/gp_localized_text.h"
 #include "core/audio_manager.h"
+#include "core/empty_raycast.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "core/res_mgr.h"
@@ -38,6 +39,7 @@ void AddAudio(eng::GameObject& managers) {
 void BuildGameScene(eng::World&) {
   GPLocalizedText::RegisterPrefabType();
   GPLocalizedImage::RegisterPrefabType();
+  EmptyRaycast::RegisterPrefabType();
   const GameSettings& settings = GameSettings::Current();
   eng::GameObject* rootObject = eng::GameObject::Create("GameRoot");
   // The switches are in place before the root wakes, so its first log lines follow them.

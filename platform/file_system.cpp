@@ -214,6 +214,13 @@ bool FileSystem::DeleteFile(const std::string& path) {
   return Fail("delete", path, errno);
 }
 
+bool FileSystem::DeleteFolder(const std::string& path) {
+  std::error_code ec;
+  fs::remove_all(path, ec);
+  if (!ec) return true;
+  return Fail("delete folder", path, ec.value());
+}
+
 std::optional<std::vector<std::string>> FileSystem::List(const std::string& path) {
   std::error_code ec;
   std::vector<std::string> names;

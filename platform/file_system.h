@@ -39,6 +39,9 @@ class FileSystem {
   static bool CreateDirectories(const std::string& path);
   // Deletes one file; true when no file is there afterwards (also when there was none).
   static bool DeleteFile(const std::string& path);
+  // Deletes a folder and everything in it; symbolic links inside are removed, not followed. True when
+  // nothing is there afterwards.
+  static bool DeleteFolder(const std::string& path);
   // Names of the entries in a folder, sorted.
   static std::optional<std::vector<std::string>> List(const std::string& path);
 };

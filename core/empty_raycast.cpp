@@ -1,0 +1,14 @@
+#include "core/empty_raycast.h"
+
+#include "platform/game_object.h"
+#include "platform/prefab.h"
+
+namespace parlor {
+
+void EmptyRaycast::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent("EmptyRaycast", [](eng::GameObject& node, const eng::Prefab::Json&, eng::PrefabLinker&) {
+    node.AddComponent<EmptyRaycast>();
+  });
+}
+
+}  // namespace parlor
