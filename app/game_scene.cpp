@@ -9,6 +9,7 @@
 #include "core/empty_raycast.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
+#include "core/gui_test_mgr.h"
 #include "core/res_mgr.h"
 #include "core/ui_mgr.h"
 #include "platform/canvas.h"
@@ -66,6 +67,8 @@ void BuildGameScene(eng::World&) {
   eng::GameObject* stage = eng::GameObject::Create("Stage");
   stage->AddComponent<CanvasController>()->uiCanvas = canvas;
   stage->AddComponent<RoleBGControl>();
+
+  eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
 }
 
 }  // namespace parlor

@@ -1,0 +1,82 @@
+#include "core/gui_test_mgr.h"
+
+#include <cstdio>
+
+#include "core/fun.h"
+#include "core/game_root.h"
+#include "platform/button.h"
+#include "platform/camera.h"
+#include "platform/canvas.h"
+#include "platform/log.h"
+#include "platform/rect_transform.h"
+#include "platform/ui_image.h"
+#include "platform/ui_text.h"
+
+namespace parlor {
+namespace {
+
+constexpr eng::Color kButtonColor{0.15f, 0.15f, 0.15f, 0.8f};
+
+Environment CurrentEnvironment() {
+  if (const GameRoot* root = GameRoot::Ins.Get()) return root->environment;
+  return Fun::CurrentEnvironment();
+}
+
+}  // namespace
+
+std::string GUITestMgr::FormatPosition(eng::Vec3 position) {
+  char text[96];
+  std::snprintf(text, sizeof text, "(%.1f, %.1f, %.1f)", position.x, position.y, position.z);
+  return text;
+}
+
+void GUITestMgr::OnClickButton() {
+  eng::Vec3 position = curLevelBasePosition ? curLevelBasePosition() : eng::Vec3{};
+  eng::Log::Info(FormatPosition(position));
+}
+
+void GUITestMgr::Start() {
+  BuildOverlay();
+  Update();
+}
+
+void GUITestMgr::Update() {
+  eng::GameObject* overlay = overlay_.Get();
+  if (!overlay) return;
+  const bool shown = CurrentEnvironment() != Environment::Production;
+  if (overlay->ActiveSelf() != shown) overlay->SetActive(shown);
+  if (!shown) return;
+  if (auto* label = overlay->GetComponentInChildren<eng::UiText>()) label->SetFontSize(FontSize(eng::Camera::kCanvasWidth));
+}
+
+void GUITestMgr::BuildOverlay() {
+  eng::GameObject* overlay = eng::GameObject::Create("GUITestOverlay", gameObject());
+  overlay->AddComponent<eng::Canvas>()->SetSortingOrder(kSortingOrder);
+  overlay_ = eng::Handle<eng::GameObject>(overlay);
+
+  eng::GameObject* buttonObject = eng::GameObject::Create("Button1", overlay);
+  auto* rect = buttonObject->AddComponent<eng::RectTransform>();
+  // The screen's top-left corner is the canvas's (0, 1).
+  rect->SetAnchors({0, 1}, {0, 1});
+  rect->SetPivot({0, 1});
+  rect->SetAnchoredPosition({kButtonX, -kButtonY});
+  rect->SetSizeDelta({kButtonWidth, kButtonHeight});
+  auto* image = buttonObject->AddComponent<eng::UiImage>();
+  image->SetColor(kButtonColor);
+  auto* button = buttonObject->AddComponent<eng::Button>();
+  button->SetTargetGraphic(image);
+  button->OnClickEvent().AddListener([handle = eng::Handle<GUITestMgr>(this)] {
+    if (GUITestMgr* self = handle.Get()) self->OnClickButton();
+  });
+
+  eng::GameObject* labelObject = eng::GameObject::Create("Label", buttonObject);
+  auto* labelRect = labelObject->AddComponent<eng::RectTransform>();
+  labelRect->SetAnchors({0, 0}, {1, 1});
+  labelRect->SetSizeDelta({0, 0});
+  auto* label = labelObject->AddComponent<eng::UiText>();
+  label->SetText("1");
+  label->SetAlignment(eng::TextAnchor::MiddleCenter);
+  label->SetWrap(false);
+}
+
+}  // namespace parlor
