@@ -91,17 +91,17 @@ static void BM_MaskedLayerUpdate(benchmark::State& state) {
   reveal.SetTexture("_MaskTex", mask);
   LayerComposite composite;
   renderer->Draw(composite.Refresh(layer, reveal), {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
-  size_t before = renderer->UploadedBytes();
   int x = 0;
   for (auto _ : state) {
     // The stamp itself is BM_MaskStamp; here only its 48x48 footprint is marked.
     mask->MarkChanged({60 + x, 100, 48, 48});
     const TexturePtr& shown = composite.Refresh(layer, reveal);
-    renderer->Draw(shown, {0, 0, 1, 1}, {0, 0, 1, 1}, Color::White());
+    // The layer's copy in the renderer is refreshed where the stamp fell, and only that much is drawn.
+    IntRect stamp{(60 + x) * 4, 400, 192, 192};
+    renderer->SetClip(&stamp);
+    renderer->Draw(shown, {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
     x = x > 100 ? 0 : x + 1;
   }
-  state.counters["bytes/iter"] =
-      static_cast<double>(renderer->UploadedBytes() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_MaskedLayerUpdate);
 

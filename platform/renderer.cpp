@@ -2,188 +2,138 @@
 
 #include <SDL.h>
 
-#include <cstring>
+#include <cmath>
 #include <string>
 
+#include "platform/frame_blend.h"
 #include "platform/graphics.h"
+#include "platform/letterbox.h"
 #include "platform/log.h"
 
 namespace eng {
 namespace {
 
-uint8_t Byte(float v) { return Rgba8::ToByte(v); }
+// The whole pixels whose centres lie inside [start, start + size).
+std::pair<int, int> CoveredPixels(float start, float size) {
+  return {static_cast<int>(std::ceil(start - 0.5f)), static_cast<int>(std::ceil(start + size - 0.5f))};
+}
 
-Image ReadRenderer(SDL_Renderer* r, int w, int h) {
-  Image out(w, h);
-  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.Pitch()) != 0)
-    Log::Error(std::string("cannot read the drawn picture back: ") + SDL_GetError());
-  return out;
+IntRect Covered(Rect r) {
+  auto [x0, x1] = CoveredPixels(r.x, r.w);
+  auto [y0, y1] = CoveredPixels(r.y, r.h);
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 }  // namespace
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->width_ = width;
-  r->height_ = height;
-  r->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!r->surface_) {
-    Log::Error(std::string("cannot make the headless picture: ") + SDL_GetError());
-    return nullptr;
-  }
-  r->renderer_ = SDL_CreateSoftwareRenderer(r->surface_);
-  if (!r->renderer_) {
-    Log::Error(std::string("cannot start the software renderer: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
-  Graphics::SetBackendName("SDL software");
+  r->canvas_ = Image(width, height);
+  r->clip_ = r->canvas_.Bounds();
+  Graphics::SetBackendName("CPU");
   return r;
 }
 
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canvas_width, int canvas_height,
                                                     bool accelerated) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->width_ = canvas_width;
-  r->height_ = canvas_height;
+  r->canvas_ = Image(canvas_width, canvas_height);
+  r->clip_ = r->canvas_.Bounds();
   Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
-  r->renderer_ = SDL_CreateRenderer(window, -1, flags | SDL_RENDERER_TARGETTEXTURE);
-  if (!r->renderer_ && accelerated) r->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r->renderer_) {
+  r->window_renderer_ = SDL_CreateRenderer(window, -1, flags);
+  if (!r->window_renderer_ && accelerated) r->window_renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->window_renderer_) {
     Log::Error(std::string("cannot start a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
-  // The reference canvas, letterboxed into whatever size the window has.
-  SDL_RenderSetLogicalSize(r->renderer_, canvas_width, canvas_height);
-  SDL_SetRenderDrawBlendMode(r->renderer_, SDL_BLENDMODE_BLEND);
+  r->frame_texture_ = SDL_CreateTexture(r->window_renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        canvas_width, canvas_height);
+  if (!r->frame_texture_) {
+    Log::Error(std::string("cannot make the window's picture: ") + SDL_GetError());
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(r->frame_texture_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(r->frame_texture_, SDL_ScaleModeLinear);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r->renderer_, &info) == 0) Graphics::SetBackendName(std::string("SDL ") + info.name);
+  if (SDL_GetRendererInfo(r->window_renderer_, &info) == 0)
+    Graphics::SetBackendName(std::string("CPU, shown through SDL ") + info.name);
   return r;
 }
 
 Renderer::~Renderer() {
-  for (auto& [id, c] : cache_)
-    if (c.sdl) SDL_DestroyTexture(c.sdl);
-  if (offscreen_) SDL_DestroyTexture(offscreen_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
-  if (surface_) SDL_FreeSurface(surface_);
+  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
+  if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
 }
 
 void Renderer::Clear(Color color) {
-  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-  SDL_RenderClear(renderer_);
-}
-
-SDL_Texture* Renderer::Upload(const TexturePtr& texture) {
-  Cached& c = cache_[texture->Id()];
-  const Image& px = texture->Pixels();
-  if (c.sdl && (c.width != px.Width() || c.height != px.Height())) {
-    SDL_DestroyTexture(c.sdl);
-    c.sdl = nullptr;
-  }
-  if (!c.sdl) {
-    c.sdl = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, px.Width(), px.Height());
-    if (!c.sdl) {
-      cache_.erase(texture->Id());
-      return nullptr;
-    }
-    SDL_SetTextureBlendMode(c.sdl, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(c.sdl, SDL_ScaleModeLinear);
-    c.texture = texture;
-    c.width = px.Width();
-    c.height = px.Height();
-    c.version = 0;
-  }
-  IntRect changed = c.version == 0 ? px.Bounds() : texture->ChangedSince(c.version);
-  if (!changed.Empty()) {
-    SDL_Rect area{changed.x, changed.y, changed.w, changed.h};
-    SDL_UpdateTexture(c.sdl, &area, px.Data() + changed.y * px.Pitch() + changed.x * 4, px.Pitch());
-    uploaded_bytes_ += static_cast<size_t>(changed.w) * changed.h * 4;
-  }
-  c.version = texture->Version();
-  return c.sdl;
+  // A new frame on the canvas: copies the last frame did not use go.
+  if (!offscreen_active_) copies_.EndFrame();
+  Target().Fill(Rgba8::From(color));
 }
 
 void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint, float degrees, Vec2 pivot,
                     bool flip_x, bool flip_y) {
-  if (!texture || texture->Pixels().Empty() || to.w <= 0 || to.h <= 0 || tint.a <= 0) return;
-  SDL_Texture* t = Upload(texture);
-  if (!t) return;
-  SDL_SetTextureColorMod(t, Byte(tint.r), Byte(tint.g), Byte(tint.b));
-  SDL_SetTextureAlphaMod(t, Byte(tint.a));
-  SDL_Rect src{from.x, from.y, from.w, from.h};
-  SDL_FRect dst{to.x, to.y, to.w, to.h};
-  int flip = (flip_x ? SDL_FLIP_HORIZONTAL : 0) | (flip_y ? SDL_FLIP_VERTICAL : 0);
-  if (degrees == 0 && flip == 0) {
-    SDL_RenderCopyF(renderer_, t, &src, &dst);
-  } else {
-    SDL_FPoint centre{pivot.x, pivot.y};
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
+  if (!texture || texture->Pixels().Empty() || !(to.w > 0) || !(to.h > 0)) return;
+  Rgba8 t = Rgba8::From(tint);
+  from = from.Intersect(texture->Pixels().Bounds());
+  if (t.a == 0 || from.Empty()) return;
+  float turn = std::fmod(degrees, 360.f);
+  if (turn == 0) {
+    IntRect px = Covered(to);
+    if (px.Empty() || px.Intersect(clip_).Empty()) return;
+    // At its own size a texture is drawn straight from its pixels.
+    if (px.w == from.w && px.h == from.h && !flip_x && !flip_y) {
+      FrameBlend::CopyStraight(Target().View(), texture->Pixels().View().Sub(from), px.x, px.y, t, clip_);
+      return;
+    }
+    const ScaledCopy& copy = copies_.Get(texture, from, px.w, px.h, flip_x, flip_y);
+    FrameBlend::Copy(Target().View(), copy, px.x, px.y, t, clip_);
+    return;
   }
+  int w = std::max(1, static_cast<int>(std::lround(to.w))), h = std::max(1, static_cast<int>(std::lround(to.h)));
+  const ScaledCopy& copy = copies_.Get(texture, from, w, h, flip_x, flip_y);
+  FrameBlend::CopyTurned(Target().View(), copy, to, pivot, turn, t, clip_);
 }
 
 void Renderer::FillRect(Rect to, Color color) {
-  if (color.a <= 0) return;
-  SDL_SetRenderDrawColor(renderer_, Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a));
-  SDL_FRect r{to.x, to.y, to.w, to.h};
-  SDL_RenderFillRectF(renderer_, &r);
+  if (!(to.w > 0) || !(to.h > 0)) return;
+  FrameBlend::Fill(Target().View(), Covered(to).Intersect(clip_), Rgba8::From(color));
 }
 
 void Renderer::SetClip(const IntRect* clip) {
-  if (!clip) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    return;
-  }
-  SDL_Rect r{clip->x, clip->y, clip->w, clip->h};
-  SDL_RenderSetClipRect(renderer_, &r);
+  clip_ = clip ? clip->Intersect(Target().Bounds()) : Target().Bounds();
 }
 
 void Renderer::Present() {
-  SDL_RenderPresent(renderer_);
-  ForgetDeadTextures();
-}
-
-void Renderer::ForgetDeadTextures() {
-  for (auto it = cache_.begin(); it != cache_.end();) {
-    if (it->second.texture.expired()) {
-      SDL_DestroyTexture(it->second.sdl);
-      it = cache_.erase(it);
-    } else {
-      ++it;
-    }
-  }
-}
-
-Image Renderer::ReadCanvas() {
-  if (surface_) {
-    SDL_RenderFlush(renderer_);
-    Image out(width_, height_);
-    for (int y = 0; y < height_; ++y)
-      std::memcpy(out.View().Row(y), static_cast<uint8_t*>(surface_->pixels) + y * surface_->pitch,
-                  static_cast<size_t>(width_) * 4);
-    return out;
-  }
-  return ReadRenderer(renderer_, width_, height_);
+  if (!window_renderer_) return;
+  SDL_UpdateTexture(frame_texture_, nullptr, canvas_.Data(), canvas_.Pitch());
+  int out_w = 0, out_h = 0;
+  SDL_GetRendererOutputSize(window_renderer_, &out_w, &out_h);
+  IntRect box = Letterbox::Fit(out_w, out_h, canvas_.Width(), canvas_.Height());
+  SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
+  SDL_RenderClear(window_renderer_);
+  SDL_Rect dst{box.x, box.y, box.w, box.h};
+  SDL_RenderCopy(window_renderer_, frame_texture_, nullptr, &dst);
+  SDL_RenderPresent(window_renderer_);
 }
 
 bool Renderer::BeginOffscreen(int width, int height) {
-  if (offscreen_) SDL_DestroyTexture(offscreen_);
-  offscreen_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width, height);
-  if (!offscreen_ || SDL_SetRenderTarget(renderer_, offscreen_) != 0) {
-    Log::Error(std::string("cannot draw offscreen: ") + SDL_GetError());
+  if (width <= 0 || height <= 0) {
+    Log::Error("cannot draw offscreen: no size");
     return false;
   }
+  offscreen_.Reinitialize(width, height);
+  offscreen_active_ = true;
+  clip_ = offscreen_.Bounds();
   return true;
 }
 
 Image Renderer::EndOffscreen() {
-  if (!offscreen_) return {};
-  int w = 0, h = 0;
-  SDL_QueryTexture(offscreen_, nullptr, nullptr, &w, &h);
-  Image out = ReadRenderer(renderer_, w, h);
-  SDL_SetRenderTarget(renderer_, nullptr);
-  SDL_DestroyTexture(offscreen_);
-  offscreen_ = nullptr;
+  if (!offscreen_active_) return {};
+  offscreen_active_ = false;
+  clip_ = canvas_.Bounds();
+  Image out = std::move(offscreen_);
+  offscreen_ = Image();
   return out;
 }
 

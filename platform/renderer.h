@@ -1,22 +1,22 @@
 #pragma once
 #include <cstddef>
 #include <memory>
-#include <unordered_map>
 
 #include "platform/image.h"
 #include "platform/math.h"
+#include "platform/scaled_copy_cache.h"
 #include "platform/texture.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 struct SDL_Window;
 
 namespace eng {
 
-// The one drawing path: SDL2's renderer, accelerated in a window, SDL's software renderer on a picture when
-// headless. Coordinates are canvas pixels with y growing downwards; the window letterboxes the canvas.
-// Each texture is uploaded once and afterwards only in the rectangle that changed.
+// The one drawing path: every draw goes into a CPU picture of the canvas through the frame's blend loops,
+// headless or not; a window gets the finished picture uploaded and letterboxed by SDL2's renderer.
+// Coordinates are canvas pixels with y growing downwards. A pixel is drawn when its centre lies inside the
+// destination rectangle. Textures are resampled once for the size they are shown at (ScaledCopyCache).
 class Renderer {
  public:
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
@@ -25,9 +25,9 @@ class Renderer {
                                                    bool accelerated = true);
   ~Renderer();
 
-  int Width() const { return width_; }
-  int Height() const { return height_; }
-  bool Headless() const { return surface_ != nullptr; }
+  int Width() const { return canvas_.Width(); }
+  int Height() const { return canvas_.Height(); }
+  bool Headless() const { return window_renderer_ == nullptr; }
 
   void Clear(Color color);
   // Draws `from` of the texture into `to` with a tint, turned clockwise by `degrees` about `pivot` (pixels
@@ -37,36 +37,33 @@ class Renderer {
   void FillRect(Rect to, Color color);
   // Where the next draws go: a rectangle of the canvas (null: all of it).
   void SetClip(const IntRect* clip);
+  // Shows the canvas in the window, letterboxed; nothing headless.
   void Present();
 
   // What was drawn since the last Clear, as a picture of the canvas size.
-  Image ReadCanvas();
+  Image ReadCanvas() const { return canvas_; }
+  const Image& Canvas() const { return canvas_; }
   // Draws into a fresh offscreen picture of the given size until EndOffscreen, which returns it.
   bool BeginOffscreen(int width, int height);
   Image EndOffscreen();
 
-  // Bytes sent to SDL textures so far (tests check that only changes are uploaded).
-  size_t UploadedBytes() const { return uploaded_bytes_; }
-  size_t CachedTextures() const { return cache_.size(); }
-  // Drops the SDL copies of textures nobody holds any more (done by Present too).
-  void ForgetDeadTextures();
+  // Texture pixels taken into the renderer's copies so far (tests check that only changes are taken).
+  size_t UploadedBytes() const { return copies_.TakenBytes(); }
+  size_t CachedTextures() const { return copies_.Size(); }
+  // Drops the copies of textures nobody holds any more, and those the last frame did not draw.
+  void ForgetDeadTextures() { copies_.EndFrame(); }
 
  private:
-  struct Cached {
-    std::weak_ptr<Texture> texture;
-    SDL_Texture* sdl = nullptr;
-    uint64_t version = 0;
-    int width = 0, height = 0;
-  };
   Renderer() = default;
-  SDL_Texture* Upload(const TexturePtr& texture);
+  Image& Target() { return offscreen_active_ ? offscreen_ : canvas_; }
 
-  SDL_Renderer* renderer_ = nullptr;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Texture* offscreen_ = nullptr;
-  int width_ = 0, height_ = 0;
-  std::unordered_map<uint64_t, Cached> cache_;
-  size_t uploaded_bytes_ = 0;
+  Image canvas_;
+  Image offscreen_;
+  bool offscreen_active_ = false;
+  IntRect clip_;
+  ScaledCopyCache copies_;
+  SDL_Renderer* window_renderer_ = nullptr;
+  SDL_Texture* frame_texture_ = nullptr;
 };
 
 }  // namespace eng
