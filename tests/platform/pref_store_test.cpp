@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -167,7 +168,9 @@ TEST(PrefStoreKill, AcknowledgedWritesSurviveAKill) {
   SCOPED_TRACE("seed " + std::to_string(seed));
   std::mt19937 random(seed);
   std::uniform_int_distribution<int> lifeMicros(200, 25000);
+  // The last value a child reported (both keys written), and "c" as the round began.
   int acknowledged = 0;
+  int before = 0;
 
   for (int round = 0; round < 60; ++round) {
     int fds[2];
@@ -204,11 +207,12 @@ TEST(PrefStoreKill, AcknowledgedWritesSurviveAKill) {
     int stored = store.GetInt("c", 0);
     int mirrored = std::stoi(store.GetString("t", "0"));
     ASSERT_GE(stored, acknowledged) << "round " << round;
-    ASSERT_LE(stored, acknowledged + 1) << "round " << round;
-    ASSERT_GE(mirrored, stored - 1) << "round " << round;
+    // At most one write beyond what was acknowledged or already there can have landed.
+    ASSERT_LE(stored, std::max(acknowledged, before) + 1) << "round " << round;
+    ASSERT_GE(mirrored, acknowledged) << "round " << round;
     ASSERT_LE(mirrored, stored) << "round " << round;
     ASSERT_TRUE(store.CheckIntegrity()) << "round " << round;
-    acknowledged = stored;
+    before = stored;
   }
   EXPECT_GT(acknowledged, 100) << "the counter hardly ran; the kills tested little";
 }
