@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/camera.h"
+#include "platform/canvas.h"
 #include "platform/game_object.h"
 
 namespace eng {
@@ -11,7 +12,9 @@ namespace {
 // The parent's local rectangle and placement; the canvas itself for a control without one.
 void ParentFrame(const GameObject* owner, Rect& local, RectTransform::Placement& place) {
   const GameObject* parent = owner->Parent();
-  const RectTransform* rt = parent ? parent->GetComponent<RectTransform>() : nullptr;
+  // A canvas spans the whole screen, whatever size its own rectangle says.
+  const bool parentIsCanvas = parent && parent->GetComponent<Canvas>();
+  const RectTransform* rt = parent && !parentIsCanvas ? parent->GetComponent<RectTransform>() : nullptr;
   if (rt) {
     local = rt->LocalRect();
     place = rt->PlacementOnCanvas();

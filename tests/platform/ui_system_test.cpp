@@ -234,3 +234,16 @@ TEST_F(UiFixture, TextPreferredHeightFollowsItsWidth) {
   o->GetComponent<RectTransform>()->SetSizeDelta({300, 100});
   EXPECT_GE(text->PreferredHeight(), 5 * one);
 }
+
+// Screens stretch over their canvas; a rectangle on the canvas object itself must not shrink them.
+TEST_F(UiFixture, ControlsStretchedOverACanvasFillTheScreen) {
+  canvas->AddComponent<RectTransform>();  // 100 x 100 by default
+  GameObject* screen = GameObject::Create("Screen", canvas);
+  auto* rt = screen->AddComponent<RectTransform>();
+  rt->SetAnchors({0, 0}, {1, 1});
+  const Rect r = rt->CanvasRect();
+  EXPECT_EQ(r.w, static_cast<float>(Camera::kCanvasWidth));
+  EXPECT_EQ(r.h, static_cast<float>(Camera::kCanvasHeight));
+  EXPECT_EQ(r.x, 0.f);
+  EXPECT_EQ(r.y, 0.f);
+}
