@@ -241,6 +241,7 @@ TEST_F(UiFixture, ControlsStretchedOverACanvasFillTheScreen) {
   GameObject* screen = GameObject::Create("Screen", canvas);
   auto* rt = screen->AddComponent<RectTransform>();
   rt->SetAnchors({0, 0}, {1, 1});
+  rt->SetSizeDelta({0, 0});
   const Rect r = rt->CanvasRect();
   EXPECT_EQ(r.w, static_cast<float>(Camera::kCanvasWidth));
   EXPECT_EQ(r.h, static_cast<float>(Camera::kCanvasHeight));
