@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "app/app_audio.h"
 #include "app/game_startup.h"
 #include "app/screen_templates.h"
 #include "config/gp_localize_mgr.h"
@@ -27,8 +28,7 @@ namespace {
 // The effect player comes with the manager; the background tune loops from the start.
 void AddAudio(eng::GameObject& managers) {
   auto* audio = managers.AddComponent<AudioManager>();
-  // Headless runs (the only kind until the window host is built in) play on the silent device.
-  audio->audioDevice = eng::AudioDevice::Open(false);
+  audio->audioDevice = AppAudio::Device();
   audio->bgmSource = std::make_shared<eng::SoundPlayer>(audio->audioDevice, eng::SoundPlayer::Role::Music);
   audio->bgmSource->SetClip(eng::Resources::LoadAudio("Sound/bgm"));
   audio->bgmSource->SetLoop(true);

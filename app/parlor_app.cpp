@@ -10,7 +10,9 @@
 #include <string>
 
 #include "app/character_scene_builder.h"
+#include "app/app_audio.h"
 #include "app/game_scene.h"
+#include "app/game_window.h"
 #include "app/native_setup.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
@@ -147,15 +149,20 @@ int RunParlor(int argc, char** argv) {
   GameSettings::SetCurrent(*settings);
   InstallDesktopNativeHost(*settings, options.eventLog, dataDir);
 
-  if (!options.headless) {
-    // The game is played in a window once the window host is built in; until then it runs headless.
-    std::cerr << "parlor: no window host in this build; running headless\n";
-    options.headless = true;
-  }
-
   eng::World world;
   world.MakeCurrent();
   eng::UiSystem ui(world);
+  bool quitReported = false;
+  auto reportQuit = [&quitReported] {
+    if (quitReported) return;
+    quitReported = true;
+    if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
+  };
+  std::unique_ptr<GameWindow> window;
+  if (!options.headless) window = GameWindow::Open(world, ui, reportQuit);
+  if (!window && !options.headless) std::cerr << "parlor: no display for a window; running headless\n";
+  options.headless = !window;
+  AppAudio::Open(!options.headless);
   eng::FrameCapture capture(world, &ui);
   if (!options.screenshotDir.empty() && !eng::FileSystem::CreateDirectories(options.screenshotDir))
     return BadInput("--screenshot-every: cannot create " + options.screenshotDir);
@@ -178,11 +185,12 @@ int RunParlor(int argc, char** argv) {
   });
   (*scene)(world);
 
-  const int limit = options.frames.value_or(script ? 1 << 30 : kDefaultHeadlessFrames);
+  const int limit = options.frames.value_or(script || window ? 1 << 30 : kDefaultHeadlessFrames);
   int ran = 0;
   int afterScript = 0;
   while (ran < limit) {
-    world.Tick(options.dt);
+    if (window && !window->Host().PollEvents()) break;
+    world.Tick(window ? window->Host().FrameSeconds() : options.dt);
     ++ran;
     if (options.screenshotEvery > 0 && !options.screenshotDir.empty() && ran % options.screenshotEvery == 0) {
       char name[32];
@@ -195,8 +203,10 @@ int RunParlor(int argc, char** argv) {
 
   bool shotFailed = !options.screenshotPath.empty() && !capture.Save(options.screenshotPath, captureError);
   if (shotFailed) std::cerr << "parlor: --screenshot: " << captureError << "\n";
-  if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
+  reportQuit();
+  window.reset();
   world.Clear();
+  AppAudio::Close();
   eng::PrefStore::Main().Save();
   eng::PrefStore::Main().Close();
 
@@ -205,8 +215,8 @@ int RunParlor(int argc, char** argv) {
     return kExitBadInput;
   }
   if (shotFailed) return kExitBadInput;
-  std::fprintf(stderr, "Palette Parlor ran headless: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s\n",
-               options.scene.c_str(), ran, eng::Time::Now(), dataDir.c_str());
+  std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s\n",
+               options.headless ? "headless" : "in a window", options.scene.c_str(), ran, eng::Time::Now(), dataDir.c_str());
   return 0;
 }
 

@@ -1,0 +1,20 @@
+#include "app/app_audio.h"
+
+namespace parlor {
+namespace {
+std::shared_ptr<eng::AudioDevice>& Current() {
+  static std::shared_ptr<eng::AudioDevice> device;
+  return device;
+}
+}  // namespace
+
+void AppAudio::Open(bool want_sound) { Current() = eng::AudioDevice::Open(want_sound); }
+
+const std::shared_ptr<eng::AudioDevice>& AppAudio::Device() {
+  if (!Current()) Current() = eng::AudioDevice::Open(false);
+  return Current();
+}
+
+void AppAudio::Close() { Current().reset(); }
+
+}  // namespace parlor

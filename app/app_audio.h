@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "platform/audio_device.h"
+
+namespace parlor {
+
+// The sound device of this run, opened once by the app before the scene is built: SDL2_mixer in a
+// window, the silent device headless or when no device opens.
+class AppAudio {
+ public:
+  static void Open(bool want_sound);
+  // The opened device; the silent one when nothing was opened (tests building scenes directly).
+  static const std::shared_ptr<eng::AudioDevice>& Device();
+  static void Close();
+};
+
+}  // namespace parlor

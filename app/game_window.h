@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "platform/window_host.h"
+
+namespace eng {
+class World;
+class UiSystem;
+}  // namespace eng
+
+namespace parlor {
+
+// The game's window: draws every frame of the world into it, pauses the game clock and the music while it
+// has no focus, and reports its closing through `on_quit`. Null (with the reason logged) without a display.
+class GameWindow {
+ public:
+  static std::unique_ptr<GameWindow> Open(eng::World& world, const eng::UiSystem& ui, std::function<void()> on_quit);
+  ~GameWindow();
+  eng::WindowHost& Host() { return *host_; }
+
+ private:
+  GameWindow(eng::World& world, std::unique_ptr<eng::WindowHost> host) : world_(world), host_(std::move(host)) {}
+  eng::World& world_;
+  std::unique_ptr<eng::WindowHost> host_;
+  int render_hook_ = 0;
+};
+
+}  // namespace parlor

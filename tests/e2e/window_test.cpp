@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "run_parlor.h"
+
+namespace fs = std::filesystem;
+
+// The game in a real window on a virtual display: a scripted tap on the showcase's button is clicked.
+TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  const fs::path dir = fs::temp_directory_path() / ("parlor-window-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  std::ofstream(dir / "tap.script") << "wait 0.2\ntap Canvas/PlayButton\nwait 0.2\n";
+  const std::string shot = (dir / "shot.png").string();
+  const std::string args = "--scene showcase --data-dir " + (dir / "data").string() + " --log-file " +
+                           (dir / "log.txt").string() + " --script " + (dir / "tap.script").string() +
+                           " --screenshot " + shot;
+  const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env -u WAYLAND_DISPLAY " +
+                              std::string(PARLOR_EXE) + " " + args + " 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  EXPECT_NE(output.find("ran in a window"), std::string::npos) << output;
+  std::stringstream log;
+  log << std::ifstream(dir / "log.txt").rdbuf();
+  EXPECT_NE(log.str().find("showcase: play pressed"), std::string::npos) << log.str();
+  EXPECT_GT(fs::file_size(shot), 10000u);
+  fs::remove_all(dir);
+}
