@@ -1,6 +1,7 @@
 #include "platform/blend_kernels.h"
 
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 namespace eng {
@@ -108,8 +109,11 @@ __attribute__((always_inline)) inline void OverOpaque(Word* __restrict dw, const
 __attribute__((always_inline)) inline void TintSpan(Rgba8* __restrict p, int n, Rgba8 tint);
 
 __attribute__((always_inline)) inline void OverSpan(Rgba8* __restrict d, Rgba8* __restrict s, int n, Rgba8 tint) {
-  bool opaque = true;
-  for (int i = 0; i < n; ++i) opaque &= d[i].a == 255;
+  // An AND over whole words vectorizes; the top byte of the result is 255 only if every alpha is.
+  uint32_t all = 0xFFFFFFFFu;
+  const Word* __restrict dw = Words(d);
+  for (int i = 0; i < n; ++i) all &= dw[i];
+  const bool opaque = (all >> 24) == 255;
   bool white = tint == Rgba8{255, 255, 255, 255};
   if (!opaque) {
     TintSpan(s, n, tint);
@@ -158,12 +162,24 @@ PARLOR_HOT void BlendKernels::DrawQuad(PixelView dst, Rect to, ConstPixelView ma
 
   thread_local std::vector<Rgba8> line;
   line.resize(n);
+  // Columns that step evenly through the source (the usual unrotated draw) are read without an index table.
+  const int first = q.sx[0], stride = n > 1 ? q.sx[1] - q.sx[0] : 1;
+  bool even = stride > 0;
+  for (int i = 0; i < n && even; ++i) even = q.sx[i] == first + i * stride;
   for (int y = q.y0; y < q.y1; ++y) {
     Rgba8* __restrict out = dst.Row(y) + q.x0;
     const Rgba8* __restrict src = main.Row(q.sy[y - q.y0]);
     Rgba8* __restrict ln = line.data();
     const int* __restrict sx = q.sx.data();
-    for (int i = 0; i < n; ++i) ln[i] = src[sx[i]];
+    if (even && stride == 1) {
+      std::memcpy(ln, src + first, sizeof(Rgba8) * n);
+    } else if (even) {
+      const Word* __restrict sw = Words(src) + first;
+      Word* __restrict lw = Words(ln);
+      for (int i = 0; i < n; ++i) lw[i] = sw[i * stride];
+    } else {
+      for (int i = 0; i < n; ++i) ln[i] = src[sx[i]];
+    }
     if (kind == ShaderKind::Brush) {
       Word* __restrict ow = Words(out);
       const Word* __restrict lw = Words(ln);
