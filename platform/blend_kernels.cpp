@@ -258,10 +258,21 @@ PARLOR_HOT float BlendKernels::ShareAbove(ConstPixelView view, int step, uint8_t
   int x = 0;
   for (int y = 0; y < view.height; ++y) {
     const Rgba8* row = view.Row(y);
+    // Four counts side by side keep the loads from waiting on one running sum.
+    long a0 = 0, a1 = 0, a2 = 0, a3 = 0;
+    const int step4 = step * 4;
+    for (; x + 3 * step < view.width; x += step4) {
+      a0 += row[x].a > threshold;
+      a1 += row[x + step].a > threshold;
+      a2 += row[x + 2 * step].a > threshold;
+      a3 += row[x + 3 * step].a > threshold;
+      sampled += 4;
+    }
     for (; x < view.width; x += step) {
       ++sampled;
-      above += row[x].a > threshold;
+      a0 += row[x].a > threshold;
     }
+    above += a0 + a1 + a2 + a3;
     x -= view.width;
   }
   return static_cast<float>(above) / static_cast<float>(sampled);
