@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "app/startup_failure_notice.h"
+
 #include "config/config_mgr.h"
 #include "config/gp_localize_mgr.h"
 #include "core/fun.h"
@@ -29,7 +31,10 @@ eng::Routine GameStartup::Steps() {
   if (!root) co_return;
   Fun::Log("Start-up: loading the configuration");
   co_await ConfigMgr::Ins().OnInit(root->loadLocal);
-  if (ConfigMgr::Ins().StartupFailed()) co_return;
+  if (ConfigMgr::Ins().StartupFailed()) {
+    ShowStartupFailure(ConfigMgr::Ins().StartupFaults());
+    co_return;
+  }
   if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get())
     Fun::Log("Start-up: configuration loaded; texts in " + texts->systemLanguage() + " (\"" +
              texts->GetLocalizedValue("ID_105") + "\")");

@@ -83,8 +83,10 @@ int RunParlor(int argc, char** argv) {
   cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1, 1000000000));
   cli.add_option("--dt", options.dt, "Seconds of game time per headless frame (default 1/60)")
       ->check(CLI::Range(0.001f, 1.0f));
-  cli.add_option("--script", options.scriptPath, "Play a script of pointer input (headless)");
+  cli.add_option("--script", options.scriptPath, "Play a script of pointer input");
   cli.add_option("--data-dir", options.dataDir, "Keep progress in this folder");
+  cli.add_option("--assets-dir", options.assetsDir, "Use the packed assets in this folder (data makers' copies)")
+      ->check(CLI::ExistingDirectory);
   cli.add_option("--lang", options.language, "Language: ChineseSimplified, English or Thai");
   cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
   cli.add_option("--scene", options.scene, "Start this scene instead of the game");
@@ -114,6 +116,7 @@ int RunParlor(int argc, char** argv) {
   if (cli.count("--validate-data")) return ValidateDataMain(validateDir, std::cout);
 
   // Everything that can be wrong with the input is checked before the data folder is touched.
+  if (!options.assetsDir.empty()) eng::FileSystem::SetAssetsDir(options.assetsDir);
   const std::string settingsPath =
       options.settingsPath.empty() ? eng::FileSystem::AssetsDir() + "/settings.json" : options.settingsPath;
   std::string error;

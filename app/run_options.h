@@ -12,6 +12,7 @@ struct RunOptions {
   float dt = 1.f / 60.f;
   std::string scriptPath;
   std::string dataDir;
+  std::string assetsDir;
   std::string language;
   std::string settingsPath;
   std::string scene = "game";

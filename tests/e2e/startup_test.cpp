@@ -98,3 +98,18 @@ TEST_F(StartupTest, ValidateDataExitsZeroWithASummaryOrOneWithALinePerFault) {
 }
 
 }  // namespace
+
+// A packed file no copy of which parses: one error line naming it, and the reason on screen.
+TEST_F(StartupTest, AnUnusableConfigurationFileStopsStartUpWithItsReasonOnScreen) {
+  const fs::path assets = dir / "assets";
+  fs::create_directories(assets);
+  fs::copy(std::string(PARLOR_SOURCE_DIR) + "/assets/Local", assets / "Local", fs::copy_options::recursive);
+  std::ofstream(assets / "Local" / "LevelConfig.json") << "{\"broken\": ";
+  std::ofstream(dir / "aim.script") << "wait 0.5\ntap StartupFailure/Panel/Faults\n";
+  const ParlorRun run = RunParlor("--headless --settings " + (dir / "dev.json").string() + " --assets-dir " +
+                                  assets.string() + " --data-dir " + (dir / "data").string() + " --script " +
+                                  (dir / "aim.script").string());
+  EXPECT_EQ(run.exitCode, 0) << "the notice is on screen, so the script could aim at it\n" << run.output;
+  EXPECT_NE(run.output.find("LevelConfig.json: no copy can be used"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("Start-up: UIMgr.OnInit"), std::string::npos) << "later steps must not run";
+}
