@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <cstring>
+#include <fstream>
 
 #include "platform/sdl_libraries.h"
 
@@ -69,6 +70,33 @@ bool PngCodec::Save(const Image& image, const std::string& path, std::string& er
     error = "cannot write picture \"" + path + "\": " + IMG_GetError();
     return false;
   }
+  return true;
+}
+
+bool PngCodec::ReadSize(const std::string& path, int& width, int& height, std::string& error) {
+  // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width and height as big-endian words.
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char head[24] = {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot be opened";
+    return false;
+  }
+  file.read(reinterpret_cast<char*>(head), sizeof head);
+  if (file.gcount() != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    error = path + ": not a PNG file";
+    return false;
+  }
+  auto word = [&](int at) {
+    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+  };
+  const uint32_t w = word(16), h = word(20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+    error = path + ": PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range";
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
   return true;
 }
 

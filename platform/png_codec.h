@@ -13,6 +13,8 @@ class PngCodec {
   static std::optional<Image> Load(const std::string& path, std::string& error);
   static std::optional<Image> Decode(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error);
   static bool Save(const Image& image, const std::string& path, std::string& error);
+  // The picture's size from the file's header, without decoding it.
+  static bool ReadSize(const std::string& path, int& width, int& height, std::string& error);
 };
 
 }  // namespace eng

@@ -77,11 +77,8 @@ TexturePtr Resources::LoadTexture(const std::string& path) {
     return nullptr;
   }
   std::string error;
-  auto image = PngCodec::Load(*file, error);
-  TexturePtr texture;
-  if (image) {
-    texture = std::make_shared<Texture>(std::move(*image), path);
-  } else {
+  TexturePtr texture = Texture::FromPngFile(*file, path, error);
+  if (!texture) {
     Log::Error("picture \"" + path + "\" could not be loaded (" + error + "); showing a placeholder");
     texture = Sprite::Placeholder(path)->Texture();
   }
@@ -116,7 +113,7 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& path) {
     for (size_t i = 0; ok && i < 4; ++i) ok = rect[i].is_number();
     for (size_t i = 0; ok && i < 2; ++i) ok = pivot[i].is_number();
     IntRect r = ok ? IntRect{rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>()} : IntRect{};
-    if (!ok || r.Empty() || !texture || r.Intersect(texture->Pixels().Bounds()) != r) {
+    if (!ok || r.Empty() || !texture || r.Intersect(IntRect{0, 0, texture->Width(), texture->Height()}) != r) {
       Log::Error("sprite atlas \"" + path + "\": sprite \"" + name + "\" has no valid rect inside its texture");
       atlas->Add(Sprite::Placeholder(name));
       continue;

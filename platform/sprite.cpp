@@ -6,7 +6,7 @@ Sprite::Sprite(std::string name, TexturePtr texture, IntRect rect, Vec2 pivot, I
     : name_(std::move(name)), texture_(std::move(texture)), rect_(rect), pivot_(pivot), border_(border) {}
 
 std::shared_ptr<Sprite> Sprite::FromTexture(TexturePtr texture, std::string name) {
-  IntRect all = texture ? texture->Pixels().Bounds() : IntRect{};
+  IntRect all = texture ? IntRect{0, 0, texture->Width(), texture->Height()} : IntRect{};
   return std::make_shared<Sprite>(std::move(name), std::move(texture), all);
 }
 

@@ -15,14 +15,24 @@ class Texture {
  public:
   explicit Texture(Image pixels, std::string name = {});
   static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+  // A picture whose PNG file is decoded the first time its pixels are needed: a character's many hidden
+  // variants then cost only their size. Null, with `error` set, when the file is not a readable PNG.
+  static std::shared_ptr<Texture> FromPngFile(const std::string& path, std::string name, std::string& error);
 
   uint64_t Id() const { return id_; }
   const std::string& Name() const { return name_; }
-  int Width() const { return pixels_.Width(); }
-  int Height() const { return pixels_.Height(); }
-  const Image& Pixels() const { return pixels_; }
+  int Width() const { return pending_.empty() ? pixels_.Width() : pending_width_; }
+  int Height() const { return pending_.empty() ? pixels_.Height() : pending_height_; }
+  bool IsDecoded() const { return pending_.empty(); }
+  const Image& Pixels() const {
+    Decode();
+    return pixels_;
+  }
   // Writable pixels: call MarkChanged with what you touched.
-  Image& MutablePixels() { return pixels_; }
+  Image& MutablePixels() {
+    Decode();
+    return pixels_;
+  }
   // Replaces the whole picture (any size).
   void Replace(Image pixels);
 
@@ -40,9 +50,17 @@ class Texture {
     IntRect area;
   };
 
+  void Decode() const {
+    if (!pending_.empty()) DecodePending();
+  }
+  void DecodePending() const;
+
   uint64_t id_;
   std::string name_;
-  Image pixels_;
+  // Decoded on first use; a file that fails then shows as a magenta picture of its size.
+  mutable Image pixels_;
+  mutable std::string pending_;
+  int pending_width_ = 0, pending_height_ = 0;
   uint64_t version_ = 1;
   uint64_t oldest_recorded_ = 2;  // nothing recorded yet: a newcomer takes everything
   std::array<Change, kHistory> history_{};

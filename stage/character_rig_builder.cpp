@@ -48,8 +48,9 @@ eng::SpritePtr LoadPicture(const std::string& relative) {
   std::optional<std::string> path = eng::FileSystem::SafeJoin(eng::FileSystem::AssetsDir() + "/Resources", relative);
   std::string error = "the path leaves the resources folder";
   if (path) {
-    if (std::optional<eng::Image> image = eng::PngCodec::Load(*path, error))
-      return eng::Sprite::FromTexture(std::make_shared<eng::Texture>(std::move(*image), relative), relative);
+    // Decoded when first shown: most variants stay hidden for a whole level.
+    if (eng::TexturePtr texture = eng::Texture::FromPngFile(*path, relative, error))
+      return eng::Sprite::FromTexture(texture, relative);
   }
   eng::Log::Error("character: picture \"" + relative + "\": " + error);
   return eng::Sprite::Placeholder(relative);

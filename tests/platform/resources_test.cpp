@@ -138,3 +138,20 @@ TEST_F(ResourcesFixture, BadFieldValuesAreReportedAndTheRestIsBuilt) {
   EXPECT_TRUE(o->Find("Kid"));
   EXPECT_TRUE(Logged("component \"Image\""));
 }
+
+// Pictures are decoded when first drawn or read, so a rig's hidden variants cost only their size.
+TEST(TextureFromFile, KnowsItsSizeAtOnceAndDecodesOnFirstUse) {
+  std::string error;
+  const std::string path = std::string(PARLOR_SOURCE_DIR) + "/assets/Resources/Brush/brush_soft.png";
+  auto texture = eng::Texture::FromPngFile(path, "brush", error);
+  ASSERT_TRUE(texture) << error;
+  EXPECT_FALSE(texture->IsDecoded());
+  EXPECT_EQ(texture->Width(), 128);
+  EXPECT_EQ(texture->Height(), 128);
+  auto sprite = eng::Sprite::FromTexture(texture, "brush");
+  EXPECT_FALSE(texture->IsDecoded()) << "making a sprite must not decode";
+  EXPECT_EQ(texture->Pixels().Width(), 128);
+  EXPECT_TRUE(texture->IsDecoded());
+  EXPECT_FALSE(eng::Texture::FromPngFile(std::string(PARLOR_SOURCE_DIR) + "/README.md", "readme", error));
+  EXPECT_NE(error.find("not a PNG file"), std::string::npos) << error;
+}
