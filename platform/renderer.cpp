@@ -106,7 +106,13 @@ void Renderer::SetClip(const IntRect* clip) {
 
 void Renderer::Present() {
   if (!window_renderer_) return;
-  SDL_UpdateTexture(frame_texture_, nullptr, canvas_.Data(), canvas_.Pitch());
+  // Only the rows that changed since the last frame go to the window's texture.
+  const IntRect changed = changed_rows_.Update(canvas_);
+  if (!changed.Empty()) {
+    SDL_Rect rows{changed.x, changed.y, changed.w, changed.h};
+    SDL_UpdateTexture(frame_texture_, &rows, canvas_.Data() + static_cast<size_t>(changed.y) * canvas_.Pitch(),
+                      canvas_.Pitch());
+  }
   int out_w = 0, out_h = 0;
   SDL_GetRendererOutputSize(window_renderer_, &out_w, &out_h);
   IntRect box = Letterbox::Fit(out_w, out_h, canvas_.Width(), canvas_.Height());

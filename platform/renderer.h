@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <memory>
 
+#include "platform/changed_rows.h"
 #include "platform/image.h"
 #include "platform/math.h"
 #include "platform/scaled_copy_cache.h"
@@ -64,6 +65,7 @@ class Renderer {
   ScaledCopyCache copies_;
   SDL_Renderer* window_renderer_ = nullptr;
   SDL_Texture* frame_texture_ = nullptr;
+  ChangedRows changed_rows_;
 };
 
 }  // namespace eng
