@@ -21,7 +21,7 @@ bool FrameCapture::Save(const std::string& path, std::string& error) {
     return false;
   }
   SceneRenderer::Render(world_, *renderer_, ui_);
-  return PngCodec::Save(renderer_->ReadCanvas(), path, error);
+  return PngCodec::Save(renderer_->Canvas(), path, error);
 }
 
 std::optional<Vec2> FrameCapture::ScreenCenter(World& world, const std::string& path) {
