@@ -23,7 +23,6 @@
 #include "platform/file_system.h"
 #include "platform/frame_capture.h"
 #include "platform/game_time.h"
-#include "platform/http_client.h"
 #include "platform/input.h"
 #include "platform/input_script.h"
 #include "platform/log.h"
@@ -82,7 +81,7 @@ int RunParlor(int argc, char** argv) {
   cli.add_flag("--headless", options.headless, "Run without a window on the fixed clock");
   cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1, 1000000000));
   cli.add_option("--dt", options.dt, "Seconds of game time per headless frame (default 1/60)")
-      ->check(CLI::Range(0.001f, 1.0f));
+      ->check(CLI::Range(0.001f, eng::Time::kMaxDeltaTime));
   cli.add_option("--script", options.scriptPath, "Play a script of pointer input");
   cli.add_option("--data-dir", options.dataDir, "Keep progress in this folder");
   cli.add_option("--assets-dir", options.assetsDir, "Use the packed assets in this folder (data makers' copies)")
@@ -180,12 +179,8 @@ int RunParlor(int argc, char** argv) {
   eng::Input::Reset();
   world.AddHook(eng::FramePhase::Input, [&script] {
     if (script) script->Step(eng::Time::Now());
-    eng::Input::BeginFrame();
   });
-  world.AddHook(eng::FramePhase::Services, [] {
-    eng::HttpClient::Main().Poll();
-    NativeHost::Messages()->Drain();
-  });
+  world.AddHook(eng::FramePhase::Services, [] { NativeHost::Messages()->Drain(); });
   (*scene)(world);
 
   const int limit = options.frames.value_or(script || window ? 1 << 30 : kDefaultHeadlessFrames);

@@ -19,7 +19,7 @@ struct DeviceState {
   std::string languageOverride;
   int qualityLevel = DeviceInfo::kQualityLevels - 1;
   int targetFrameRate = 60;
-  std::string graphics = "Software";
+  std::string graphics = "CPU";
 };
 
 DeviceState& State() {

@@ -8,7 +8,7 @@ enum class PlatformKind { Linux, Windows, MacOS, Android, IOS, Other };
 enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
 
 // Facts about the device the game runs on. Setters let the host (and tests) state what it knows:
-// the renderer names the graphics interface, --lang overrides the language, a test fakes a phone.
+// the renderer names the graphics interface when it is made, --lang overrides the language, a test fakes a phone.
 class DeviceInfo {
  public:
   static int SystemMemoryMB();

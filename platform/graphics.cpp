@@ -16,7 +16,6 @@ struct State {
   TexturePtr active;
   Projection projection;
   std::vector<Projection> saved;
-  std::string backend_name = "CPU";
 };
 
 State& S() {
@@ -82,7 +81,5 @@ bool Graphics::ReadPixels(IntRect from, Image& into, int x, int y) {
 }
 
 GraphicsBackend Graphics::Backend() { return GraphicsBackend::Other; }
-const std::string& Graphics::BackendName() { return S().backend_name; }
-void Graphics::SetBackendName(std::string name) { S().backend_name = std::move(name); }
 
 }  // namespace eng

@@ -36,9 +36,6 @@ class Graphics {
   static bool ReadPixels(IntRect from, Image& into, int x, int y);
 
   static GraphicsBackend Backend();
-  static const std::string& BackendName();
-  // The host says which renderer it runs ("SDL software", "opengl" ...), for the log.
-  static void SetBackendName(std::string name);
 };
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 
+#include "platform/device_info.h"
 #include "platform/frame_blend.h"
 #include "platform/graphics.h"
 #include "platform/letterbox.h"
@@ -30,7 +31,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->canvas_ = Image(width, height);
   r->clip_ = r->canvas_.Bounds();
-  Graphics::SetBackendName("CPU");
+  DeviceInfo::SetGraphicsInterfaceName("CPU");
   return r;
 }
 
@@ -56,7 +57,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canv
   SDL_SetTextureScaleMode(r->frame_texture_, SDL_ScaleModeLinear);
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r->window_renderer_, &info) == 0)
-    Graphics::SetBackendName(std::string("CPU, shown through SDL ") + info.name);
+    DeviceInfo::SetGraphicsInterfaceName(std::string("CPU, shown through SDL ") + info.name);
   return r;
 }
 

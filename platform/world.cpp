@@ -5,6 +5,8 @@
 
 #include "platform/game_time.h"
 #include "platform/guard.h"
+#include "platform/http_client.h"
+#include "platform/input.h"
 #include "platform/tween_service.h"
 
 namespace eng {
@@ -91,7 +93,10 @@ void World::Tick(float deltaSeconds) {
   Time::now_ += dt;
   Time::deltaTime_ = dt;
 
+  // Hosts and scripts queue pointer samples in the input phase; the pointer state is then set for the frame.
   RunHooks(FramePhase::Input);
+  Input::BeginFrame();
+  HttpClient::Main().Poll();
   RunHooks(FramePhase::Services);
 
   fixedAccumulator_ += dt;

@@ -32,7 +32,6 @@ class ConfigTest : public ::testing::Test {
     ASSERT_TRUE(eng::PrefStore::Main().Open(folder / "prefs.db"));
     world = std::make_unique<eng::World>();
     world->MakeCurrent();
-    world->AddHook(eng::FramePhase::Services, [] { eng::HttpClient::Main().Poll(); });
     rootObject = eng::GameObject::Create("GameRoot");
     root = rootObject->AddComponent<parlor::GameRoot>();
     localize = rootObject->AddComponent<parlor::GPLocalizeMgr>();

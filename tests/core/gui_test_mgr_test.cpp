@@ -19,7 +19,6 @@ class GUITestMgrTest : public CoreTest {
     CoreTest::SetUp();
     ui = std::make_unique<eng::UiSystem>(*world);
     eng::Input::Reset();
-    world->AddHook(eng::FramePhase::Input, [] { eng::Input::BeginFrame(); });
     overlay = eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
   }
   void TearDown() override {

@@ -25,7 +25,6 @@ class SceneExtensionTest : public ::testing::Test {
   SceneExtensionTest() : ui(world) {
     world.MakeCurrent();
     eng::Input::Reset();
-    world.AddHook(eng::FramePhase::Input, [] { eng::Input::BeginFrame(); });
     canvas = eng::GameObject::Create("Canvas");
     canvas->AddComponent<eng::Canvas>();
   }

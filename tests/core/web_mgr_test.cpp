@@ -23,7 +23,6 @@ class WebMgrTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     eng::FileSystem::SetDataDir(folder / "data");
-    world->AddHook(eng::FramePhase::Services, [] { eng::HttpClient::Main().Poll(); });
     eng::Image image(3, 2, {10, 20, 30, 255});
     std::string error;
     ASSERT_TRUE(eng::PngCodec::Save(image, folder / "pic.png", error)) << error;

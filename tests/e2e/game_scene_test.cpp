@@ -36,7 +36,6 @@ class GameSceneTest : public ::testing::Test {
   void SetUp() override {
     eng::DeviceInfo::SetLanguageOverride("English");
     world.MakeCurrent();
-    world.AddHook(eng::FramePhase::Services, [] { eng::HttpClient::Main().Poll(); });
     BuildGameScene(world);
     for (int i = 0; i < 600 && !GameRoot::Ins->StartupFinished(); ++i) {
       world.Tick(1.f / 60);

@@ -74,7 +74,7 @@ TEST_F(DeviceInfoTest, FakedPhoneUntilReset) {
   EXPECT_EQ(DeviceInfo::PlatformName(), "Linux");
   EXPECT_EQ(DeviceInfo::QualityLevel(), 2);
   EXPECT_EQ(DeviceInfo::TargetFrameRate(), 60);
-  EXPECT_EQ(DeviceInfo::GraphicsInterfaceName(), "Software");
+  EXPECT_EQ(DeviceInfo::GraphicsInterfaceName(), "CPU");
 
   DeviceInfo::SetSystemMemoryMB(2100);
   DeviceInfo::SetPlatform(eng::PlatformKind::Android);
@@ -96,7 +96,7 @@ TEST_F(DeviceInfoTest, FakedPhoneUntilReset) {
   EXPECT_EQ(DeviceInfo::SystemMemoryMB(), hostMemory);
   EXPECT_EQ(DeviceInfo::Platform(), eng::PlatformKind::Linux);
   EXPECT_EQ(DeviceInfo::QualityLevel(), 2);
-  EXPECT_EQ(DeviceInfo::GraphicsInterfaceName(), "Software");
+  EXPECT_EQ(DeviceInfo::GraphicsInterfaceName(), "CPU");
 }
 
 }  // namespace

@@ -43,10 +43,7 @@ class ScriptedPointerTest : public EngineTest {
     EXPECT_TRUE(script) << error;
     pointer = std::make_unique<ScriptedPointer>(*script, "t");
     pointer->SetResolver(std::move(resolver));
-    world->AddHook(FramePhase::Input, [this] {
-      pointer->Step(Time::Now());
-      Input::BeginFrame();
-    });
+    world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
     std::string trace;
     world->AddHook(FramePhase::UiEvents, [&trace] {
       trace += Input::PointerDown() ? 'D' : Input::PointerUp() ? 'U' : Input::PointerHeld() ? 'H' : '.';

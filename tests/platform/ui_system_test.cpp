@@ -22,7 +22,6 @@ class UiFixture : public testing::Test {
   UiFixture() : ui(world) {
     world.MakeCurrent();
     Input::Reset();
-    world.AddHook(FramePhase::Input, [] { Input::BeginFrame(); });
     canvas = GameObject::Create("Canvas");
     canvas->AddComponent<Canvas>();
   }
