@@ -4,15 +4,6 @@
 #include <cctype>
 
 namespace parlor {
-namespace {
-
-// The reader's messages begin with a tag such as "[json.exception.parse_error.101] ".
-std::string WithoutTag(const std::string& message) {
-  auto end = message.find("] ");
-  return message.starts_with("[json.exception.") && end != std::string::npos ? message.substr(end + 2) : message;
-}
-
-}  // namespace
 
 std::optional<Json> JsonText::Parse(std::string_view text, std::string_view file, std::vector<std::string>& faults) {
   std::string where(file);
@@ -25,7 +16,7 @@ std::optional<Json> JsonText::Parse(std::string_view text, std::string_view file
   }
   std::string error;
   auto json = eng::ParseJson(text, &error);
-  if (!json) faults.push_back(where + ": broken JSON, " + WithoutTag(error));
+  if (!json) faults.push_back(where + ": broken JSON, " + error);
   return json;
 }
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include <nlohmann/json.hpp>
+#include "platform/json.h"
 
 namespace parlor {
 namespace {
@@ -17,19 +17,21 @@ GameSettings& CurrentSettings() {
 
 std::optional<GameSettings> GameSettings::Parse(const std::string& text, const std::string& source,
                                                 std::string& error) {
-  const auto json = nlohmann::ordered_json::parse(text, nullptr, false);
-  if (json.is_discarded()) {
-    error = source + ": not valid JSON";
+  std::string parseError;
+  const std::optional<eng::Json> parsed = eng::ParseJson(text, &parseError);
+  if (!parsed) {
+    error = source + ": not valid JSON (" + parseError + ")";
     return std::nullopt;
   }
+  const eng::Json& json = *parsed;
   if (!json.is_object()) {
     error = source + ": the settings must be one JSON object";
     return std::nullopt;
   }
   GameSettings s;
-  using Reader = std::function<bool(const nlohmann::ordered_json&)>;
+  using Reader = std::function<bool(const eng::Json&)>;
   auto text_ = [](std::string& field) -> Reader {
-    return [&field](const nlohmann::ordered_json& v) {
+    return [&field](const eng::Json& v) {
       if (!v.is_string()) return false;
       field = v.get<std::string>();
       return true;
@@ -37,7 +39,7 @@ std::optional<GameSettings> GameSettings::Parse(const std::string& text, const s
   };
   const std::map<std::string, Reader> readers = {
       {"environment",
-       [&s](const nlohmann::ordered_json& v) {
+       [&s](const eng::Json& v) {
          if (!v.is_string()) return false;
          const auto name = v.get<std::string>();
          if (name == "Dev") s.environment = Environment::Dev;
@@ -46,13 +48,13 @@ std::optional<GameSettings> GameSettings::Parse(const std::string& text, const s
          return true;
        }},
       {"loadLocal",
-       [&s](const nlohmann::ordered_json& v) {
+       [&s](const eng::Json& v) {
          if (!v.is_boolean()) return false;
          s.loadLocal = v.get<bool>();
          return true;
        }},
       {"defaultEase",
-       [&s](const nlohmann::ordered_json& v) {
+       [&s](const eng::Json& v) {
          if (!v.is_string()) return false;
          auto ease = eng::EaseFromName(v.get<std::string>());
          if (!ease || *ease == eng::Ease::Unset) return false;

@@ -27,7 +27,7 @@ std::string LocalTimeNow() {
 
 DesktopEventLog::DesktopEventLog(std::string path) : path_(std::move(path)) {}
 
-nlohmann::ordered_json DesktopEventLog::ArgumentToJson(const JavaValue& value, const std::string& objectName) {
+Json DesktopEventLog::ArgumentToJson(const JavaValue& value, const std::string& objectName) {
   switch (value.Type()) {
     case JavaType::Void: return nullptr;
     case JavaType::Bool: return value.AsBool();
@@ -39,21 +39,20 @@ nlohmann::ordered_json DesktopEventLog::ArgumentToJson(const JavaValue& value, c
   }
   const std::string text = value.AsString();
   if (!text.empty() && (text.front() == '{' || text.front() == '[')) {
-    auto parsed = nlohmann::ordered_json::parse(text, nullptr, false);
-    if (!parsed.is_discarded()) return parsed;
+    if (auto parsed = ParseJson(text)) return *parsed;
   }
   return text;
 }
 
 void DesktopEventLog::Append(std::string_view className, std::string_view method,
-                             const nlohmann::ordered_json& args) {
-  nlohmann::ordered_json line;
+                             const Json& args) {
+  Json line;
   line["time"] = LocalTimeNow();
   line["class"] = std::string(className);
   line["method"] = std::string(method);
   line["args"] = args;
   // Broken UTF-8 from the game is replaced rather than allowed to stop the record.
-  std::string text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+  std::string text = DumpJson(line);
 
   std::lock_guard lock(mutex_);
   lastLine_ = text;

@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-#include <nlohmann/json.hpp>
 
 #include "platform/java_bridge.h"
+#include "platform/json.h"
 
 namespace eng {
 
@@ -19,12 +19,12 @@ class DesktopEventLog {
 
   // Text arguments that hold a JSON object or array are written as that JSON, so a property map reads
   // as a map; other texts stay texts. Object arguments are written by the name the host gives them.
-  void Append(std::string_view className, std::string_view method, const nlohmann::ordered_json& args);
+  void Append(std::string_view className, std::string_view method, const Json& args);
 
   const std::string& Path() const { return path_; }
   std::string LastLine() const;
 
-  static nlohmann::ordered_json ArgumentToJson(const JavaValue& value, const std::string& objectName);
+  static Json ArgumentToJson(const JavaValue& value, const std::string& objectName);
 
  private:
   std::string path_;

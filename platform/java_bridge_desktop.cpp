@@ -109,10 +109,10 @@ JavaValue JavaBridgeDesktop::Dispatch(const Entry& target, std::string_view meth
   std::optional<JavaValue> answer = component.Invoke(DesktopCall{method, args, result, onInstance});
   if (!answer) return Unknown(className, method, result);
   if (component.RecordsCalls()) {
-    nlohmann::ordered_json recorded = nlohmann::ordered_json::array();
+    Json recorded = Json::array();
     for (std::size_t i = 0; i < args.size(); ++i) {
       recorded.push_back(component.IsSecret(method, i)
-                             ? nlohmann::ordered_json("(hidden)")
+                             ? Json("(hidden)")
                              : DesktopEventLog::ArgumentToJson(args[i], ObjectName(args[i].AsObject())));
     }
     eventLog_.Append(className, method, recorded);

@@ -3,10 +3,13 @@
 namespace eng {
 namespace {
 
-// Keeps "line 2, column 7: syntax error ..." out of nlohmann's longer message.
+// Keeps "line 2, column 7: syntax error ..." out of the reader's longer message, and drops its tag
+// ("[json.exception.parse_error.101] ") from the messages that name no place.
 std::string Readable(const std::string& what) {
   std::size_t at = what.find("line ");
-  return at == std::string::npos ? what : what.substr(at);
+  if (at != std::string::npos) return what.substr(at);
+  const std::size_t end = what.find("] ");
+  return what.starts_with("[json.exception.") && end != std::string::npos ? what.substr(end + 2) : what;
 }
 
 }  // namespace

@@ -123,15 +123,18 @@ GameObject* Prefab::Build(const Json& node, GameObject* parent, const std::strin
 
 GameObject* Prefab::Instantiate(const std::string& path, GameObject* parent) {
   auto text = Resources::LoadText(path + ".prefab");
-  Json doc = text ? Json::parse(*text, nullptr, false) : Json();
+  std::string parseError;
+  std::optional<Json> doc = text ? ParseJson(*text, &parseError) : std::nullopt;
   std::vector<std::string> errors;
   GameObject* root = nullptr;
   if (!text)
     errors.push_back("prefab \"" + path + "\" not found");
-  else if (doc.is_discarded() || !doc.is_object())
+  else if (!doc)
+    errors.push_back("prefab \"" + path + "\" is not JSON (" + parseError + ")");
+  else if (!doc->is_object())
     errors.push_back("prefab \"" + path + "\" is not a JSON object");
   else
-    root = Build(doc, parent, "prefab \"" + path + "\"", errors);
+    root = Build(*doc, parent, "prefab \"" + path + "\"", errors);
   for (const auto& e : errors) Log::Error(e);
   if (!root) {
     root = GameObject::Create(path.substr(path.rfind('/') + 1) + " (missing)", parent);

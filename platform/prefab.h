@@ -1,9 +1,10 @@
 #pragma once
-#include <nlohmann/json.hpp>
 
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "platform/json.h"
 
 namespace eng {
 
@@ -32,7 +33,7 @@ class PrefabLinker {
 // the game registers its own components beside the engine's.
 class Prefab {
  public:
-  using Json = nlohmann::ordered_json;
+  using Json = eng::Json;
   using Factory = std::function<void(GameObject& node, const Json& fields, PrefabLinker& linker)>;
 
   static void RegisterComponent(const std::string& type, Factory factory);

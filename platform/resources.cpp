@@ -1,8 +1,8 @@
 #include "platform/resources.h"
 
-#include <nlohmann/json.hpp>
 
 #include "platform/file_system.h"
+#include "platform/json.h"
 #include "platform/log.h"
 #include "platform/png_codec.h"
 
@@ -12,7 +12,7 @@ namespace {
 struct Cache {
   std::string root;
   std::map<std::string, TexturePtr> textures;
-  std::optional<nlohmann::json> borders;
+  std::optional<Json> borders;
 };
 
 Cache& C() {
@@ -25,17 +25,17 @@ IntRect BorderFor(const std::string& path) {
   if (path.rfind("UI/", 0) != 0) return {};
   if (!C().borders) {
     auto text = Resources::LoadText("UI/ui");
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json::object();
-    if (doc.is_discarded() || !doc.is_object()) {
+    Json doc = text ? ParseJson(*text).value_or(Json()) : Json::object();
+    if (!doc.is_object()) {
       Log::Error("resource \"UI/ui\" is not a JSON object; screen pictures get no borders");
-      doc = nlohmann::json::object();
+      doc = Json::object();
     }
     C().borders = doc;
   }
   const std::string name = path.substr(3);
   auto it = C().borders->find(name);
   if (it == C().borders->end() || !it->is_object()) return {};
-  auto b = it->value("border", nlohmann::json());
+  auto b = it->value("border", Json());
   if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() || !b[2].is_number() || !b[3].is_number()) {
     Log::Error("resource \"UI/ui\": the border of \"" + name + "\" is not four numbers");
     return {};
@@ -97,8 +97,8 @@ SpritePtr Resources::LoadSprite(const std::string& path) {
 std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& path) {
   auto atlas = std::make_shared<SpriteAtlas>(path.substr(path.rfind('/') + 1));
   auto text = LoadText(path + ".atlas");
-  nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  if (!text || doc.is_discarded() || !doc.is_object() || !doc.value("sprites", nlohmann::json()).is_object()) {
+  Json doc = text ? ParseJson(*text).value_or(Json()) : Json();
+  if (!doc.is_object() || !doc.value("sprites", Json()).is_object()) {
     Log::Error("sprite atlas \"" + path + "\" is missing or not a JSON object with \"sprites\"");
     return atlas;
   }
@@ -107,8 +107,8 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& path) {
   if (picture.size() > 4 && picture.ends_with(".png")) picture.resize(picture.size() - 4);
   TexturePtr texture = LoadTexture(folder + picture);
   for (auto& [name, s] : doc["sprites"].items()) {
-    auto rect = s.value("rect", nlohmann::json());
-    auto pivot = s.value("pivot", nlohmann::json::array({0.5, 0.5}));
+    auto rect = s.value("rect", Json());
+    auto pivot = s.value("pivot", Json::array({0.5, 0.5}));
     bool ok = rect.is_array() && rect.size() == 4 && pivot.is_array() && pivot.size() == 2;
     for (size_t i = 0; ok && i < 4; ++i) ok = rect[i].is_number();
     for (size_t i = 0; ok && i < 2; ++i) ok = pivot[i].is_number();

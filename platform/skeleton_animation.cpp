@@ -1,17 +1,17 @@
 #include "platform/skeleton_animation.h"
 
-#include <nlohmann/json.hpp>
 
 #include <cmath>
 
 #include "platform/game_object.h"
 #include "platform/game_time.h"
 #include "platform/log.h"
+#include "platform/json.h"
 
 namespace eng {
 namespace {
 
-std::optional<float> Field(const nlohmann::json& key, const char* name) {
+std::optional<float> Field(const Json& key, const char* name) {
   auto it = key.find(name);
   if (it == key.end() || !it->is_number()) return std::nullopt;
   return it->get<float>();
@@ -36,14 +36,14 @@ std::optional<float> Sample(const std::vector<SkeletonAnimation::Key>& keys, flo
 }  // namespace
 
 bool SkeletonAnimation::Load(const std::string& json_text, const std::string& source, std::string& error) {
-  nlohmann::json doc = nlohmann::json::parse(json_text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
+  Json doc = ParseJson(json_text).value_or(Json());
+  if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
     error = "animation data \"" + source + "\" is not an object with \"animations\"";
     return false;
   }
   std::map<std::string, Animation> loaded;
   for (auto& [name, a] : doc["animations"].items()) {
-    if (!a.is_object() || !a.value("tracks", nlohmann::json()).is_object()) {
+    if (!a.is_object() || !a.value("tracks", Json()).is_object()) {
       error = "animation \"" + name + "\" in \"" + source + "\" has no \"tracks\" object";
       return false;
     }

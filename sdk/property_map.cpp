@@ -1,14 +1,14 @@
 #include "sdk/property_map.h"
+#include "platform/json.h"
 
 #include <charconv>
 #include <cmath>
 
-#include <nlohmann/json.hpp>
 
 namespace parlor {
 namespace {
 
-using Json = nlohmann::ordered_json;
+using eng::Json;
 
 // Goes through the float's own shortest text so the double keeps the digits the game meant.
 double FloatAsWritten(float value) {
@@ -32,9 +32,7 @@ Json ToJsonValue(const PropertyValue& value) {
       value);
 }
 
-std::string Dump(const Json& json) {
-  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string Dump(const Json& json) { return eng::DumpJson(json); }
 
 }  // namespace
 

@@ -39,4 +39,11 @@ const LayerTemplateReader::Json* LayerTemplateReader::Skins(const Json& doc, std
   return &doc["skins"];
 }
 
+std::optional<LayerTemplateReader::Json> LayerTemplateReader::Parse(const std::string& text, std::string& error) {
+  std::string why;
+  std::optional<Json> doc = eng::ParseJson(text, &why);
+  if (!doc) error = "the layer template is not JSON: " + why;
+  return doc;
+}
+
 }  // namespace parlor

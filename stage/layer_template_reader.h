@@ -1,8 +1,8 @@
 #pragma once
-#include <nlohmann/json.hpp>
-
+#include <optional>
 #include <string>
 
+#include "platform/json.h"
 #include "platform/rect.h"
 
 namespace parlor {
@@ -10,7 +10,9 @@ namespace parlor {
 // The pieces both layer loaders read from a layered-drawing export.
 class LayerTemplateReader {
  public:
-  using Json = nlohmann::ordered_json;
+  using Json = eng::Json;
+  // The document, or nothing with `error` naming where the text breaks.
+  static std::optional<Json> Parse(const std::string& text, std::string& error);
   // An attachment's x, y, width and height: numbers, or texts holding decimal numbers.
   static bool ReadRect(const Json& attachment, eng::Rect& rect, std::string& error);
   // The "skins" object of the document, or null with `error` set.

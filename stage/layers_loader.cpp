@@ -11,8 +11,9 @@ bool LayersLoader::LoadTemplatePsdJson(const std::string& text, float& basePixel
   basePixelWidth = 1440;
   basePixelHeight = 2800;
   rects.clear();
-  Json doc = Json::parse(text, nullptr, false);
-  const Json* skins = LayerTemplateReader::Skins(doc, error);
+  std::optional<Json> doc = LayerTemplateReader::Parse(text, error);
+  if (!doc) return false;
+  const Json* skins = LayerTemplateReader::Skins(*doc, error);
   if (!skins) return false;
   if (!skins->contains("default") || !(*skins)["default"].is_object()) {
     error = "the layer template has no \"default\" skin";

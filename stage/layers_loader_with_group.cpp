@@ -8,8 +8,9 @@ using Json = LayerTemplateReader::Json;
 
 bool LayersLoaderWithGroup::LoadTemplatePsdJson(const std::string& text, std::vector<Group>& groups, std::string& error) {
   groups.clear();
-  Json doc = Json::parse(text, nullptr, false);
-  const Json* skins = LayerTemplateReader::Skins(doc, error);
+  std::optional<Json> doc = LayerTemplateReader::Parse(text, error);
+  if (!doc) return false;
+  const Json* skins = LayerTemplateReader::Skins(*doc, error);
   if (!skins) return false;
   for (const auto& [skin, slots] : skins->items()) {
     if (skin == "default" || !slots.is_object()) continue;
