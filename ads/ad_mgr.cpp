@@ -1,5 +1,6 @@
 #include "ads/ad_mgr.h"
 
+#include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
 #include "config/user_data_model.h"
 #include "core/game_settings.h"
@@ -20,13 +21,13 @@ void AdMgr::InitAds() {
   // The ads bridge starts here once it is part of the game.
   auto& prefs = eng::PrefStore::Main();
   if (!prefs.HasKey("FirstEnter")) {
-    TGAEvent::TrackUserUpdateProperty("in_date", Util::DateTimeFormat(eng::LocalClock::Now()));
+    TGAEvent::TrackUserUpdateProperty(EventCatalogue::kInDate, Util::DateTimeFormat(eng::LocalClock::Now()));
     prefs.SetString("FirstEnter", "true");
     prefs.Save();
   }
-  TGAEvent::TrackUserUpdateProperty("app_version", CommonUtils::GetVerName());
+  TGAEvent::TrackUserUpdateProperty(EventCatalogue::kAppVersion, CommonUtils::GetVerName());
   UserDataModel::Ins().UpdateAllLoginDates();
-  TGAEvent::TrackUserUpdateProperty("loading_days", static_cast<int>(UserDataModel::Ins().GetAllLoginDates().size()));
+  TGAEvent::TrackUserUpdateProperty(EventCatalogue::kLoadingDays, static_cast<int>(UserDataModel::Ins().GetAllLoginDates().size()));
 }
 
 }  // namespace parlor

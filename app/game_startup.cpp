@@ -41,7 +41,10 @@ eng::Routine GameStartup::Steps() {
 
   UIMgr* ui = Manager<UIMgr>("UIMgr");
   if (!ui) co_return;
-  ui->OnInit();
+  if (!ui->OnInit()) {
+    Fun::LogError("Start-up stopped: the screen templates could not all be registered");
+    co_return;
+  }
   Fun::Log("Start-up: UIMgr.OnInit registered the screen templates");
   CanvasController* stage = Manager<CanvasController>("CanvasController");
   if (!stage) co_return;

@@ -154,10 +154,8 @@ int RunParlor(int argc, char** argv) {
   eng::World world;
   world.MakeCurrent();
   eng::UiSystem ui(world);
-  bool quitReported = false;
-  auto reportQuit = [&quitReported] {
-    if (quitReported) return;
-    quitReported = true;
+  // The root raises its quit event once, however often the window and the end of the run report it.
+  auto reportQuit = [] {
     if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
   };
   std::unique_ptr<GameWindow> window;

@@ -81,7 +81,8 @@ static void BM_PaintedShareWithReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintedShareWithReadBack);
 
-// After one stamp: recomposite the changed rectangle of a 1024x1024 masked layer and upload just that.
+// After one stamp: recomposite the changed rectangle of a 1024x1024 masked layer and draw just that part
+// of it into the frame (the window then uploads only the rows that changed).
 static void BM_MaskedLayerUpdate(benchmark::State& state) {
   auto renderer = Renderer::CreateHeadless(1440, 2560);
   Image art(1024, 1024, {200, 120, 140, 255});
@@ -96,7 +97,7 @@ static void BM_MaskedLayerUpdate(benchmark::State& state) {
     // The stamp itself is BM_MaskStamp; here only its 48x48 footprint is marked.
     mask->MarkChanged({60 + x, 100, 48, 48});
     const TexturePtr& shown = composite.Refresh(layer, reveal);
-    // The layer's copy in the renderer is refreshed where the stamp fell, and only that much is drawn.
+    // Only where the stamp fell is drawn again.
     IntRect stamp{(60 + x) * 4, 400, 192, 192};
     renderer->SetClip(&stamp);
     renderer->Draw(shown, {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
@@ -127,7 +128,7 @@ static void BM_BoardStamp(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardStamp);
 
-// One frame at 1440x2560 on the software renderer: 150 sprites (40 of them 512x512 with alpha and a tint)
+// One frame at 1440x2560 drawn on the CPU: 150 sprites (40 of them 512x512 with alpha and a tint)
 // and 60 screen controls, updated and drawn. Compare with BM_FrameMemcpy from the same run.
 static void BM_SceneFrame(benchmark::State& state) {
   World world;

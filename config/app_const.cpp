@@ -2,6 +2,7 @@
 
 #include "config/config_mgr.h"
 #include "core/environment.h"
+#include "core/fun.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "sdk/common_utils.h"
@@ -11,8 +12,7 @@ namespace parlor {
 std::string AppConst::CurVersion() { return CommonUtils::GetVerName(); }
 
 std::string AppConst::AssetServerUrl() {
-  const GameRoot* root = GameRoot::Ins.Get();
-  const Environment environment = root ? root->environment : GameSettings::Current().environment;
+  const Environment environment = Fun::CurrentEnvironment();
   return GameSettings::Current().assetServerBaseUrl + "/" + std::string(EnvironmentName(environment)) + "/" +
          CurChannel + "/V" + CurVersion();
 }

@@ -1,3 +1,4 @@
+#include "core/game_root.h"
 #include "core/fun.h"
 
 #include <atomic>
@@ -115,10 +116,14 @@ constexpr std::chrono::sys_days kYearOne = std::chrono::year{1} / std::chrono::J
 }  // namespace
 
 void Fun::SetEnvironment(Environment environment) { g_environment = environment; }
-Environment Fun::CurrentEnvironment() { return g_environment; }
+Environment Fun::CurrentEnvironment() {
+  // The root's switch decides while the game scene exists; the stored one serves without it.
+  if (const GameRoot* root = GameRoot::Ins.Get()) return root->environment;
+  return g_environment;
+}
 
 void Fun::Log(std::string_view message) {
-  if (g_environment == Environment::Dev) eng::Log::Info(message);
+  if (CurrentEnvironment() == Environment::Dev) eng::Log::Info(message);
 }
 void Fun::LogWarning(std::string_view message) { eng::Log::Warning(message); }
 void Fun::LogError(std::string_view message) { eng::Log::Error(message); }

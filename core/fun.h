@@ -17,7 +17,7 @@ class Fun {
  public:
   static constexpr int kUnitCount = 681;
 
-  // Set by the root object at start; until then the game logs as in Production.
+  // The root object's environment while it exists; otherwise the one set here (Production at first).
   static void SetEnvironment(Environment environment);
   static Environment CurrentEnvironment();
 

@@ -15,7 +15,6 @@ constexpr int kLowMemoryMB = 2100;
 
 void GameRoot::Awake() {
   YaSingleMono::Awake();
-  Fun::SetEnvironment(environment);
 }
 
 void GameRoot::Start() { StartRoutine(StartupRoutine()); }

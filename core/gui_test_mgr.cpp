@@ -17,10 +17,7 @@ namespace {
 
 constexpr eng::Color kButtonColor{0.15f, 0.15f, 0.15f, 0.8f};
 
-Environment CurrentEnvironment() {
-  if (const GameRoot* root = GameRoot::Ins.Get()) return root->environment;
-  return Fun::CurrentEnvironment();
-}
+
 
 }  // namespace
 
@@ -43,10 +40,8 @@ void GUITestMgr::Start() {
 void GUITestMgr::Update() {
   eng::GameObject* overlay = overlay_.Get();
   if (!overlay) return;
-  const bool shown = CurrentEnvironment() != Environment::Production;
+  const bool shown = Fun::CurrentEnvironment() != Environment::Production;
   if (overlay->ActiveSelf() != shown) overlay->SetActive(shown);
-  if (!shown) return;
-  if (auto* label = overlay->GetComponentInChildren<eng::UiText>()) label->SetFontSize(FontSize(eng::Camera::kCanvasWidth));
 }
 
 void GUITestMgr::BuildOverlay() {
@@ -77,6 +72,8 @@ void GUITestMgr::BuildOverlay() {
   label->SetText("1");
   label->SetAlignment(eng::TextAnchor::MiddleCenter);
   label->SetWrap(false);
+  // The screen is the fixed reference canvas, so the size is set once.
+  label->SetFontSize(FontSize(eng::Camera::kCanvasWidth));
 }
 
 }  // namespace parlor

@@ -1,12 +1,8 @@
 #include "core/scene_extension.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
-#include <memory>
-
 #include "core/empty_raycast.h"
 #include "core/fun.h"
+#include "core/type_name.h"
 #include "platform/ui_image.h"
 
 namespace parlor {
@@ -14,16 +10,6 @@ namespace {
 
 constexpr eng::Vec3 kHidden{0, 0, 0};
 constexpr eng::Vec3 kShown{1, 1, 1};
-
-// "Button" for eng::Button: the class's own name, without its namespaces.
-std::string ShortTypeName(const std::type_info& type) {
-  int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> demangled(abi::__cxa_demangle(type.name(), nullptr, nullptr, &status),
-                                                        &std::free);
-  std::string name = status == 0 && demangled ? demangled.get() : type.name();
-  std::size_t colons = name.rfind("::");
-  return colons == std::string::npos ? name : name.substr(colons + 2);
-}
 
 bool Present(const eng::GameObject* target, const char* operation) {
   if (!target) Fun::LogError(std::string(operation) + ": the target object is null");
@@ -54,12 +40,12 @@ eng::GameObject* SceneExtension::FindBelow(eng::GameObject* target, std::string_
   eng::GameObject* found = target->Find(fullPath);
   if (!found)
     Fun::LogError(target->Name() + " has no object at \"" + std::string(fullPath) + "\" to take its " +
-                  ShortTypeName(type) + " from");
+                  TypeName::Short(type) + " from");
   return found;
 }
 
 void SceneExtension::LogMissing(const eng::GameObject& target, const std::type_info& type) {
-  Fun::LogError(target.Name() + " not " + ShortTypeName(type) + " component!");
+  Fun::LogError(target.Name() + " not " + TypeName::Short(type) + " component!");
 }
 
 void SceneExtension::BindEvent(eng::Button* button, std::function<void()> action) {

@@ -1,25 +1,11 @@
 #include "core/ui_mgr.h"
 
-#include <cxxabi.h>
-
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/fun.h"
+#include "core/type_name.h"
 
 namespace parlor {
-namespace {
-
-// "parlor::SettingUI" rather than the compiler's mangled name.
-std::string TypeName(const std::type_info& type) {
-  int status = 0;
-  char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
-  std::string name = status == 0 && readable ? readable : type.name();
-  std::free(readable);
-  return name;
-}
-
-}  // namespace
 
 bool UIMgr::OnInit() {
   const std::pair<const char*, eng::Handle<eng::GameObject>> templates[] = {
@@ -73,13 +59,13 @@ BaseUI* UIMgr::Create(const std::type_info& type) {
   auto it = uiDic.find(std::type_index(type));
   eng::GameObject* screenTemplate = it == uiDic.end() ? nullptr : it->second.Get();
   if (!screenTemplate) {
-    Fun::LogError("UIMgr: no template registered for screen type " + TypeName(type));
+    Fun::LogError("UIMgr: no template registered for screen type " + TypeName::Full(type));
     return nullptr;
   }
   eng::GameObject* copy = eng::GameObject::Instantiate(*screenTemplate, uiCanvas.Get());
   BaseUI* ui = copy->GetComponent<BaseUI>();
   if (!ui || typeid(*ui) != type) {
-    Fun::LogError("UIMgr: the copy of the template for " + TypeName(type) + " holds no such screen");
+    Fun::LogError("UIMgr: the copy of the template for " + TypeName::Full(type) + " holds no such screen");
     copy->Destroy();
     return nullptr;
   }

@@ -134,7 +134,8 @@ eng::Routine WebMgr::SendWebRequest(eng::HttpRequest webRequest, std::function<v
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(webRequest));
   co_await eng::WaitUntil{[&call] { return call.Done(); }};
   if (Unanswered(call.Outcome())) {
-    Fun::LogWarning(eng::HttpOutcomeName(call.Outcome()));
+    // A request that timed out went unanswered too, and is named as such.
+    Fun::LogWarning(eng::HttpOutcomeName(eng::HttpOutcome::ConnectionError));
     co_return;
   }
   if (callback) callback(call.Result());

@@ -4,12 +4,10 @@
 
 namespace eng {
 
-// A sound loaded from the packed assets. The mixer keeps its decoded data in `decoded`; the silent
-// device needs only the name.
+// A sound loaded from the packed assets: the devices play it by its file (the mixer keeps what it decoded).
 struct AudioClip {
   std::string name;   // the resource path it was loaded by
   std::string file;   // where it lives on disk
-  std::shared_ptr<void> decoded;
 };
 
 using AudioClipPtr = std::shared_ptr<const AudioClip>;

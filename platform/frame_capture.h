@@ -11,8 +11,8 @@ class World;
 class UiSystem;
 class Renderer;
 
-// Headless pictures of what a player would see: draws the world and its screen controls through the
-// software renderer and writes PNG files. Also finds where an object path points on screen for scripts.
+// Headless pictures of what a player would see: draws the world and its screen controls into a frame on
+// the CPU, as the window does, and writes PNG files. Also finds where an object path points on screen for scripts.
 class FrameCapture {
  public:
   FrameCapture(World& world, const UiSystem* ui);

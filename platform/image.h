@@ -6,8 +6,8 @@
 
 namespace eng {
 
-// A CPU picture of RGBA8 pixels, rows top to bottom, straight alpha (what PNG files hold and what SDL's
-// renderer blends; its software renderer has no premultiplied blend mode, so pictures upload as they are).
+// A CPU picture of RGBA8 pixels, rows top to bottom, straight alpha (what PNG files hold, so pictures
+// load as they are; the renderer's resized copies are premultiplied for blending).
 // The buffer comes from SDL_SIMDAlloc: aligned rows keep the blend loops and the uploads fast.
 class Image {
  public:

@@ -51,8 +51,6 @@ class Renderer {
   // Texture pixels taken into the renderer's copies so far (tests check that only changes are taken).
   size_t UploadedBytes() const { return copies_.TakenBytes(); }
   size_t CachedTextures() const { return copies_.Size(); }
-  // Drops the copies of textures nobody holds any more, and those the last frame did not draw.
-  void ForgetDeadTextures() { copies_.EndFrame(); }
 
  private:
   Renderer() = default;

@@ -9,10 +9,6 @@ namespace parlor {
 
 namespace {
 
-void SetShown(const LayerRef& layer, bool shown) {
-  if (layer) layer->gameObject()->SetActive(shown);
-}
-
 void Show(std::initializer_list<const LayerRef*> layers, bool shown) {
   for (const LayerRef* layer : layers) SetShown(*layer, shown);
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/handle.h"
 #include "platform/rect.h"
 
 namespace parlor {
@@ -14,6 +16,8 @@ namespace parlor {
 class LayersLoader : public eng::Component {
  public:
   std::string psdJson;
+  // Where the layers are placed when they are built.
+  eng::Handle<eng::GameObject> psdParent;
   // Leaves out attachments whose name contains "child". False with `error` set when the text cannot be read
   // (not an object, no "skins" or "default", a missing or non-decimal number, a repeated name).
   static bool LoadTemplatePsdJson(const std::string& psdJsonText, float& basePixelWidth, float& basePixelHeight,

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "platform/component.h"
+#include "platform/game_object.h"
+#include "platform/handle.h"
 #include "platform/rect.h"
 
 namespace parlor {
@@ -22,6 +24,8 @@ class LayersLoaderWithGroup : public eng::Component {
   };
 
   std::string psdJson;
+  // Where the layers are placed when they are built.
+  eng::Handle<eng::GameObject> psdParent;
   float basePixelWidth = 1536, basePixelHeight = 2268;
 
   static bool LoadTemplatePsdJson(const std::string& psdJsonText, std::vector<Group>& groupList, std::string& error);

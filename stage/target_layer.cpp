@@ -8,10 +8,6 @@ namespace parlor {
 
 namespace {
 
-void SetShown(const LayerRef& layer, bool shown) {
-  if (eng::SpriteRenderer* sprite = layer.Get()) sprite->gameObject()->SetActive(shown);
-}
-
 void HideAll(const LayerList& layers) {
   for (const LayerRef& layer : layers) SetShown(layer, false);
 }

@@ -14,6 +14,11 @@ class LevelConfigData;
 using LayerRef = eng::Handle<eng::SpriteRenderer>;
 using LayerList = std::vector<LayerRef>;
 
+// Shows or hides a layer of the rig; a layer the description does not name is left alone.
+inline void SetShown(const LayerRef& layer, bool shown) {
+  if (eng::SpriteRenderer* sprite = layer.Get()) sprite->gameObject()->SetActive(shown);
+}
+
 // The character's layers resolved from the description: one reference (or list) per role. The stage
 // keeps one of these; the tools and the blink routine work on it.
 class TargetLayer {

@@ -31,7 +31,7 @@ class ConfigMgrTest : public ConfigTest {
  protected:
   void SetUp() override {
     ConfigTest::SetUp();
-    Fun::SetEnvironment(Environment::Dev);
+    root->environment = Environment::Dev;
     for (const char* name : {"MultiLanguage.txt", "TaskConfig.json", "LevelConfig.json"}) {
       auto text = eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/" + name);
       ASSERT_TRUE(text) << name;
@@ -66,7 +66,6 @@ class ConfigMgrTest : public ConfigTest {
   }
   void TearDown() override {
     server.Stop();
-    Fun::SetEnvironment(Environment::Production);
     ConfigTest::TearDown();
   }
 

@@ -89,7 +89,7 @@ TEST_F(GameRootTest, QuitIsRaisedOnce) {
 TEST_F(GameRootTest, DebugLinesOnlyInDev) {
   for (Environment env : {Environment::Dev, Environment::Production}) {
     LogCapture capture;
-    Fun::SetEnvironment(env);
+    root->environment = env;
     eng::DeviceInfo::SetGraphicsInterfaceName("OpenGLES3");
     root->QualityAdapt();
     Fun::LogError("still written");
@@ -100,5 +100,4 @@ TEST_F(GameRootTest, DebugLinesOnlyInDev) {
     }
     EXPECT_EQ(capture.lines.back().second, "still written");
   }
-  Fun::SetEnvironment(Environment::Production);
 }
