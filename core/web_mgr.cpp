@@ -73,7 +73,7 @@ eng::AudioClipPtr WebMgr::KeepSound(const std::string& url, const std::string& b
   const std::string folder = eng::FileSystem::DataDir() + "/download/audio";
   const std::string file = folder + "/" + Util::md5(url) + Extension(audioType);
   if (!eng::FileSystem::CreateDirectories(folder) || !eng::FileSystem::WriteText(file, body)) return nullptr;
-  return std::make_shared<eng::AudioClip>(eng::AudioClip{url, file, nullptr});
+  return std::make_shared<eng::AudioClip>(eng::AudioClip{url, file});
 }
 
 void WebMgr::DownloadFile(const std::string& url, const std::string& downloadFilePathAndName,

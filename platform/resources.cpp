@@ -126,7 +126,7 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& path) {
 AudioClipPtr Resources::LoadAudio(const std::string& path) {
   for (const char* ext : {".wav", ".ogg", ".mp3"}) {
     auto file = FileFor(path, ext);
-    if (file && FileSystem::Exists(*file)) return std::make_shared<AudioClip>(AudioClip{path, *file, nullptr});
+    if (file && FileSystem::Exists(*file)) return std::make_shared<AudioClip>(AudioClip{path, *file});
   }
   Log::Error("sound \"" + path + "\" not found");
   return nullptr;

@@ -11,13 +11,13 @@ TEST(SoundPlayer, SilentDeviceRecordsWhatTheTwoPlayersAsk) {
   auto device = std::make_shared<SilentAudioDevice>();
   SoundPlayer effect(device, SoundPlayer::Role::Effect), music(device, SoundPlayer::Role::Music);
   effect.Play();  // no clip: nothing
-  effect.SetClip(std::make_shared<AudioClip>(AudioClip{"Sound/brush", "", nullptr}));
+  effect.SetClip(std::make_shared<AudioClip>(AudioClip{"Sound/brush", ""}));
   effect.SetLoop(true);
   effect.Play();
   EXPECT_TRUE(effect.IsPlaying());
   effect.Stop();
   EXPECT_FALSE(effect.IsPlaying());
-  music.SetClip(std::make_shared<AudioClip>(AudioClip{"Sound/bgm", "", nullptr}));
+  music.SetClip(std::make_shared<AudioClip>(AudioClip{"Sound/bgm", ""}));
   music.SetLoop(true);
   music.Play();
   music.SetMute(true);
