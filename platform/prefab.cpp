@@ -38,6 +38,8 @@ GameObject* BuildNode(const Prefab::Json& node, GameObject* parent, const std::s
   std::string name = node.value("name", std::string("GameObject"));
   std::string here = where.empty() ? name : where + "/" + name;
   GameObject* o = GameObject::Create(name, parent);
+  // Built inactive: every component wakes once its node is complete and shown, never before.
+  o->SetActive(false);
   try {
     if (auto t = node.find("transform"); t != node.end() && t->is_object()) {
       o->SetLocalPosition(ReadVec3(t->value("position", Prefab::Json()), {}));
@@ -64,8 +66,8 @@ GameObject* BuildNode(const Prefab::Json& node, GameObject* parent, const std::s
   }
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
     for (const auto& k : *kids) BuildNode(k, o, source, here, errors, linker);
-  // Deactivate last, so children are built under an active parent and wake only when shown.
-  if (!node.value("active", true)) o->SetActive(false);
+  // The root waits until its references are bound (see Build).
+  if (!where.empty()) o->SetActive(node.value("active", true));
   return o;
 }
 
@@ -118,6 +120,7 @@ GameObject* Prefab::Build(const Json& node, GameObject* parent, const std::strin
   PrefabLinker linker;
   GameObject* root = BuildNode(node, parent, source, "", errors, linker);
   linker.Resolve(source, errors);
+  if (root) root->SetActive(node.value("active", true));
   return root;
 }
 

@@ -155,3 +155,35 @@ TEST(TextureFromFile, KnowsItsSizeAtOnceAndDecodesOnFirstUse) {
   EXPECT_FALSE(eng::Texture::FromPngFile(std::string(PARLOR_SOURCE_DIR) + "/README.md", "readme", error));
   EXPECT_NE(error.find("not a PNG file"), std::string::npos) << error;
 }
+
+namespace {
+// Records what it could see when it woke.
+class WakeProbe : public Component {
+ public:
+  static inline std::vector<std::string> woke;
+  Handle<GameObject> partner;
+ protected:
+  void Awake() override { woke.push_back(gameObject()->Name() + (partner ? " with partner" : " alone")); }
+};
+}  // namespace
+
+// Components wake only once the tree is complete and bound, and never on a hidden node.
+TEST_F(ResourcesFixture, PrefabNodesWakeWithTheirReferencesBoundAndHiddenOnesStayAsleep) {
+  Prefab::RegisterComponent("WakeProbe", [](GameObject& node, const Prefab::Json& fields, PrefabLinker& linker) {
+    auto* probe = node.AddComponent<WakeProbe>();
+    if (fields.contains("partner"))
+      linker.Later(&node, fields["partner"].get<std::string>(),
+                   [h = Handle<WakeProbe>(probe)](GameObject* target) {
+                     if (h) h->partner = target;
+                   });
+  });
+  Write("Tool/Probe.prefab.json", R"({"name": "Root", "components": [{"type": "WakeProbe", "partner": "Late"}],
+    "children": [{"name": "Hidden", "active": false, "components": [{"type": "WakeProbe"}]},
+                 {"name": "Late"}]})");
+  WakeProbe::woke.clear();
+  GameObject* root = Prefab::Instantiate("Tool/Probe", GameObject::Create("Parent"));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(WakeProbe::woke, (std::vector<std::string>{"Root with partner"}));
+  root->Find("Hidden")->SetActive(true);
+  EXPECT_EQ(WakeProbe::woke.back(), "Hidden alone");
+}
