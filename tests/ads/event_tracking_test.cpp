@@ -8,7 +8,7 @@
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
 #include "platform/pref_store.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 #include "sdk/analytics.h"
 #include "sdk/native_host.h"
 #include "sdk/operation_registry.h"

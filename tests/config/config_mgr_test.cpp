@@ -9,8 +9,8 @@
 #include "config_fixture.h"
 #include "core/fun.h"
 #include "core/game_settings.h"
-#include "core/log_capture.h"
-#include "platform/loopback_server.h"
+#include "support/log_capture.h"
+#include "support/loopback_server.h"
 
 using namespace parlor;
 namespace fs = std::filesystem;

@@ -6,7 +6,7 @@
 #include "config/gp_localized_image.h"
 #include "config/gp_localized_text.h"
 #include "config_fixture.h"
-#include "core/log_capture.h"
+#include "support/log_capture.h"
 #include "platform/prefab.h"
 #include "platform/rect_transform.h"
 #include "platform/texture.h"

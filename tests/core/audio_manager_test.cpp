@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core_fixture.h"
-#include "log_capture.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 #include "platform/resources.h"
 #include "platform/silent_audio_device.h"
 

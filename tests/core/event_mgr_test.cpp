@@ -3,7 +3,7 @@
 
 #include "core/event_mgr.h"
 #include "core/observable.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 
 using namespace parlor;
 

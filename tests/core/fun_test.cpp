@@ -6,7 +6,7 @@
 #include <limits>
 #include <set>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace parlor {
 namespace {

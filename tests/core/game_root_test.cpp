@@ -3,8 +3,8 @@
 
 #include "core/fun.h"
 #include "core/singleton.h"
-#include "core_fixture.h"
-#include "log_capture.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 #include "platform/tween_service.h"
 
 using namespace parlor;

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core_fixture.h"
-#include "log_capture.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 #include "platform/input.h"
 #include "platform/rect_transform.h"
 #include "platform/ui_system.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/world.h"
 
 namespace parlor {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "core/empty_raycast.h"
-#include "log_capture.h"
+#include "support/log_capture.h"
 #include "platform/canvas.h"
 #include "platform/input.h"
 #include "platform/prefab.h"

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/timer_mgr.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "platform/tween_service.h"
 
 using namespace parlor;

@@ -3,7 +3,7 @@
 #include "core/object_pool.h"
 #include "core/timer_mgr.h"
 #include "core/util.h"
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "platform/game_time.h"
 
 using namespace parlor;

@@ -6,8 +6,8 @@
 
 #include "core/base_ui.h"
 #include "core/ui_mgr.h"
-#include "core_fixture.h"
-#include "log_capture.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 
 using namespace parlor;
 

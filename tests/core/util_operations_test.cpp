@@ -6,9 +6,9 @@
 #include <thread>
 
 #include "core/util.h"
-#include "core_fixture.h"
-#include "log_capture.h"
-#include "platform/scratch_folder.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
+#include "support/scratch_folder.h"
 
 namespace parlor {
 namespace {

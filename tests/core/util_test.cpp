@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <set>
 
-#include "log_capture.h"
+#include "support/log_capture.h"
 
 namespace parlor {
 namespace {

@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "core_fixture.h"
+#include "support/core_fixture.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"
 #include "support/recording_java_bridge.h"

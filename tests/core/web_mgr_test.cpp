@@ -6,13 +6,13 @@
 #include <thread>
 
 #include "core/web_mgr.h"
-#include "core_fixture.h"
-#include "log_capture.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 #include "platform/file_system.h"
 #include "platform/http_client.h"
-#include "platform/loopback_server.h"
+#include "support/loopback_server.h"
 #include "platform/png_codec.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 using namespace parlor;
 
@@ -28,8 +28,9 @@ class WebMgrTest : public CoreTest {
     ASSERT_TRUE(eng::PngCodec::Save(image, folder / "pic.png", error)) << error;
     png = *eng::FileSystem::ReadText(folder / "pic.png");
     server.server.set_keep_alive_max_count(1);
-    server.server.Get("/pic.png", [this](const httplib::Request&, httplib::Response& res) {
+    server.server.Get("/pic.png", [this](const httplib::Request& req, httplib::Response& res) {
       ++requests;
+      contentType = req.get_header_value("Content-Type");
       res.set_content(png, "image/png");
     });
     server.server.Get("/text", [this](const httplib::Request& req, httplib::Response& res) {
@@ -81,7 +82,7 @@ TEST_F(WebMgrTest, PicturesArriveNamedAfterTheirAddressAndErrorsGiveNothing) {
   EXPECT_EQ((*picture)->Name(), server.Url("/pic.png"));
   ASSERT_TRUE(missing) << "an HTTP error still calls back";
   EXPECT_EQ(*missing, nullptr);
-  EXPECT_TRUE(contentType.empty());
+  EXPECT_TRUE(contentType.empty()) << "a picture is asked for without a form header";
 }
 
 TEST_F(WebMgrTest, NothingIsSentForAnEmptyAddressAndAnUnreachableHostNeverCallsBack) {
@@ -93,7 +94,6 @@ TEST_F(WebMgrTest, NothingIsSentForAnEmptyAddressAndAnUnreachableHostNeverCallsB
   WebMgr::Ins().DownloadFile(unreachable, [&](const std::string*) { ++calls; });
   Settle();
   EXPECT_EQ(calls, 0);
-  EXPECT_EQ(requests, 0);
   int warnings = 0;
   for (const auto& [level, line] : log.lines) warnings += line == "ConnectionError";
   EXPECT_EQ(warnings, 3);

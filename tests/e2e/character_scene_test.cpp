@@ -6,6 +6,7 @@
 
 #include "platform/png_codec.h"
 #include "run_parlor.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -22,12 +23,6 @@ constexpr Box kTopCorner{80, 80, 40, 40};
 
 class CharacterSceneTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("parlor-character-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
 
   std::string Shot(int level, const std::string& look) const {
     return (dir / ("level" + std::to_string(level) + "_" + look + ".png")).string();
@@ -50,7 +45,8 @@ class CharacterSceneTest : public ::testing::Test {
     return sum / (3.0 * count);
   }
 
-  fs::path dir;
+  ScratchFolder scratch;
+  const fs::path& dir = scratch.Path();
 };
 
 TEST_F(CharacterSceneTest, PaintedAndClosedLooksChangeHerFaceAndNothingElse) {

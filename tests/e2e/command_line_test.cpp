@@ -4,22 +4,18 @@
 #include <fstream>
 
 #include "run_parlor.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 class CommandLineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    dir = fs::temp_directory_path() / ("parlor-cli-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
-  }
-  void TearDown() override { fs::remove_all(dir); }
   std::string Write(const std::string& name, const std::string& text) {
     std::ofstream(dir / name) << text;
     return (dir / name).string();
   }
-  fs::path dir;
+  ScratchFolder scratch;
+  const fs::path& dir = scratch.Path();
 };
 
 TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAlone) {

@@ -7,17 +7,17 @@
 
 #include "platform/json.h"
 #include "run_parlor.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 // A headless game run with the desktop host leaves an events log a script can read line by line.
 TEST(EventsLog, AHeadlessRunWritesOneJsonLinePerAnalyticsCall) {
-  const fs::path dir = fs::temp_directory_path() / ("parlor-events-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
+  ScratchFolder scratch;
+  const fs::path& dir = scratch.Path();
   const fs::path log = dir / "events.jsonl";
   // A settings file with a recognisable key: secrets must never reach the log in clear.
   const std::string key = "0123456789abcdef0123456789abcdef";
-  fs::create_directories(dir);
   std::ifstream packed(std::string(PARLOR_SOURCE_DIR) + "/assets/settings.json");
   auto settings = eng::ParseJson(std::string(std::istreambuf_iterator<char>(packed), {}));
   ASSERT_TRUE(settings);
@@ -41,5 +41,4 @@ TEST(EventsLog, AHeadlessRunWritesOneJsonLinePerAnalyticsCall) {
   }
   EXPECT_TRUE(methods.count("initThinkingData")) << "analytics start";
   EXPECT_TRUE(methods.count("setThinkingDataUserProperty")) << "start-up user properties";
-  fs::remove_all(dir);
 }

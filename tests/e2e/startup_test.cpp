@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run_parlor.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -15,9 +16,6 @@ namespace {
 class StartupTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir = fs::temp_directory_path() / ("parlor-startup-" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir);
     // The packed settings, in the Dev environment so the start-up steps are logged.
     std::ifstream in(std::string(PARLOR_SOURCE_DIR) + "/assets/settings.json");
     std::string text((std::istreambuf_iterator<char>(in)), {});
@@ -26,9 +24,8 @@ class StartupTest : public ::testing::Test {
     text.replace(text.find(from), from.size(), "\"environment\": \"Dev\"");
     std::ofstream(dir / "dev.json") << text;
   }
-  void TearDown() override { fs::remove_all(dir); }
-
-  fs::path dir;
+  ScratchFolder scratch;
+  const fs::path& dir = scratch.Path();
 };
 
 // Where each line stands in the output, in order; fails on the first missing one.

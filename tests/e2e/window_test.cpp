@@ -6,15 +6,15 @@
 #include <sstream>
 
 #include "run_parlor.h"
+#include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
 // The game in a real window on a virtual display: a scripted tap on the showcase's button is clicked.
 TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
   if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
-  const fs::path dir = fs::temp_directory_path() / ("parlor-window-" + std::to_string(::getpid()));
-  fs::remove_all(dir);
-  fs::create_directories(dir);
+  ScratchFolder scratch;
+  const fs::path& dir = scratch.Path();
   std::ofstream(dir / "tap.script") << "wait 0.2\ntap Canvas/PlayButton\nwait 0.2\n";
   const std::string shot = (dir / "shot.png").string();
   const std::string args = "--scene showcase --data-dir " + (dir / "data").string() + " --log-file " +
@@ -35,5 +35,4 @@ TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
   log << std::ifstream(dir / "log.txt").rdbuf();
   EXPECT_NE(log.str().find("showcase: play pressed"), std::string::npos) << log.str();
   EXPECT_GT(fs::file_size(shot), 10000u);
-  fs::remove_all(dir);
 }

@@ -7,8 +7,8 @@
 #include <thread>
 
 #include "platform/file_system.h"
-#include "platform/log_capture.h"
-#include "platform/scratch_folder.h"
+#include "support/log_capture.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

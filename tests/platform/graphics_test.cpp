@@ -83,8 +83,12 @@ TEST_F(GraphicsTest, PixelMatrixDirectionsPlaceTheSameRectangle) {
 TEST_F(GraphicsTest, DrawingATargetIntoItselfIsRefused) {
   auto target = RenderTargetPool::GetTemporary(4, 4);
   Graphics::SetActive(target);
-  Graphics::Clear({0, 0, 0, 0});
+  // Half see-through: drawn onto itself it would grow more opaque.
+  Graphics::Clear({1, 0, 0, 0.5f});
+  const Rgba8 before = target->Pixels().At(0, 0);
+  const uint64_t version = target->Version();
   Graphics::DrawTexture({0, 0, 4, 4}, *target, Material());
-  EXPECT_EQ(target->Pixels().At(0, 0), (Rgba8{}));
+  EXPECT_EQ(target->Pixels().At(0, 0), before);
+  EXPECT_TRUE(target->ChangedSince(version).Empty());
   RenderTargetPool::ReleaseTemporary(target);
 }

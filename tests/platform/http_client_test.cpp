@@ -9,9 +9,9 @@
 
 #include "platform/file_system.h"
 #include "platform/http_client.h"
-#include "platform/log_capture.h"
-#include "platform/loopback_server.h"
-#include "platform/scratch_folder.h"
+#include "support/log_capture.h"
+#include "support/loopback_server.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

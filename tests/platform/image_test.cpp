@@ -6,6 +6,7 @@
 #include "platform/image.h"
 #include "platform/png_codec.h"
 #include "platform/texture.h"
+#include "support/scratch_folder.h"
 
 using eng::Image;
 using eng::IntRect;
@@ -14,13 +15,6 @@ using eng::Rgba8;
 
 namespace fs = std::filesystem;
 
-namespace {
-fs::path TempDir() {
-  fs::path dir = fs::temp_directory_path() / ("parlor_image_test_" + std::to_string(::getpid()));
-  fs::create_directories(dir);
-  return dir;
-}
-}  // namespace
 
 TEST(Image, PngRoundTripKeepsEveryByteIncludingTranslucentOnes) {
   Image image(3, 2);
@@ -28,7 +22,8 @@ TEST(Image, PngRoundTripKeepsEveryByteIncludingTranslucentOnes) {
   image.Set(1, 0, {10, 20, 30, 40});
   image.Set(2, 1, {200, 100, 50, 1});
   std::string error;
-  fs::path file = TempDir() / "round.png";
+  ScratchFolder folder;
+  fs::path file = folder.Path() / "round.png";
   ASSERT_TRUE(PngCodec::Save(image, file.string(), error)) << error;
   auto loaded = PngCodec::Load(file.string(), error);
   ASSERT_TRUE(loaded) << error;
@@ -42,7 +37,8 @@ TEST(Image, MissingOrBrokenPngNamesTheFile) {
   std::string error;
   EXPECT_FALSE(PngCodec::Load("/nonexistent/dir/pic.png", error));
   EXPECT_NE(error.find("/nonexistent/dir/pic.png"), std::string::npos);
-  fs::path broken = TempDir() / "broken.png";
+  ScratchFolder folder;
+  fs::path broken = folder.Path() / "broken.png";
   std::ofstream(broken) << "\x89PNG\r\n\x1a\n this is not a picture";
   error.clear();
   EXPECT_FALSE(PngCodec::Load(broken.string(), error));

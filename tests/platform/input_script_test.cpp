@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "platform/game_time.h"
 #include "platform/input.h"
 #include "platform/input_script.h"

@@ -10,9 +10,9 @@
 #include <random>
 #include <string>
 
-#include "platform/log_capture.h"
+#include "support/log_capture.h"
 #include "platform/pref_store.h"
-#include "platform/scratch_folder.h"
+#include "support/scratch_folder.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include <chrono>
 #include <thread>
 
-#include "engine_fixture.h"
-#include "loopback_server.h"
+#include "support/engine_fixture.h"
+#include "support/loopback_server.h"
 #include "platform/http_client.h"
 #include "platform/routine.h"
 

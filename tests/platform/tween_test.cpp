@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 #include "platform/tween_service.h"
 
 using namespace eng;

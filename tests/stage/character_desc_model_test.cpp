@@ -15,7 +15,7 @@ TEST(CharacterDescModel, MembersMatchWithoutRegardToCaseAndMissingOnesStayEmpty)
   EXPECT_EQ(d.yanying.biyanyingDiSeLeft, "paint");
   EXPECT_EQ(d.fenbing, "");
   EXPECT_FALSE(d.toufa);
-  EXPECT_FALSE(d.yanxian.zhengdayanxianLeft) << "a part record missing from the file is there, empty";
+  EXPECT_FALSE(d.yanxian.zhengdayanxianLeft) << "a list the file does not name stays absent, not empty";
 }
 
 TEST(CharacterDescModel, BadInputNamesWhatIsWrong) {

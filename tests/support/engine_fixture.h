@@ -1,7 +1,9 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <memory>
+#include <thread>
 
 #include "platform/log.h"
 #include "platform/world.h"
@@ -17,6 +19,17 @@ class EngineTest : public ::testing::Test {
   void TearDown() override { world.reset(); }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) world->Tick(kDt);
+  }
+  // Runs frames until `done` holds, giving real transfers real time; false after `seconds`.
+  template <class Done>
+  bool RunUntil(Done done, double seconds = 5) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (!done()) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      Frames(1);
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
   }
   std::unique_ptr<eng::World> world;
 };
