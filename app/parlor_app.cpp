@@ -16,6 +16,7 @@
 #include "app/native_setup.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
+#include "app/showcase_scene.h"
 #include "config/data_validator.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
@@ -27,7 +28,6 @@
 #include "platform/input_script.h"
 #include "platform/log.h"
 #include "platform/pref_store.h"
-#include "platform/showcase_scene.h"
 #include "platform/tween_service.h"
 #include "platform/ui_system.h"
 #include "platform/world.h"
@@ -68,7 +68,7 @@ void RegisterBuiltInScenes() {
       if (auto character = MakeCharacterSceneBuilder(0, {}, error)) (*character)(w);
       else eng::Log::Error("character: " + error);
     });
-  if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", eng::ShowcaseScene::Build);
+  if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", ShowcaseScene::Build);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "platform/showcase_scene.h"
+#include "app/showcase_scene.h"
 
 #include "platform/button.h"
 #include "platform/camera.h"
@@ -14,7 +14,9 @@
 #include "platform/ui_text.h"
 #include "platform/world.h"
 
-namespace eng {
+namespace parlor {
+
+using namespace eng;
 namespace {
 
 GameObject* Control(const char* name, GameObject* parent, Vec2 at, Vec2 size) {
@@ -109,4 +111,4 @@ void ShowcaseScene::Build(World&) {
   Label(button, "Label", {0, 10}, {600, 150}, "Play 开始", 64, Color::White());
 }
 
-}  // namespace eng
+}  // namespace parlor
