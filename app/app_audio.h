@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "platform/audio_device.h"
+#include "platform/audio/audio_device.h"
 
 namespace parlor {
 

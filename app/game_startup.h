@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 namespace parlor {
 

@@ -1,10 +1,10 @@
 #include "app/game_window.h"
 
 #include "app/app_audio.h"
-#include "platform/camera.h"
-#include "platform/log.h"
-#include "platform/scene_renderer.h"
-#include "platform/world.h"
+#include "platform/world2d/camera.h"
+#include "platform/base/log.h"
+#include "platform/host/scene_renderer.h"
+#include "platform/scene/world.h"
 
 namespace parlor {
 

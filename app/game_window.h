@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "platform/window_host.h"
+#include "platform/host/window_host.h"
 
 namespace eng {
 class World;

@@ -4,8 +4,8 @@
 
 #include "core/game_settings.h"
 #include "core/vibrate_mgr.h"
-#include "platform/desktop_host_settings.h"
-#include "platform/java_bridge_desktop.h"
+#include "platform/native/desktop_host_settings.h"
+#include "platform/native/java_bridge_desktop.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"

@@ -2,8 +2,8 @@
 
 #include "core/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
-#include "platform/game_object.h"
-#include "platform/rect_transform.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"

@@ -1,10 +1,10 @@
 #include "app/startup_failure_notice.h"
 
-#include "platform/canvas.h"
-#include "platform/game_object.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/ui/canvas.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 namespace parlor {
 namespace {

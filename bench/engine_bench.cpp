@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "platform/game_object.h"
-#include "platform/routine.h"
-#include "platform/tween_service.h"
-#include "platform/world.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/tween_service.h"
+#include "platform/scene/world.h"
 
 namespace {
 

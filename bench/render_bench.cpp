@@ -2,19 +2,19 @@
 
 #include <cstring>
 
-#include "platform/blend_kernels.h"
-#include "platform/button.h"
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/rect_transform.h"
-#include "platform/scene_renderer.h"
-#include "platform/sprite_renderer.h"
-#include "platform/ui_image.h"
-#include "platform/ui_system.h"
-#include "platform/world.h"
-#include "platform/graphics.h"
-#include "platform/layer_composite.h"
-#include "platform/renderer.h"
+#include "platform/render/blend_kernels.h"
+#include "platform/ui/button.h"
+#include "platform/world2d/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/host/scene_renderer.h"
+#include "platform/world2d/sprite_renderer.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_system.h"
+#include "platform/scene/world.h"
+#include "platform/render/graphics.h"
+#include "platform/render/layer_composite.h"
+#include "platform/render/renderer.h"
 
 using namespace eng;
 

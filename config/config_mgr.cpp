@@ -7,8 +7,8 @@
 #include "core/fun.h"
 #include "core/game_root.h"
 #include "config/gp_localize_mgr.h"
-#include "platform/file_system.h"
-#include "platform/http_client.h"
+#include "platform/services/file_system.h"
+#include "platform/services/http_client.h"
 
 namespace parlor {
 namespace {

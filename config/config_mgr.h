@@ -11,7 +11,7 @@
 #include "config/level_config_data.h"
 #include "config/task_data.h"
 #include "core/singleton.h"
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 namespace parlor {
 

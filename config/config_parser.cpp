@@ -5,7 +5,7 @@
 
 #include "config/fault_list.h"
 #include "config/json_field_reader.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace parlor {
 namespace {

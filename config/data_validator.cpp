@@ -7,7 +7,7 @@
 #include "config/fault_list.h"
 #include "config/level_table_check.h"
 #include "config/text_table_check.h"
-#include "platform/file_system.h"
+#include "platform/services/file_system.h"
 
 namespace parlor {
 namespace {

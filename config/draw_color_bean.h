@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/math.h"
+#include "platform/base/math.h"
 
 namespace parlor {
 

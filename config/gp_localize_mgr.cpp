@@ -1,7 +1,7 @@
 #include "config/gp_localize_mgr.h"
 
 #include "config/text_table_parser.h"
-#include "platform/device_info.h"
+#include "platform/services/device_info.h"
 
 namespace parlor {
 

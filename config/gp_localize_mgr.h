@@ -4,7 +4,7 @@
 #include <unordered_map>
 
 #include "core/ya_single_mono.h"
-#include "platform/font_cache.h"
+#include "platform/ui/font_cache.h"
 
 namespace parlor {
 

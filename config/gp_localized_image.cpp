@@ -2,11 +2,11 @@
 
 #include "config/gp_localize_mgr.h"
 #include "core/fun.h"
-#include "platform/game_object.h"
-#include "platform/prefab.h"
-#include "platform/prefab_components.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_image.h"
+#include "platform/scene/game_object.h"
+#include "platform/content/prefab.h"
+#include "platform/content/prefab_components.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 
 namespace parlor {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/sprite.h"
+#include "platform/scene/component.h"
+#include "platform/render/sprite.h"
 
 namespace parlor {
 

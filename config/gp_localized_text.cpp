@@ -2,9 +2,9 @@
 
 #include "config/gp_localize_mgr.h"
 #include "core/fun.h"
-#include "platform/game_object.h"
-#include "platform/prefab.h"
-#include "platform/ui_text.h"
+#include "platform/scene/game_object.h"
+#include "platform/content/prefab.h"
+#include "platform/ui/ui_text.h"
 
 namespace parlor {
 

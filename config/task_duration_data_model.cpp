@@ -7,9 +7,9 @@
 #include "config/date_text.h"
 #include "core/fun.h"
 #include "core/game_root.h"
-#include "platform/delegate.h"
-#include "platform/local_clock.h"
-#include "platform/pref_store.h"
+#include "platform/base/delegate.h"
+#include "platform/services/local_clock.h"
+#include "platform/services/pref_store.h"
 
 namespace parlor {
 namespace {

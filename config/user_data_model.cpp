@@ -4,9 +4,9 @@
 #include "config/config_mgr.h"
 #include "config/date_text.h"
 #include "core/fun.h"
-#include "platform/json.h"
-#include "platform/local_clock.h"
-#include "platform/pref_store.h"
+#include "platform/base/json.h"
+#include "platform/services/local_clock.h"
+#include "platform/services/pref_store.h"
 
 namespace parlor {
 namespace {

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/json.h"
+#include "platform/base/json.h"
 
 namespace parlor {
 

@@ -1,7 +1,7 @@
 #include "core/audio_manager.h"
 
 #include "core/fun.h"
-#include "platform/silent_audio_device.h"
+#include "platform/audio/silent_audio_device.h"
 
 namespace parlor {
 

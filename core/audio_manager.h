@@ -2,8 +2,8 @@
 #include <memory>
 
 #include "core/ya_single_mono.h"
-#include "platform/audio_device.h"
-#include "platform/sound_player.h"
+#include "platform/audio/audio_device.h"
+#include "platform/audio/sound_player.h"
 
 namespace parlor {
 

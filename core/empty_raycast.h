@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/ui_graphic.h"
+#include "platform/scene/component.h"
+#include "platform/ui/ui_graphic.h"
 
 namespace parlor {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/observable_life.h"
-#include "platform/game_object.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

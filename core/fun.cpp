@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "core/util.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 namespace parlor {
 namespace {

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/fun.h"
-#include "platform/device_info.h"
-#include "platform/tween_service.h"
+#include "platform/services/device_info.h"
+#include "platform/scene/tween_service.h"
 
 namespace parlor {
 namespace {

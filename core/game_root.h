@@ -3,8 +3,8 @@
 
 #include "core/environment.h"
 #include "core/ya_single_mono.h"
-#include "platform/delegate.h"
-#include "platform/routine.h"
+#include "platform/base/delegate.h"
+#include "platform/scene/routine.h"
 
 namespace parlor {
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "platform/json.h"
+#include "platform/base/json.h"
 
 namespace parlor {
 namespace {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/environment.h"
-#include "platform/ease.h"
+#include "platform/scene/ease.h"
 
 namespace parlor {
 

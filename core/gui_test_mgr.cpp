@@ -4,13 +4,13 @@
 
 #include "core/fun.h"
 #include "core/game_root.h"
-#include "platform/button.h"
-#include "platform/camera.h"
-#include "platform/canvas.h"
-#include "platform/log.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/ui/button.h"
+#include "platform/world2d/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/base/log.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 namespace parlor {
 namespace {

@@ -4,7 +4,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/delegate.h"
+#include "platform/base/delegate.h"
 
 namespace parlor {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/delegate.h"
+#include "platform/scene/component.h"
+#include "platform/base/delegate.h"
 
 namespace parlor {
 

@@ -1,7 +1,7 @@
 #include "core/res_mgr.h"
 
 #include "core/fun.h"
-#include "platform/resources.h"
+#include "platform/content/resources.h"
 
 namespace parlor {
 

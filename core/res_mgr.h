@@ -2,8 +2,8 @@
 #include <string>
 
 #include "core/ya_single_mono.h"
-#include "platform/material.h"
-#include "platform/sprite.h"
+#include "platform/render/material.h"
+#include "platform/render/sprite.h"
 
 namespace parlor {
 

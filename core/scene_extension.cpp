@@ -3,7 +3,7 @@
 #include "core/empty_raycast.h"
 #include "core/fun.h"
 #include "core/type_name.h"
-#include "platform/ui_image.h"
+#include "platform/ui/ui_image.h"
 
 namespace parlor {
 namespace {

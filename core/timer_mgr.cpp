@@ -3,8 +3,8 @@
 #include "core/fun.h"
 #include "core/game_root.h"
 #include "core/observable_life.h"
-#include "platform/game_object.h"
-#include "platform/game_time.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/game_time.h"
 
 namespace parlor {
 

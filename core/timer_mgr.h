@@ -3,8 +3,8 @@
 #include <unordered_map>
 
 #include "core/singleton.h"
-#include "platform/component.h"
-#include "platform/routine.h"
+#include "platform/scene/component.h"
+#include "platform/scene/routine.h"
 
 namespace parlor {
 

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "core/timer_mgr.h"
-#include "platform/md5.h"
-#include "platform/wall_clock.h"
+#include "platform/base/md5.h"
+#include "platform/services/wall_clock.h"
 
 namespace parlor {
 namespace {

@@ -4,10 +4,10 @@
 
 #include "core/game_root.h"
 #include "core/util.h"
-#include "platform/device_info.h"
-#include "platform/file_system.h"
-#include "platform/game_object.h"
-#include "platform/md5.h"
+#include "platform/services/device_info.h"
+#include "platform/services/file_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/base/md5.h"
 
 namespace parlor {
 namespace {

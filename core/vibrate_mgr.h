@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "platform/routine.h"
+#include "platform/scene/routine.h"
 
 namespace parlor {
 

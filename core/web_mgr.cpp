@@ -5,8 +5,8 @@
 #include "core/fun.h"
 #include "core/game_root.h"
 #include "core/util.h"
-#include "platform/file_system.h"
-#include "platform/png_codec.h"
+#include "platform/services/file_system.h"
+#include "platform/render/png_codec.h"
 
 namespace parlor {
 namespace {

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "core/singleton.h"
-#include "platform/audio_clip.h"
-#include "platform/http_client.h"
-#include "platform/routine.h"
-#include "platform/texture.h"
+#include "platform/audio/audio_clip.h"
+#include "platform/services/http_client.h"
+#include "platform/scene/routine.h"
+#include "platform/render/texture.h"
 
 namespace parlor {
 

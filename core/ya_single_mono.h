@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/component.h"
-#include "platform/handle.h"
+#include "platform/scene/component.h"
+#include "platform/base/handle.h"
 
 namespace parlor {
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "core/base_ui.h"
-#include "platform/component.h"
+#include "platform/scene/component.h"
 
 namespace parlor {
 

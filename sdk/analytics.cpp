@@ -1,6 +1,6 @@
 #include "sdk/analytics.h"
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "sdk/android_manager.h"
 #include "sdk/native_handle.h"
 #include "sdk/native_host.h"

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/java_bridge.h"
+#include "platform/native/java_bridge.h"
 #include "sdk/property_map.h"
 
 namespace parlor {

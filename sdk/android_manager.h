@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/java_bridge.h"
+#include "platform/native/java_bridge.h"
 
 namespace parlor {
 

@@ -1,7 +1,7 @@
 #include "sdk/common_utils.h"
 
-#include "platform/log.h"
-#include "platform/url_opener.h"
+#include "platform/base/log.h"
+#include "platform/services/url_opener.h"
 #include "sdk/android_manager.h"
 #include "sdk/native_handle.h"
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/java_bridge.h"
+#include "platform/native/java_bridge.h"
 
 namespace parlor {
 

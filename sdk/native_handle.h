@@ -3,7 +3,7 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/java_bridge.h"
+#include "platform/native/java_bridge.h"
 
 namespace parlor {
 

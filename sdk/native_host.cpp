@@ -1,6 +1,6 @@
 #include "sdk/native_host.h"
 
-#include "platform/java_bridge_none.h"
+#include "platform/native/java_bridge_none.h"
 
 namespace parlor {
 namespace {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/java_bridge.h"
-#include "platform/native_message_router.h"
+#include "platform/native/java_bridge.h"
+#include "platform/native/native_message_router.h"
 
 namespace parlor {
 

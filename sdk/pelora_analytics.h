@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/java_bridge.h"
+#include "platform/native/java_bridge.h"
 #include "sdk/property_map.h"
 
 namespace parlor {

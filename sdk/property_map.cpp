@@ -1,5 +1,5 @@
 #include "sdk/property_map.h"
-#include "platform/json.h"
+#include "platform/base/json.h"
 
 #include <charconv>
 #include <cmath>

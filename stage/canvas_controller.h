@@ -1,7 +1,7 @@
 #pragma once
 #include "core/ya_single_mono.h"
-#include "platform/game_object.h"
-#include "platform/handle.h"
+#include "platform/scene/game_object.h"
+#include "platform/base/handle.h"
 
 namespace parlor {
 

@@ -1,8 +1,8 @@
 #include "stage/character_desc_model.h"
 
-#include "platform/file_system.h"
-#include "platform/json.h"
-#include "platform/log.h"
+#include "platform/services/file_system.h"
+#include "platform/base/json.h"
+#include "platform/base/log.h"
 #include "stage/desc_json_reader.h"
 
 // Field names are the member names, so each field is read under its own name.

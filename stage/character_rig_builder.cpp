@@ -3,12 +3,12 @@
 #include <map>
 #include <optional>
 
-#include "platform/file_system.h"
-#include "platform/json.h"
-#include "platform/log.h"
-#include "platform/png_codec.h"
-#include "platform/sprite.h"
-#include "platform/sprite_renderer.h"
+#include "platform/services/file_system.h"
+#include "platform/base/json.h"
+#include "platform/base/log.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/sprite.h"
+#include "platform/world2d/sprite_renderer.h"
 
 namespace parlor {
 

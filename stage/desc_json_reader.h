@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/json.h"
+#include "platform/base/json.h"
 #include "stage/desc_names.h"
 
 namespace parlor {

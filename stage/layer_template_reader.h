@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/json.h"
-#include "platform/rect.h"
+#include "platform/base/json.h"
+#include "platform/base/rect.h"
 
 namespace parlor {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/component.h"
-#include "platform/game_object.h"
-#include "platform/handle.h"
-#include "platform/rect.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
+#include "platform/base/handle.h"
+#include "platform/base/rect.h"
 
 namespace parlor {
 

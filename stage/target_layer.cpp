@@ -1,7 +1,7 @@
 #include "stage/target_layer.h"
 
 #include "config/level_config_data.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "stage/str_const.h"
 
 namespace parlor {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/game_object.h"
-#include "platform/handle.h"
-#include "platform/sprite_renderer.h"
+#include "platform/scene/game_object.h"
+#include "platform/base/handle.h"
+#include "platform/world2d/sprite_renderer.h"
 #include "stage/character_desc_model.h"
 
 namespace parlor {

@@ -7,7 +7,7 @@
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
-#include "platform/pref_store.h"
+#include "platform/services/pref_store.h"
 #include "support/scratch_folder.h"
 #include "sdk/analytics.h"
 #include "sdk/native_host.h"

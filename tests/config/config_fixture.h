@@ -5,12 +5,12 @@
 
 #include "config/config_mgr.h"
 #include "config/gp_localize_mgr.h"
-#include "platform/device_info.h"
-#include "platform/file_system.h"
-#include "platform/game_object.h"
-#include "platform/http_client.h"
-#include "platform/local_clock.h"
-#include "platform/pref_store.h"
+#include "platform/services/device_info.h"
+#include "platform/services/file_system.h"
+#include "platform/scene/game_object.h"
+#include "platform/services/http_client.h"
+#include "platform/services/local_clock.h"
+#include "platform/services/pref_store.h"
 #include "support/core_fixture.h"
 #include "support/scratch_folder.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "config/config_parser.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "sample_data.h"
 
 namespace parlor {

@@ -7,11 +7,11 @@
 #include "config/gp_localized_text.h"
 #include "config_fixture.h"
 #include "support/log_capture.h"
-#include "platform/prefab.h"
-#include "platform/rect_transform.h"
-#include "platform/texture.h"
-#include "platform/ui_image.h"
-#include "platform/ui_text.h"
+#include "platform/content/prefab.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 
 using namespace parlor;
 

@@ -4,7 +4,7 @@
 
 #include "config/config_parser.h"
 #include "config/text_table_parser.h"
-#include "platform/log.h"
+#include "platform/base/log.h"
 #include "sample_data.h"
 
 namespace parlor {

@@ -8,8 +8,8 @@
 
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/resources.h"
-#include "platform/silent_audio_device.h"
+#include "platform/content/resources.h"
+#include "platform/audio/silent_audio_device.h"
 
 namespace parlor {
 namespace {

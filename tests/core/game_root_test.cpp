@@ -5,7 +5,7 @@
 #include "core/singleton.h"
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/tween_service.h"
+#include "platform/scene/tween_service.h"
 
 using namespace parlor;
 

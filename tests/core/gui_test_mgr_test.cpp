@@ -4,10 +4,10 @@
 
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/input.h"
-#include "platform/rect_transform.h"
-#include "platform/ui_system.h"
-#include "platform/ui_text.h"
+#include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_system.h"
+#include "platform/ui/ui_text.h"
 
 namespace parlor {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "support/log_capture.h"
-#include "platform/world.h"
+#include "platform/scene/world.h"
 
 namespace parlor {
 namespace {

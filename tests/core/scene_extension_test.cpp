@@ -7,14 +7,14 @@
 
 #include "core/empty_raycast.h"
 #include "support/log_capture.h"
-#include "platform/canvas.h"
-#include "platform/input.h"
-#include "platform/prefab.h"
-#include "platform/rect_transform.h"
-#include "platform/renderer.h"
-#include "platform/ui_image.h"
-#include "platform/ui_system.h"
-#include "platform/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/input/input.h"
+#include "platform/content/prefab.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_system.h"
+#include "platform/scene/world.h"
 
 namespace parlor {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "core/timer_mgr.h"
 #include "support/core_fixture.h"
-#include "platform/tween_service.h"
+#include "platform/scene/tween_service.h"
 
 using namespace parlor;
 

@@ -4,7 +4,7 @@
 #include "core/timer_mgr.h"
 #include "core/util.h"
 #include "support/core_fixture.h"
-#include "platform/game_time.h"
+#include "platform/scene/game_time.h"
 
 using namespace parlor;
 

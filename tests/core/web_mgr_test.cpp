@@ -8,10 +8,10 @@
 #include "core/web_mgr.h"
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/file_system.h"
-#include "platform/http_client.h"
+#include "platform/services/file_system.h"
+#include "platform/services/http_client.h"
 #include "support/loopback_server.h"
-#include "platform/png_codec.h"
+#include "platform/render/png_codec.h"
 #include "support/scratch_folder.h"
 
 using namespace parlor;

@@ -4,7 +4,7 @@
 #include <future>
 #include <map>
 
-#include "platform/png_codec.h"
+#include "platform/render/png_codec.h"
 #include "run_parlor.h"
 #include "support/scratch_folder.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/json.h"
+#include "platform/base/json.h"
 #include "run_parlor.h"
 #include "support/scratch_folder.h"
 

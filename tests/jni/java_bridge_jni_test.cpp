@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/java_bridge_jni.h"
-#include "platform/log.h"
+#include "platform/native/java_bridge_jni.h"
+#include "platform/base/log.h"
 #include "sdk/analytics.h"
 #include "sdk/android_manager.h"
 #include "sdk/common_utils.h"

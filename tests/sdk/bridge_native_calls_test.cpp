@@ -5,8 +5,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/log.h"
-#include "platform/url_opener.h"
+#include "platform/base/log.h"
+#include "platform/services/url_opener.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"

@@ -7,9 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/java_bridge_desktop.h"
-#include "platform/log.h"
-#include "platform/url_opener.h"
+#include "platform/native/java_bridge_desktop.h"
+#include "platform/base/log.h"
+#include "platform/services/url_opener.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"

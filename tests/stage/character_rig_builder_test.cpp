@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "platform/log.h"
-#include "platform/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/world2d/sprite_renderer.h"
+#include "platform/scene/world.h"
 #include "stage/character_rig_builder.h"
 
 using parlor::CharacterRigBuilder;

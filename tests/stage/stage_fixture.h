@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "platform/file_system.h"
-#include "platform/log.h"
-#include "platform/sprite_renderer.h"
-#include "platform/world.h"
+#include "platform/services/file_system.h"
+#include "platform/base/log.h"
+#include "platform/world2d/sprite_renderer.h"
+#include "platform/scene/world.h"
 #include "stage/character_desc_model.h"
 #include "stage/character_rig_builder.h"
 #include "stage/target_layer.h"

@@ -2,7 +2,7 @@
 
 #include "config/config_parser.h"
 #include "config/level_config_data.h"
-#include "platform/file_system.h"
+#include "platform/services/file_system.h"
 #include "stage/str_const.h"
 #include "stage_fixture.h"
 

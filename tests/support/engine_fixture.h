@@ -5,8 +5,8 @@
 #include <memory>
 #include <thread>
 
-#include "platform/log.h"
-#include "platform/world.h"
+#include "platform/base/log.h"
+#include "platform/scene/world.h"
 
 // A fresh world on the fixed 1/60 s clock, made current for the test.
 class EngineTest : public ::testing::Test {

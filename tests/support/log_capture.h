@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "platform/log.h"
+#include "platform/base/log.h"
 
 // Collects the log lines written while it lives, and keeps them off standard error.
 class LogCapture {

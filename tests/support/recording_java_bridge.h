@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/java_bridge.h"
+#include "platform/native/java_bridge.h"
 
 namespace parlor::testing {
 

@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "platform/audio/audio_device.h"
+
+namespace eng {
+
+// Plays nothing and writes down what was asked, one line per request, for tests and headless runs:
+// "effect play NAME", "effect loop NAME", "effect stop", "music play NAME", "music loop NAME", "music stop",
+// "music mute", "music unmute", "music pause", "music resume".
+// A one-shot effect counts as playing until it is stopped or replaced (no clock here).
+class SilentAudioDevice : public AudioDevice {
+ public:
+  void PlayEffect(const AudioClip& clip, bool loop) override;
+  void StopEffect() override;
+  bool EffectPlaying() const override { return effect_playing_; }
+  void PlayMusic(const AudioClip& clip, bool loop) override;
+  void StopMusic() override;
+  bool MusicPlaying() const override { return music_playing_; }
+  void SetMusicMuted(bool muted) override;
+  void SetMusicPaused(bool paused) override;
+  bool Silent() const override { return true; }
+
+  const std::vector<std::string>& Requests() const { return requests_; }
+  void ClearRequests() { requests_.clear(); }
+  bool MusicMuted() const { return music_muted_; }
+
+ private:
+  std::vector<std::string> requests_;
+  bool effect_playing_ = false, music_playing_ = false, music_muted_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,68 @@
+#include "platform/base/log.h"
+
+#include <cstdio>
+#include <mutex>
+
+namespace eng {
+namespace {
+
+struct LogState {
+  std::mutex mutex;
+  std::FILE* file = nullptr;
+  Log::Sink sink;
+  bool quiet = false;
+};
+
+LogState& State() {
+  static LogState state;
+  return state;
+}
+
+}  // namespace
+
+void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
+void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
+void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
+
+void Log::Write(LogLevel level, std::string_view line) {
+  LogState& s = State();
+  Sink sink;
+  {
+    std::lock_guard lock(s.mutex);
+    if (!s.quiet) {
+      std::fwrite(line.data(), 1, line.size(), stderr);
+      std::fputc('\n', stderr);
+    }
+    if (s.file) {
+      std::fwrite(line.data(), 1, line.size(), s.file);
+      std::fputc('\n', s.file);
+      std::fflush(s.file);
+    }
+    sink = s.sink;
+  }
+  if (sink) sink(level, line);
+}
+
+bool Log::OpenFile(const std::string& path) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  if (s.file) std::fclose(s.file);
+  s.file = nullptr;
+  if (path.empty()) return true;
+  s.file = std::fopen(path.c_str(), "a");
+  return s.file != nullptr;
+}
+
+void Log::SetSink(Sink sink) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.sink = std::move(sink);
+}
+
+void Log::SetQuiet(bool quiet) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.quiet = quiet;
+}
+
+}  // namespace eng

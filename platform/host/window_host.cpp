@@ -1,0 +1,96 @@
+#include "platform/host/window_host.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/base/log.h"
+#include "platform/services/sdl_libraries.h"
+
+namespace eng {
+namespace {
+
+constexpr int kUnfocusedWaitMs = 100;
+
+// A portrait window as tall as most of the screen allows, no taller than half the canvas.
+SDL_Rect StartingSize(int canvas_width, int canvas_height) {
+  SDL_Rect usable{0, 0, canvas_width / 2, canvas_height / 2};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  int h = std::min(canvas_height / 2, usable.h * 9 / 10);
+  int w = h * canvas_width / canvas_height;
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 90), std::max(h, 160)};
+}
+
+}  // namespace
+
+std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvas_width, int canvas_height,
+                                             std::string& error) {
+  if (!SdlLibraries::Video()) {
+    error = std::string("no display for a window (") + SDL_GetError() + ")";
+    return nullptr;
+  }
+  // Touches arrive as touches only; the host turns them into the pointer itself.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  std::unique_ptr<WindowHost> host(new WindowHost(canvas_width, canvas_height));
+  SDL_Rect r = StartingSize(canvas_width, canvas_height);
+  host->window_ = SDL_CreateWindow(title.c_str(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!host->window_) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_SetWindowMinimumSize(host->window_, 90, 160);
+  host->renderer_ = Renderer::CreateForWindow(host->window_, canvas_width, canvas_height);
+  if (!host->renderer_) {
+    error = "cannot draw into the window";
+    return nullptr;
+  }
+  return host;
+}
+
+WindowHost::~WindowHost() {
+  renderer_.reset();
+  if (window_) SDL_DestroyWindow(window_);
+}
+
+bool WindowHost::PollEvents() {
+  int units_w = 0, units_h = 0, pixels_w = 0, pixels_h = 0;
+  SDL_GetWindowSize(window_, &units_w, &units_h);
+  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
+  input_.SetWindowSize(units_w, units_h, pixels_w, pixels_h);
+  SDL_Event event;
+  if (!input_.Focused() && !input_.Closed() && SDL_WaitEventTimeout(&event, kUnfocusedWaitMs)) Handle(event);
+  while (!input_.Closed() && SDL_PollEvent(&event)) Handle(event);
+  return !input_.Closed();
+}
+
+void WindowHost::Handle(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      input_.Close();
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) input_.Close();
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.Focus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_.Focus(true);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
+        input_.MouseButton(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which != SDL_TOUCH_MOUSEID) input_.MouseMotion(event.motion.x, event.motion.y);
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      input_.Finger(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y, event.type == SDL_FINGERDOWN,
+                    event.type == SDL_FINGERUP);
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,45 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/host/frame_clock.h"
+#include "platform/render/renderer.h"
+#include "platform/host/window_input.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace eng {
+
+// The game in a desktop window: portrait 9:16, resizable, high-DPI aware, the reference canvas letterboxed
+// into it. Mouse and touch both drive the primary pointer; closing the window and focus changes go to the
+// handlers the app gives.
+class WindowHost {
+ public:
+  using Handlers = WindowInput::Handlers;
+
+  // Null, with `error` saying why, when no window can be opened (no display).
+  static std::unique_ptr<WindowHost> Open(const std::string& title, int canvas_width, int canvas_height,
+                                          std::string& error);
+  ~WindowHost();
+
+  void SetHandlers(Handlers handlers) { input_.SetHandlers(std::move(handlers)); }
+  // Handles what the window saw since the last call; false once it was closed. Without focus it waits a
+  // little for something to happen, so a paused game doesn't burn a core.
+  bool PollEvents();
+  // The real time the last frame took (capped).
+  float FrameSeconds() { return clock_.Tick(); }
+  Renderer& GetRenderer() { return *renderer_; }
+  bool Focused() const { return input_.Focused(); }
+
+ private:
+  WindowHost(int canvas_width, int canvas_height) : input_(canvas_width, canvas_height) {}
+  void Handle(const SDL_Event& event);
+
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+  WindowInput input_;
+  FrameClock clock_;
+};
+
+}  // namespace eng

@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+
+#include "platform/base/math.h"
+#include "platform/base/rect.h"
+
+namespace eng {
+
+// What a window tells the game, free of the windowing library: mouse and touch become the primary pointer
+// (window points mapped through the letterbox to canvas pixels, origin bottom left), focus changes and
+// closing go to the handlers. The first finger down drives the pointer until it lifts.
+class WindowInput {
+ public:
+  struct Handlers {
+    std::function<void()> quit;               // the window was closed
+    std::function<void(bool focused)> focus;  // focus lost (false) or regained (true)
+  };
+
+  WindowInput(int canvas_width, int canvas_height) : canvas_width_(canvas_width), canvas_height_(canvas_height) {}
+  void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
+  // The window's size in its own units and in drawn pixels (they differ on high-DPI screens).
+  void SetWindowSize(int units_w, int units_h, int pixels_w, int pixels_h);
+
+  void MouseButton(float x, float y, bool pressed);
+  void MouseMotion(float x, float y);
+  // A touch at (x, y) in 0..1 of the window.
+  void Finger(long long id, float x, float y, bool down, bool up);
+  void Focus(bool focused);
+  void Close();
+
+  bool Closed() const { return closed_; }
+  bool Focused() const { return focused_; }
+  // A point of the window (window units, top-left origin) in canvas pixels.
+  Vec2 ToCanvas(float x, float y) const;
+
+ private:
+  int canvas_width_, canvas_height_;
+  int units_w_ = 0, units_h_ = 0;
+  float scale_x_ = 1, scale_y_ = 1;
+  IntRect fitted_;
+  Handlers handlers_;
+  long long finger_ = -1;
+  bool mouse_held_ = false;
+  bool focused_ = true;
+  bool closed_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,32 @@
+#include "platform/input/input.h"
+
+namespace eng {
+
+void Input::QueuePointer(Vec2 position, bool pressed) { queue_.push_back({position, pressed}); }
+
+void Input::BeginFrame() {
+  down_ = false;
+  up_ = false;
+  while (!queue_.empty()) {
+    const Sample s = queue_.front();
+    if (s.pressed != held_) {
+      // A press change: take it and leave later samples for the next frames.
+      queue_.pop_front();
+      position_ = s.position;
+      down_ = s.pressed;
+      up_ = !s.pressed;
+      held_ = s.pressed;
+      return;
+    }
+    queue_.pop_front();
+    position_ = s.position;
+  }
+}
+
+void Input::Reset() {
+  queue_.clear();
+  position_ = {};
+  down_ = held_ = up_ = false;
+}
+
+}  // namespace eng

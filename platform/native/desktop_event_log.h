@@ -1,0 +1,37 @@
+#pragma once
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <string_view>
+
+
+#include "platform/native/java_bridge.h"
+#include "platform/base/json.h"
+
+namespace eng {
+
+// The desktop host's record of the calls its stand-in components receive: one JSON object per line,
+// {"time", "class", "method", "args"}, texts kept readable (UTF-8, not escaped), flushed at once.
+class DesktopEventLog {
+ public:
+  // An empty path keeps the record in memory only (the last line stays readable through LastLine()).
+  explicit DesktopEventLog(std::string path);
+
+  // Text arguments that hold a JSON object or array are written as that JSON, so a property map reads
+  // as a map; other texts stay texts. Object arguments are written by the name the host gives them.
+  void Append(std::string_view className, std::string_view method, const Json& args);
+
+  const std::string& Path() const { return path_; }
+  std::string LastLine() const;
+
+  static Json ArgumentToJson(const JavaValue& value, const std::string& objectName);
+
+ private:
+  std::string path_;
+  mutable std::mutex mutex_;
+  std::ofstream file_;
+  bool failed_ = false;
+  std::string lastLine_;
+};
+
+}  // namespace eng

@@ -1,0 +1,67 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "platform/native/desktop_component.h"
+#include "platform/native/desktop_event_log.h"
+#include "platform/native/desktop_host_settings.h"
+#include "platform/native/java_bridge.h"
+#include "platform/native/native_message_router.h"
+
+namespace eng {
+
+class DesktopCommonUtils;
+
+// The host off the phone: stand-in components written in C++ answer the native classes, the host
+// activity and its application context. docs/native-hosts.md tells what each stand-in does.
+class JavaBridgeDesktop : public JavaBridge {
+ public:
+  JavaBridgeDesktop(DesktopHostSettings settings, std::shared_ptr<NativeMessageRouter> router);
+  ~JavaBridgeDesktop() override;
+
+  // Serves className with a stand-in; the ad manager's stand-in joins this way.
+  void AddComponent(std::string className, std::unique_ptr<DesktopComponent> component);
+
+  JavaObject FindClass(std::string_view className) override;
+  JavaValue CallStatic(JavaObject javaClass, std::string_view method, JavaType result,
+                       const JavaArgs& args = {}) override;
+  JavaValue Call(JavaObject object, std::string_view method, JavaType result, const JavaArgs& args = {}) override;
+  JavaValue GetStaticField(JavaObject javaClass, std::string_view field, JavaType type) override;
+  void Release(JavaObject object) override;
+
+  // The toasts shown since the last call, oldest first (the tips layer shows them).
+  std::vector<std::string> TakeToasts();
+  DesktopEventLog& EventLog() { return eventLog_; }
+  const std::shared_ptr<NativeMessageRouter>& Router() const { return router_; }
+
+ private:
+  enum class Kind { Class, Instance, Activity, Context, Player };
+  struct Entry {
+    Kind kind;
+    std::string className;
+    bool alive = true;
+  };
+
+  JavaObject Add(Kind kind, std::string className);
+  // The one handle of a class, instance, activity or context, made again after a release.
+  JavaObject Shared(const std::string& key, Kind kind, std::string className);
+  const Entry* Find(JavaObject object) const;
+  std::string ObjectName(JavaObject object) const;
+  JavaValue Dispatch(const Entry& target, std::string_view method, JavaType result, const JavaArgs& args,
+                     bool onInstance);
+  JavaValue Unknown(const std::string& className, std::string_view method, JavaType result);
+
+  DesktopHostSettings settings_;
+  std::shared_ptr<NativeMessageRouter> router_;
+  DesktopEventLog eventLog_;
+  std::map<std::string, std::unique_ptr<DesktopComponent>, std::less<>> components_;
+  DesktopCommonUtils* commonUtils_ = nullptr;
+  std::vector<Entry> objects_;
+  std::map<std::string, JavaObject, std::less<>> shared_;
+  std::set<std::string, std::less<>> reportedUnknown_;
+};
+
+}  // namespace eng

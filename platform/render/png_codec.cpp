@@ -1,0 +1,103 @@
+#include "platform/render/png_codec.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <fstream>
+
+#include "platform/services/sdl_libraries.h"
+
+namespace eng {
+namespace {
+
+std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& name, std::string& error) {
+  if (!loaded) {
+    error = "cannot read picture \"" + name + "\": " + IMG_GetError();
+    return std::nullopt;
+  }
+  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_FreeSurface(loaded);
+  if (!rgba) {
+    error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
+    return std::nullopt;
+  }
+  Image image(rgba->w, rgba->h);
+  SDL_LockSurface(rgba);
+  for (int y = 0; y < rgba->h; ++y)
+    std::memcpy(image.View().Row(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                static_cast<size_t>(rgba->w) * 4);
+  SDL_UnlockSurface(rgba);
+  SDL_FreeSurface(rgba);
+  return image;
+}
+
+}  // namespace
+
+std::optional<Image> PngCodec::Load(const std::string& path, std::string& error) {
+  SdlLibraries::Image();
+  SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+  if (!file) {
+    error = "cannot open picture \"" + path + "\": " + SDL_GetError();
+    return std::nullopt;
+  }
+  return FromSurface(IMG_LoadTyped_RW(file, 1, "PNG"), path, error);
+}
+
+std::optional<Image> PngCodec::Decode(const std::vector<uint8_t>& bytes, const std::string& name,
+                                      std::string& error) {
+  SdlLibraries::Image();
+  SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  SDL_Surface* loaded = mem ? IMG_LoadTyped_RW(mem, 1, "PNG") : nullptr;
+  return FromSurface(loaded, name, error);
+}
+
+bool PngCodec::Save(const Image& image, const std::string& path, std::string& error) {
+  SdlLibraries::Image();
+  if (image.Empty()) {
+    error = "cannot write picture \"" + path + "\": the picture is empty";
+    return false;
+  }
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint8_t*>(image.Data()), image.Width(),
+                                                            image.Height(), 32, image.Pitch(), SDL_PIXELFORMAT_RGBA32);
+  if (!surface) {
+    error = "cannot write picture \"" + path + "\": " + SDL_GetError();
+    return false;
+  }
+  int rc = IMG_SavePNG(surface, path.c_str());
+  SDL_FreeSurface(surface);
+  if (rc != 0) {
+    error = "cannot write picture \"" + path + "\": " + IMG_GetError();
+    return false;
+  }
+  return true;
+}
+
+bool PngCodec::ReadSize(const std::string& path, int& width, int& height, std::string& error) {
+  // Signature (8 bytes), then the IHDR chunk: length, "IHDR", width and height as big-endian words.
+  static constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+  unsigned char head[24] = {};
+  std::ifstream file(path, std::ios::binary);
+  if (!file) {
+    error = path + ": cannot be opened";
+    return false;
+  }
+  file.read(reinterpret_cast<char*>(head), sizeof head);
+  if (file.gcount() != sizeof head || std::memcmp(head, kSignature, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) {
+    error = path + ": not a PNG file";
+    return false;
+  }
+  auto word = [&](int at) {
+    return (uint32_t{head[at]} << 24) | (uint32_t{head[at + 1]} << 16) | (uint32_t{head[at + 2]} << 8) | head[at + 3];
+  };
+  const uint32_t w = word(16), h = word(20);
+  if (w == 0 || h == 0 || w > 16384 || h > 16384) {
+    error = path + ": PNG size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range";
+    return false;
+  }
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
+}
+
+}  // namespace eng

@@ -1,0 +1,49 @@
+#include "platform/render/render_target_pool.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace eng {
+namespace {
+
+struct Pool {
+  std::vector<TexturePtr> free;
+  std::vector<TexturePtr> in_use;
+};
+
+Pool& ThePool() {
+  static Pool pool;
+  return pool;
+}
+
+}  // namespace
+
+TexturePtr RenderTargetPool::GetTemporary(int width, int height) {
+  Pool& p = ThePool();
+  auto it = std::find_if(p.free.begin(), p.free.end(),
+                         [&](const TexturePtr& t) { return t->Width() == width && t->Height() == height; });
+  TexturePtr target;
+  if (it != p.free.end()) {
+    target = *it;
+    p.free.erase(it);
+  } else {
+    target = Texture::Create(width, height, "RenderTarget " + std::to_string(width) + "x" + std::to_string(height));
+  }
+  p.in_use.push_back(target);
+  return target;
+}
+
+void RenderTargetPool::ReleaseTemporary(const TexturePtr& target) {
+  Pool& p = ThePool();
+  auto it = std::find(p.in_use.begin(), p.in_use.end(), target);
+  if (!target || it == p.in_use.end()) return;
+  p.in_use.erase(it);
+  p.free.push_back(target);
+}
+
+size_t RenderTargetPool::FreeCount() { return ThePool().free.size(); }
+size_t RenderTargetPool::InUseCount() { return ThePool().in_use.size(); }
+void RenderTargetPool::DropFree() { ThePool().free.clear(); }
+
+}  // namespace eng

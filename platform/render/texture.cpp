@@ -1,0 +1,69 @@
+#include "platform/render/texture.h"
+
+#include <atomic>
+#include <optional>
+
+#include "platform/base/log.h"
+#include "platform/render/png_codec.h"
+
+namespace eng {
+namespace {
+std::atomic<uint64_t> next_texture_id{1};
+}
+
+Texture::Texture(Image pixels, std::string name)
+    : id_(next_texture_id++), name_(std::move(name)), pixels_(std::move(pixels)) {}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
+  return std::make_shared<Texture>(Image(width, height), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, std::string name, std::string& error) {
+  int width = 0, height = 0;
+  if (!PngCodec::ReadSize(path, width, height, error)) return nullptr;
+  auto texture = std::make_shared<Texture>(Image(), std::move(name));
+  texture->pending_ = path;
+  texture->pending_width_ = width;
+  texture->pending_height_ = height;
+  return texture;
+}
+
+void Texture::DecodePending() const {
+  std::string error;
+  std::optional<Image> image = PngCodec::Load(pending_, error);
+  if (image && image->Width() == pending_width_ && image->Height() == pending_height_) {
+    pixels_ = std::move(*image);
+  } else {
+    Log::Error("picture \"" + name_ + "\" could not be decoded (" + (image ? "its size changed" : error) + ")");
+    pixels_ = Image(pending_width_, pending_height_, Rgba8{255, 0, 255, 255});
+  }
+  pending_.clear();
+}
+
+void Texture::Replace(Image pixels) {
+  pending_.clear();
+  pixels_ = std::move(pixels);
+  // A new size invalidates every partial record.
+  ++version_;
+  oldest_recorded_ = version_;
+  history_[version_ % kHistory] = {version_, pixels_.Bounds()};
+}
+
+void Texture::MarkChanged(const IntRect& area) {
+  Decode();
+  IntRect clipped = area.Intersect(pixels_.Bounds());
+  if (clipped.Empty()) return;
+  ++version_;
+  history_[version_ % kHistory] = {version_, clipped};
+  if (version_ - oldest_recorded_ >= kHistory) oldest_recorded_ = version_ - kHistory + 1;
+}
+
+IntRect Texture::ChangedSince(uint64_t version) const {
+  if (version >= version_) return {};
+  if (version + 1 < oldest_recorded_) return IntRect{0, 0, Width(), Height()};
+  IntRect out;
+  for (uint64_t v = version + 1; v <= version_; ++v) out = out.Union(history_[v % kHistory].area);
+  return out;
+}
+
+}  // namespace eng

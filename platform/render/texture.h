@@ -1,0 +1,71 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/render/image.h"
+
+namespace eng {
+
+// A picture the renderer can draw: CPU pixels plus a record of what changed, so that whoever keeps a copy
+// (the window's texture, a masked layer's composite) refreshes only the changed rectangle.
+// Shared through std::shared_ptr: a texture stays alive while any sprite or material still shows it.
+class Texture {
+ public:
+  explicit Texture(Image pixels, std::string name = {});
+  static std::shared_ptr<Texture> Create(int width, int height, std::string name = {});
+  // A picture whose PNG file is decoded the first time its pixels are needed: a character's many hidden
+  // variants then cost only their size. Null, with `error` set, when the file is not a readable PNG.
+  static std::shared_ptr<Texture> FromPngFile(const std::string& path, std::string name, std::string& error);
+
+  uint64_t Id() const { return id_; }
+  const std::string& Name() const { return name_; }
+  int Width() const { return pending_.empty() ? pixels_.Width() : pending_width_; }
+  int Height() const { return pending_.empty() ? pixels_.Height() : pending_height_; }
+  bool IsDecoded() const { return pending_.empty(); }
+  const Image& Pixels() const {
+    Decode();
+    return pixels_;
+  }
+  // Writable pixels: call MarkChanged with what you touched.
+  Image& MutablePixels() {
+    Decode();
+    return pixels_;
+  }
+  // Replaces the whole picture (any size).
+  void Replace(Image pixels);
+
+  void MarkChanged(const IntRect& area);
+  void MarkAllChanged() { MarkChanged(pixels_.Bounds()); }
+  // Grows by one with every change.
+  uint64_t Version() const { return version_; }
+  // The union of changes made after `version` (the whole picture when the record no longer reaches back).
+  IntRect ChangedSince(uint64_t version) const;
+
+ private:
+  static constexpr int kHistory = 16;
+  struct Change {
+    uint64_t version = 0;
+    IntRect area;
+  };
+
+  void Decode() const {
+    if (!pending_.empty()) DecodePending();
+  }
+  void DecodePending() const;
+
+  uint64_t id_;
+  std::string name_;
+  // Decoded on first use; a file that fails then shows as a magenta picture of its size.
+  mutable Image pixels_;
+  mutable std::string pending_;
+  int pending_width_ = 0, pending_height_ = 0;
+  uint64_t version_ = 1;
+  uint64_t oldest_recorded_ = 2;  // nothing recorded yet: a newcomer takes everything
+  std::array<Change, kHistory> history_{};
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace eng

@@ -1,0 +1,243 @@
+#include "platform/services/http_client.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <mutex>
+
+#include "platform/base/guard.h"
+#include "platform/base/log.h"
+
+namespace eng {
+namespace {
+
+void InitCurlOnce() {
+  static std::once_flag once;
+  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+// Logs carry the address without its query, which may hold signatures or tokens.
+std::string Printable(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
+
+bool IsHeaderSafe(const std::string& name, const std::string& value) {
+  auto clean = [](const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; };
+  return !name.empty() && name.find(':') == std::string::npos && name.find(' ') == std::string::npos && clean(name) &&
+         clean(value);
+}
+
+}  // namespace
+
+const char* HttpOutcomeName(HttpOutcome outcome) {
+  switch (outcome) {
+    case HttpOutcome::Pending: return "Pending";
+    case HttpOutcome::Success: return "Success";
+    case HttpOutcome::ConnectionError: return "ConnectionError";
+    case HttpOutcome::ProtocolError: return "ProtocolError";
+    case HttpOutcome::Timeout: return "Timeout";
+  }
+  return "Unknown";
+}
+
+const HttpResult& HttpCall::Result() const {
+  static const HttpResult none{HttpOutcome::ConnectionError, 0, {}, "no request"};
+  return state_ ? state_->result : none;
+}
+
+void HttpCall::Cancel() {
+  if (!state_ || state_->done) return;
+  state_->cancelled = true;
+  state_->done = true;
+  state_->result = HttpResult{HttpOutcome::ConnectionError, 0, {}, "cancelled"};
+}
+
+struct HttpClient::Impl {
+  struct Transfer {
+    HttpRequest request;
+    std::shared_ptr<HttpCall::State> state;
+    Callback callback;
+    CURL* easy = nullptr;
+    curl_slist* headers = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    // Set when the request was refused before it reached libcurl.
+    std::string refused;
+    char errorText[CURL_ERROR_SIZE] = {};
+
+    ~Transfer() {
+      if (easy) curl_easy_cleanup(easy);
+      curl_slist_free_all(headers);
+    }
+  };
+
+  CURLM* multi = nullptr;
+  std::vector<std::unique_ptr<Transfer>> active;
+  bool polling = false;
+
+  static size_t Receive(char* data, size_t size, size_t count, void* user) {
+    auto* transfer = static_cast<Transfer*>(user);
+    size_t bytes = size * count;
+    if (transfer->body.size() + bytes > transfer->request.maxBodyBytes) {
+      transfer->tooLarge = true;
+      return 0;
+    }
+    transfer->body.append(data, bytes);
+    return bytes;
+  }
+
+  // Prepares the libcurl handle; an empty text means ready, anything else says why not.
+  std::string Configure(Transfer& t) {
+    const HttpRequest& r = t.request;
+    if (r.url.empty()) return "no address";
+    for (const auto& [name, value] : r.headers)
+      if (!IsHeaderSafe(name, value)) return "header \"" + name + "\" holds characters a header cannot carry";
+    t.easy = curl_easy_init();
+    if (!t.easy) return "out of memory";
+    curl_easy_setopt(t.easy, CURLOPT_URL, r.url.c_str());
+    curl_easy_setopt(t.easy, CURLOPT_PRIVATE, &t);
+    curl_easy_setopt(t.easy, CURLOPT_ERRORBUFFER, t.errorText);
+    curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
+    curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 8L);
+    curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
+    curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Impl::Receive);
+    curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
+    if (r.timeoutSeconds > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(std::min(r.timeoutSeconds, 1e6) * 1000)));
+    for (const auto& [name, value] : r.headers) {
+      std::string line = value.empty() ? name + ";" : name + ": " + value;
+      t.headers = curl_slist_append(t.headers, line.c_str());
+    }
+    if (r.method == HttpMethod::Post) {
+      curl_easy_setopt(t.easy, CURLOPT_POST, 1L);
+      curl_easy_setopt(t.easy, CURLOPT_POSTFIELDS, r.body.data());
+      curl_easy_setopt(t.easy, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(r.body.size()));
+      // Without this, larger bodies wait for a "100 Continue" that many servers never send.
+      t.headers = curl_slist_append(t.headers, "Expect:");
+    }
+    curl_easy_setopt(t.easy, CURLOPT_HTTPHEADER, t.headers);
+    if (CURLMcode code = curl_multi_add_handle(multi, t.easy); code != CURLM_OK) return curl_multi_strerror(code);
+    return {};
+  }
+
+  HttpResult Conclude(Transfer& t, CURLcode code) {
+    HttpResult result;
+    if (!t.refused.empty()) {
+      result.outcome = HttpOutcome::ConnectionError;
+      result.error = t.refused;
+      return result;
+    }
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
+    result.body = std::move(t.body);
+    if (code == CURLE_OK) {
+      result.outcome = result.status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::Success;
+      if (result.status >= 400) result.error = "status " + std::to_string(result.status);
+      return result;
+    }
+    result.outcome = code == CURLE_OPERATION_TIMEDOUT ? HttpOutcome::Timeout : HttpOutcome::ConnectionError;
+    if (t.tooLarge) {
+      result.error = "answer longer than " + std::to_string(t.request.maxBodyBytes) + " bytes";
+    } else {
+      result.error = t.errorText[0] ? t.errorText : curl_easy_strerror(code);
+    }
+    return result;
+  }
+
+  void Remove(Transfer& t) {
+    if (t.easy) curl_multi_remove_handle(multi, t.easy);
+  }
+};
+
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {
+  InitCurlOnce();
+  impl_->multi = curl_multi_init();
+}
+
+HttpClient::~HttpClient() {
+  for (auto& t : impl_->active) {
+    impl_->Remove(*t);
+    if (!t->state->done) {
+      t->state->done = true;
+      t->state->result = HttpResult{HttpOutcome::ConnectionError, 0, {}, "the client was shut down"};
+    }
+  }
+  impl_->active.clear();
+  if (impl_->multi) curl_multi_cleanup(impl_->multi);
+}
+
+HttpClient& HttpClient::Main() {
+  static HttpClient client;
+  return client;
+}
+
+HttpCall HttpClient::Start(HttpRequest request, Callback onDone) {
+  auto transfer = std::make_unique<Impl::Transfer>();
+  transfer->request = std::move(request);
+  transfer->state = std::make_shared<HttpCall::State>();
+  transfer->callback = std::move(onDone);
+  if (!impl_->multi) {
+    transfer->refused = "no transfer engine";
+  } else {
+    transfer->refused = impl_->Configure(*transfer);
+  }
+  if (!transfer->refused.empty() && transfer->easy) {
+    curl_easy_cleanup(transfer->easy);
+    transfer->easy = nullptr;
+  }
+  HttpCall call(transfer->state);
+  impl_->active.push_back(std::move(transfer));
+  return call;
+}
+
+void HttpClient::Poll() {
+  // A callback that polls again must not end transfers under the outer loop.
+  if (impl_->polling) return;
+  impl_->polling = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{impl_->polling};
+  int running = 0;
+  if (impl_->multi) curl_multi_perform(impl_->multi, &running);
+
+  std::vector<std::pair<std::unique_ptr<Impl::Transfer>, CURLcode>> ended;
+  auto take = [&](Impl::Transfer* which, CURLcode code) {
+    auto it = std::find_if(impl_->active.begin(), impl_->active.end(), [&](const auto& t) { return t.get() == which; });
+    if (it == impl_->active.end()) return;
+    impl_->Remove(**it);
+    ended.emplace_back(std::move(*it), code);
+    impl_->active.erase(it);
+  };
+  int queued = 0;
+  while (CURLMsg* message = impl_->multi ? curl_multi_info_read(impl_->multi, &queued) : nullptr) {
+    if (message->msg != CURLMSG_DONE) continue;
+    Impl::Transfer* transfer = nullptr;
+    curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
+    take(transfer, message->data.result);
+  }
+  std::vector<Impl::Transfer*> early;
+  for (const auto& t : impl_->active)
+    if (!t->refused.empty() || t->state->cancelled) early.push_back(t.get());
+  for (Impl::Transfer* t : early) take(t, CURLE_OK);
+
+  for (auto& [transfer, code] : ended) {
+    if (transfer->state->cancelled) continue;
+    transfer->state->result = impl_->Conclude(*transfer, code);
+    transfer->state->done = true;
+    const HttpResult& result = transfer->state->result;
+    if (result.outcome != HttpOutcome::Success) {
+      Log::Warning(std::string("HttpClient: ") + (transfer->request.method == HttpMethod::Post ? "POST " : "GET ") +
+                   Printable(transfer->request.url) + ": " + HttpOutcomeName(result.outcome) + " (" + result.error + ")");
+    }
+  }
+  for (auto& entry : ended) {
+    auto& transfer = entry.first;
+    if (transfer->state->cancelled || !transfer->callback) continue;
+    std::string what = "HttpClient: the handler for " + Printable(transfer->request.url);
+    Guarded(what.c_str(), [&] { transfer->callback(transfer->state->result); });
+  }
+}
+
+std::size_t HttpClient::ActiveCount() const { return impl_->active.size(); }
+
+}  // namespace eng

@@ -1,0 +1,21 @@
+#pragma once
+#include "platform/scene/component.h"
+
+namespace eng {
+
+// Fades a control and everything under it; can also take it out of touches.
+class CanvasGroup : public Component {
+ public:
+  float Alpha() const { return alpha_; }
+  void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
+  bool Interactable() const { return interactable_; }
+  void SetInteractable(bool on) { interactable_ = on; }
+  bool BlocksRaycasts() const { return blocks_raycasts_; }
+  void SetBlocksRaycasts(bool on) { blocks_raycasts_ = on; }
+
+ private:
+  float alpha_ = 1;
+  bool interactable_ = true, blocks_raycasts_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,71 @@
+#include "platform/ui/font_cache.h"
+
+#include <SDL_ttf.h>
+
+#include <map>
+#include <utility>
+
+#include "platform/ui/font_finder.h"
+#include "platform/base/log.h"
+#include "platform/services/sdl_libraries.h"
+
+namespace eng {
+namespace {
+
+std::map<std::pair<Script, int>, TTF_Font*>& Open() {
+  static std::map<std::pair<Script, int>, TTF_Font*> fonts;
+  return fonts;
+}
+
+TTF_Font* OpenFamily(const std::string& family, int size, Script script) {
+  std::string path = FontFinder::Find(family);
+  if (path.empty()) return nullptr;
+  TTF_Font* font = TTF_OpenFont(path.c_str(), size);
+  if (!font) {
+    Log::Error("cannot open font \"" + path + "\": " + TTF_GetError());
+    return nullptr;
+  }
+  if (script == Script::Thai) TTF_SetFontScriptName(font, "Thai");
+  return font;
+}
+
+}  // namespace
+
+const char* FontCache::Family(Script script) {
+  switch (script) {
+    case Script::Han: return "WenQuanYi Micro Hei";
+    case Script::Thai: return "Loma";
+    case Script::Latin: break;
+  }
+  return "DejaVu Sans";
+}
+
+TTF_Font* FontCache::Get(Script script, int pixel_size) {
+  if (pixel_size < 1) pixel_size = 1;
+  auto key = std::make_pair(script, pixel_size);
+  auto& fonts = Open();
+  if (auto it = fonts.find(key); it != fonts.end()) return it->second;
+  TTF_Font* font = nullptr;
+  if (SdlLibraries::Fonts()) {
+    font = OpenFamily(Family(script), pixel_size, script);
+    for (Script other : {Script::Latin, Script::Han, Script::Thai}) {
+      if (font) break;
+      font = OpenFamily(Family(other), pixel_size, script);
+    }
+    static bool warned = false;
+    if (!font && !warned) {
+      warned = true;
+      Log::Error(std::string("no font found for texts (looked for \"") + Family(script) + "\" through fontconfig)");
+    }
+  }
+  fonts[key] = font;
+  return font;
+}
+
+void FontCache::CloseAll() {
+  for (auto& [key, font] : Open())
+    if (font) TTF_CloseFont(font);
+  Open().clear();
+}
+
+}  // namespace eng

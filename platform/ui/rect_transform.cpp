@@ -1,0 +1,72 @@
+#include "platform/ui/rect_transform.h"
+
+#include <cmath>
+
+#include "platform/world2d/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/scene/game_object.h"
+
+namespace eng {
+namespace {
+
+// The parent's local rectangle and placement; the canvas itself for a control without one.
+void ParentFrame(const GameObject* owner, Rect& local, RectTransform::Placement& place) {
+  const GameObject* parent = owner->Parent();
+  // A canvas spans the whole screen, whatever size its own rectangle says.
+  const bool parentIsCanvas = parent && parent->GetComponent<Canvas>();
+  const RectTransform* rt = parent && !parentIsCanvas ? parent->GetComponent<RectTransform>() : nullptr;
+  if (rt) {
+    local = rt->LocalRect();
+    place = rt->PlacementOnCanvas();
+    return;
+  }
+  local = {0, 0, static_cast<float>(Camera::kCanvasWidth), static_cast<float>(Camera::kCanvasHeight)};
+  place = {};
+}
+
+}  // namespace
+
+Vec2 RectTransform::AnchoredPosition() const { return gameObject()->LocalPosition().xy(); }
+
+void RectTransform::SetAnchoredPosition(Vec2 p) {
+  Vec3 l = gameObject()->LocalPosition();
+  gameObject()->SetLocalPosition({p.x, p.y, l.z});
+}
+
+Vec2 RectTransform::Size() const {
+  Rect parent;
+  Placement place;
+  ParentFrame(gameObject(), parent, place);
+  return {(anchor_max_.x - anchor_min_.x) * parent.w + size_delta_.x,
+          (anchor_max_.y - anchor_min_.y) * parent.h + size_delta_.y};
+}
+
+Rect RectTransform::LocalRect() const {
+  Vec2 s = Size();
+  return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+RectTransform::Placement RectTransform::PlacementOnCanvas() const {
+  Rect parent;
+  Placement place;
+  ParentFrame(gameObject(), parent, place);
+  // Where the pivot sits in the parent's local space.
+  float min_x = parent.x + anchor_min_.x * parent.w, max_x = parent.x + anchor_max_.x * parent.w;
+  float min_y = parent.y + anchor_min_.y * parent.h, max_y = parent.y + anchor_max_.y * parent.h;
+  Vec2 pos = AnchoredPosition();
+  // With stretched anchors the pivot sits at its share of the span.
+  float px = min_x + (max_x - min_x) * pivot_.x + pos.x;
+  float py = min_y + (max_y - min_y) * pivot_.y + pos.y;
+  Vec2 at = place.Apply({px, py});
+  Vec3 scale = gameObject()->LocalScale();
+  return {at.x, at.y, place.sx * scale.x, place.sy * scale.y};
+}
+
+Rect RectTransform::CanvasRect() const {
+  Placement p = PlacementOnCanvas();
+  Rect l = LocalRect();
+  Vec2 a = p.Apply({l.x, l.y}), b = p.Apply({l.x + l.w, l.y + l.h});
+  return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+}  // namespace eng

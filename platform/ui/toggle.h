@@ -1,0 +1,30 @@
+#pragma once
+#include "platform/base/handle.h"
+#include "platform/ui/selectable.h"
+#include "platform/base/ui_event.h"
+
+namespace eng {
+
+class GameObject;
+
+// On or off; a click flips it. Its `graphic` object (the check mark) is shown only while on.
+class Toggle : public Selectable {
+ public:
+  bool IsOn() const { return is_on_; }
+  // Sets the state; listeners hear of a change only (and not at all with `notify` false).
+  void SetIsOn(bool on, bool notify = true);
+  void SetGraphic(GameObject* graphic);
+  UiEvent<bool>& OnValueChanged() { return on_value_changed_; }
+
+ protected:
+  void OnClick() override { SetIsOn(!is_on_); }
+  void Start() override { ShowGraphic(); }
+
+ private:
+  void ShowGraphic();
+  bool is_on_ = false;
+  Handle<GameObject> graphic_;
+  UiEvent<bool> on_value_changed_;
+};
+
+}  // namespace eng

@@ -1,0 +1,41 @@
+#pragma once
+#include "platform/render/sprite.h"
+#include "platform/ui/ui_graphic.h"
+
+namespace eng {
+
+// A picture (or a plain colour when it has no sprite) filling its rectangle, tinted by its colour.
+// Sliced stretches the middle and keeps the sprite's borders; Filled shows only `fill_amount` of it, from
+// the origin side.
+class UiImage : public UiGraphic {
+ public:
+  enum class Type { Simple, Sliced, Filled };
+  enum class FillMethod { Horizontal, Vertical };
+  enum class FillOrigin { Start, End };  // left or bottom / right or top
+
+  const SpritePtr& GetSprite() const { return sprite_; }
+  void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
+  Type GetType() const { return type_; }
+  void SetType(Type t) { type_ = t; }
+  float FillAmount() const { return fill_amount_; }
+  void SetFillAmount(float f) { fill_amount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+  FillMethod GetFillMethod() const { return fill_method_; }
+  void SetFillMethod(FillMethod m) { fill_method_ = m; }
+  void SetFillOrigin(FillOrigin o) { fill_origin_ = o; }
+  bool PreserveAspect() const { return preserve_aspect_; }
+  void SetPreserveAspect(bool on) { preserve_aspect_ = on; }
+
+  void DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) override;
+
+ private:
+  void DrawSliced(Renderer& renderer, Rect rect, Color c);
+
+  SpritePtr sprite_;
+  Type type_ = Type::Simple;
+  float fill_amount_ = 1;
+  FillMethod fill_method_ = FillMethod::Horizontal;
+  FillOrigin fill_origin_ = FillOrigin::Start;
+  bool preserve_aspect_ = false;
+};
+
+}  // namespace eng

@@ -1,0 +1,109 @@
+#include "platform/ui/ui_system.h"
+
+#include <algorithm>
+
+#include "platform/world2d/camera.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/render/renderer.h"
+#include "platform/ui/selectable.h"
+#include "platform/ui/ui_graphic.h"
+#include "platform/scene/world.h"
+
+namespace eng {
+namespace {
+
+void CollectCanvases(GameObject* o, std::vector<Canvas*>& out) {
+  if (!o->ActiveInHierarchy()) return;
+  if (Canvas* c = o->GetComponent<Canvas>(); c && c->Enabled()) {
+    out.push_back(c);
+    return;  // a canvas inside a canvas draws as part of it
+  }
+  for (size_t i = 0; i < o->ChildCount(); ++i) CollectCanvases(o->Child(i), out);
+}
+
+void CollectElements(GameObject* o, float alpha, bool blocks, std::vector<UiSystem::Element>& out) {
+  if (!o->ActiveInHierarchy()) return;
+  if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
+    alpha *= g->Alpha();
+    blocks = blocks && g->BlocksRaycasts();
+  }
+  for (UiGraphic* graphic : o->GetComponents<UiGraphic>())
+    if (graphic->Enabled()) out.push_back({graphic, alpha, blocks});
+  for (size_t i = 0; i < o->ChildCount(); ++i) CollectElements(o->Child(i), alpha, blocks, out);
+}
+
+Selectable* HandlerOf(GameObject* o) {
+  for (; o; o = o->Parent())
+    if (Selectable* s = o->GetComponent<Selectable>(); s && s->Enabled()) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+UiSystem::UiSystem(World& world) : world_(world) {
+  hook_ = world_.AddHook(FramePhase::UiEvents, [this] { HandlePointer(); });
+  UiRaycast::SetProvider([this](Vec2 p) { return RaycastAll(p); });
+}
+
+UiSystem::~UiSystem() {
+  world_.RemoveHook(hook_);
+  UiRaycast::SetProvider(nullptr);
+}
+
+std::vector<UiSystem::Element> UiSystem::Elements() const {
+  std::vector<Canvas*> canvases;
+  for (size_t i = 0; i < world_.RootCount(); ++i) CollectCanvases(world_.Root(i), canvases);
+  std::stable_sort(canvases.begin(), canvases.end(),
+                   [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
+  std::vector<Element> out;
+  for (Canvas* c : canvases) CollectElements(c->gameObject(), 1.f, true, out);
+  return out;
+}
+
+std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 screen) const {
+  std::vector<RaycastHit> hits;
+  std::vector<Element> elements = Elements();
+  for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
+    if (!it->blocks || !it->graphic->RaycastTarget()) continue;
+    Rect r = it->graphic->CanvasRect();
+    if (r.w > 0 && r.h > 0 && r.Contains(screen.x, screen.y))
+      hits.push_back({Handle<GameObject>(it->graphic->gameObject()), it->graphic->gameObject()->Name()});
+  }
+  return hits;
+}
+
+void UiSystem::HandlePointer() {
+  if (Input::PointerDown()) {
+    if (Selectable* old = pressed_.Get()) old->PointerCancel();
+    std::vector<RaycastHit> hits = RaycastAll(Input::PointerPosition());
+    Selectable* s = hits.empty() ? nullptr : HandlerOf(hits.front().object.Get());
+    pressed_ = Handle<Selectable>(s);
+    if (s) s->PointerDown();
+  }
+  if (Input::PointerUp()) {
+    Selectable* s = pressed_.Get();
+    pressed_ = nullptr;
+    if (!s) return;
+    std::vector<RaycastHit> hits = RaycastAll(Input::PointerPosition());
+    // A click only when the release is on the control the press began on.
+    if (!hits.empty() && HandlerOf(hits.front().object.Get()) == s)
+      s->PointerClick();
+    else
+      s->PointerCancel();
+  }
+}
+
+void UiSystem::Draw(Renderer& renderer) const {
+  for (const Element& e : Elements()) {
+    Rect r = e.graphic->CanvasRect();
+    if (r.w <= 0 || r.h <= 0) continue;
+    Selectable* s = e.graphic->gameObject()->GetComponent<Selectable>();
+    Color tint = s && s->TargetGraphic() == e.graphic ? s->StateTint() : Color::White();
+    // Canvas units have y upwards; the renderer's pixels go downwards.
+    Rect px{r.x, Camera::kCanvasHeight - r.y - r.h, r.w, r.h};
+    e.graphic->DrawUi(renderer, px, e.alpha, tint);
+  }
+}
+
+}  // namespace eng

@@ -1,0 +1,42 @@
+#pragma once
+#include <vector>
+
+#include "platform/base/handle.h"
+#include "platform/input/input.h"
+#include "platform/base/math.h"
+
+namespace eng {
+
+class World;
+class Renderer;
+class Selectable;
+class UiGraphic;
+
+// The screen controls of a world: draws its canvases, answers the screen-interface ray cast (every control
+// under a point, topmost first) and turns pointer presses and releases into clicks, in the frame's
+// UI-event phase (before Update).
+class UiSystem {
+ public:
+  explicit UiSystem(World& world);
+  ~UiSystem();
+  UiSystem(const UiSystem&) = delete;
+
+  std::vector<RaycastHit> RaycastAll(Vec2 screen) const;
+  void HandlePointer();
+  void Draw(Renderer& renderer) const;
+
+  struct Element {
+    UiGraphic* graphic;
+    float alpha;
+    bool blocks;
+  };
+  // Every visible control in drawing order (canvases by sorting order, then depth first).
+  std::vector<Element> Elements() const;
+
+ private:
+  World& world_;
+  int hook_ = 0;
+  Handle<Selectable> pressed_;
+};
+
+}  // namespace eng

@@ -1,0 +1,37 @@
+#include "platform/ui/ui_text.h"
+
+#include <cmath>
+
+#include "platform/render/renderer.h"
+#include "platform/ui/text_renderer.h"
+
+namespace eng {
+
+float UiText::PreferredHeight() const {
+  return static_cast<float>(TextRenderer::PreferredHeight(text_, style_, static_cast<int>(std::lround(CanvasRect().w))));
+}
+
+float UiText::PreferredWidth() const { return static_cast<float>(TextRenderer::PreferredWidth(text_, style_)); }
+
+void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
+  if (text_.empty() || rect.w < 1 || rect.h < 1) return;
+  int w = static_cast<int>(std::lround(rect.w)), h = static_cast<int>(std::lround(rect.h));
+  TextStyle white = style_;
+  white.color = Color::White();
+  bool same = glyphs_ && drawn_text_ == text_ && drawn_w_ == w && drawn_h_ == h && drawn_style_.size == white.size &&
+              drawn_style_.anchor == white.anchor && drawn_style_.wrap == white.wrap &&
+              drawn_style_.line_spacing == white.line_spacing;
+  if (!same) {
+    // White glyphs, coloured by the draw's tint: a colour tween costs no new layout.
+    glyphs_ = std::make_shared<Texture>(TextRenderer::Render(text_, white, w, h), "text");
+    drawn_text_ = text_;
+    drawn_style_ = white;
+    drawn_w_ = w;
+    drawn_h_ = h;
+  }
+  Color c = GetColor();
+  renderer.Draw(glyphs_, {0, 0, w, h}, {rect.x, rect.y, static_cast<float>(w), static_cast<float>(h)},
+                {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha});
+}
+
+}  // namespace eng

@@ -1,0 +1,40 @@
+#pragma once
+#include <string>
+
+#include "platform/ui/text_style.h"
+#include "platform/render/texture.h"
+#include "platform/ui/ui_graphic.h"
+
+namespace eng {
+
+// UTF-8 text in its rectangle: wrapped at its width, aligned, in the font for each script. The glyphs are
+// drawn once into a texture and drawn again only when the text, its size or its box change.
+class UiText : public UiGraphic {
+ public:
+  UiText() { SetRaycastTarget(false); }
+  const std::string& Text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+  int FontSize() const { return style_.size; }
+  void SetFontSize(int size) { style_.size = size; }
+  TextAnchor Alignment() const { return style_.anchor; }
+  void SetAlignment(TextAnchor a) { style_.anchor = a; }
+  bool Wrap() const { return style_.wrap; }
+  void SetWrap(bool on) { style_.wrap = on; }
+  void SetLineSpacing(float s) { style_.line_spacing = s; }
+  // The height the text needs at the rectangle's width, and its width on one line per paragraph.
+  float PreferredHeight() const;
+  float PreferredWidth() const;
+
+  void DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) override;
+
+ private:
+  std::string text_;
+  TextStyle style_;
+  // What the cached glyph texture shows.
+  std::string drawn_text_;
+  TextStyle drawn_style_;
+  int drawn_w_ = -1, drawn_h_ = -1;
+  TexturePtr glyphs_;
+};
+
+}  // namespace eng

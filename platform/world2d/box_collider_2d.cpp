@@ -1,0 +1,22 @@
+#include "platform/world2d/box_collider_2d.h"
+
+#include <cmath>
+
+#include "platform/scene/game_object.h"
+
+namespace eng {
+
+bool BoxCollider2D::OverlapPoint(Vec2 world) const {
+  if (!IsActiveAndEnabled()) return false;
+  Vec2 local = gameObject()->InverseTransformPoint(world);
+  return std::fabs(local.x - offset_.x) <= size_.x / 2 && std::fabs(local.y - offset_.y) <= size_.y / 2;
+}
+
+Rect BoxCollider2D::WorldBounds() const {
+  Vec3 s = gameObject()->LossyScale();
+  Vec2 c = gameObject()->TransformPoint(offset_);
+  float w = size_.x * std::fabs(s.x), h = size_.y * std::fabs(s.y);
+  return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+}  // namespace eng

@@ -1,0 +1,70 @@
+#include "platform/world2d/camera.h"
+
+#include <algorithm>
+
+#include "platform/scene/game_object.h"
+
+namespace eng {
+namespace {
+std::vector<Handle<Camera>>& Registry() {
+  static std::vector<Handle<Camera>> cameras;
+  return cameras;
+}
+}  // namespace
+
+void Camera::Awake() { Registry().push_back(Handle<Camera>(this)); }
+
+void Camera::OnDestroy() {
+  std::erase_if(Registry(), [this](const Handle<Camera>& h) { return !h || h.Get() == this; });
+}
+
+std::vector<Camera*> Camera::AllEnabled() {
+  std::vector<Camera*> out;
+  std::erase_if(Registry(), [](const Handle<Camera>& h) { return !h; });
+  for (auto& h : Registry())
+    if (h->IsActiveAndEnabled()) out.push_back(h.Get());
+  std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth_ < b->depth_; });
+  return out;
+}
+
+Camera* Camera::Main() {
+  for (Camera* c : AllEnabled())
+    if (c->main_) return c;
+  return nullptr;
+}
+
+Vec3 Camera::ScreenToWorldPoint(Vec2 screen) const {
+  Vec3 p = gameObject()->Position();
+  float ppu = PixelsPerUnit();
+  return {p.x + (screen.x - kCanvasWidth * 0.5f) / ppu, p.y + (screen.y - kCanvasHeight * 0.5f) / ppu, 0};
+}
+
+Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
+  Vec3 p = gameObject()->Position();
+  float ppu = PixelsPerUnit();
+  return {kCanvasWidth * 0.5f + (world.x - p.x) * ppu, kCanvasHeight * 0.5f + (world.y - p.y) * ppu};
+}
+
+WorldView Camera::ViewFor(Renderer* renderer) const {
+  WorldView v;
+  v.renderer = renderer;
+  v.camera_position = gameObject()->Position().xy();
+  v.pixels_per_unit = PixelsPerUnit();
+  return v;
+}
+
+void Camera::RenderOnce(TexturePtr target, std::function<void(const TexturePtr&)> finished) {
+  capture_target_ = target ? std::move(target) : Texture::Create(kCanvasWidth, kCanvasHeight, "capture");
+  capture_done_ = std::move(finished);
+}
+
+bool Camera::TakeCapture(TexturePtr& target, std::function<void(const TexturePtr&)>& finished) {
+  if (!capture_target_) return false;
+  target = std::move(capture_target_);
+  finished = std::move(capture_done_);
+  capture_target_ = nullptr;
+  capture_done_ = nullptr;
+  return true;
+}
+
+}  // namespace eng

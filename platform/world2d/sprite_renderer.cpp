@@ -1,0 +1,43 @@
+#include "platform/world2d/sprite_renderer.h"
+
+#include <cmath>
+
+#include "platform/scene/game_object.h"
+
+namespace eng {
+
+Rect SpriteRenderer::WorldBounds() const {
+  if (!sprite_) return {};
+  Vec3 p = gameObject()->Position(), s = gameObject()->LossyScale();
+  Vec2 size = sprite_->Size();
+  float w = size.x * std::fabs(s.x), h = size.y * std::fabs(s.y);
+  return {p.x - w * sprite_->Pivot().x, p.y - h * sprite_->Pivot().y, w, h};
+}
+
+void SpriteRenderer::Draw(const WorldView& view) {
+  if (!sprite_ || !sprite_->Texture()) return;
+  Vec3 scale = gameObject()->LossyScale();
+  if (scale.x == 0 || scale.y == 0) return;
+  Vec2 size = sprite_->Size();
+  float w = size.x * std::fabs(scale.x) * view.pixels_per_unit, h = size.y * std::fabs(scale.y) * view.pixels_per_unit;
+  bool mirror_x = flip_x_ != (scale.x < 0), mirror_y = flip_y_ != (scale.y < 0);
+  // The pivot, in pixels from the drawn rectangle's top-left corner, after mirroring.
+  Vec2 pivot = sprite_->Pivot();
+  float px = (mirror_x ? 1 - pivot.x : pivot.x) * w, py = (mirror_y ? pivot.y : 1 - pivot.y) * h;
+  Vec2 at = view.ToCanvas(gameObject()->Position().xy());
+  TexturePtr texture = sprite_->Texture();
+  Color tint = color_;
+  if (material_ && material_->Kind() != ShaderKind::Sprite && material_->Kind() != ShaderKind::Brush &&
+      material_->Kind() != ShaderKind::Pen) {
+    texture = composite_.Refresh(texture, *material_);
+    Color c = material_->GetColor("_Color");
+    tint = {tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a};
+  } else if (material_) {
+    Color c = material_->GetColor("_Color");
+    tint = {tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a};
+  }
+  view.renderer->Draw(texture, sprite_->Rect(), {at.x - px, at.y - py, w, h}, tint, -gameObject()->Rotation(), {px, py},
+                      mirror_x, mirror_y);
+}
+
+}  // namespace eng

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/base/json.h"
+
+namespace {
+
+TEST(Json, BadTextNamesLineAndColumnWithoutThrowing) {
+  struct Case {
+    const char* text;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"{\"a\": 1,\n \"b\": }", "line 2, column 7"},
+      {"", "line 1, column 1"},
+      {"[1, 2", "line 1, column 6"},
+      {"{\"a\": \"\xff\"}", "line 1, column 8"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_EQ(eng::ParseJson(c.text, &error), std::nullopt) << c.text;
+    EXPECT_TRUE(error.starts_with(c.where)) << error;
+  }
+}
+
+TEST(Json, MembersKeepTheirOrderAndBadTextsDumpSafely) {
+  std::optional<eng::Json> parsed = eng::ParseJson(R"({"z": 1, "a": [true, "x"], "m": null})");
+  ASSERT_TRUE(parsed);
+  EXPECT_EQ(eng::DumpJson(*parsed), R"({"z":1,"a":[true,"x"],"m":null})");
+  eng::Json broken = {{"name", std::string("ok\xff")}};
+  EXPECT_EQ(eng::DumpJson(broken), "{\"name\":\"ok\xEF\xBF\xBD\"}");
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/base/md5.h"
+
+namespace {
+
+TEST(Md5, KnownDigests) {
+  struct Case {
+    std::string text;
+    const char* hex;
+  };
+  const Case cases[] = {
+      {"", "d41d8cd98f00b204e9800998ecf8427e"},
+      {"abc", "900150983cd24fb0d6963f7d28e17f72"},
+      {"The quick brown fox jumps over the lazy dog", "9e107d9d372bb6826bd81d3542a419d6"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57edf4a22be3c955ac49da2e2107b67a"},
+      {"中文", "a7bac2239fcdcb3a067903d8077c4a07"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(eng::Md5::Hex(c.text), c.hex) << c.text;
+}
+
+TEST(Md5, BytesAndTextOfTheSameDataAgree) {
+  const std::vector<std::uint8_t> bytes = {0, 0xff, 0x10, 0, 'a'};
+  std::string text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+  EXPECT_EQ(eng::Md5::Hex(bytes), eng::Md5::Hex(text));
+  EXPECT_NE(eng::Md5::Hex(text), eng::Md5::Hex(text.substr(0, 4)));
+}
+
+}  // namespace

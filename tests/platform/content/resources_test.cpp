@@ -1,0 +1,189 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/ui/button.h"
+#include "platform/base/log.h"
+#include "platform/render/png_codec.h"
+#include "platform/content/prefab.h"
+#include "platform/content/resources.h"
+#include "platform/world2d/sprite_renderer.h"
+#include "platform/ui/toggle.h"
+#include "platform/ui/ui_image.h"
+#include "platform/scene/world.h"
+
+using namespace eng;
+namespace fs = std::filesystem;
+
+namespace {
+
+// A resources folder of its own with a picture, an atlas, borders and prefabs; errors are captured.
+class ResourcesFixture : public testing::Test {
+ protected:
+  ResourcesFixture() {
+    dir = fs::temp_directory_path() / ("parlor_res_" + std::to_string(::getpid()));
+    fs::create_directories(dir / "UI");
+    fs::create_directories(dir / "SpriteAtlas");
+    fs::create_directories(dir / "Tool");
+    std::string e;
+    PngCodec::Save(Image(40, 20, {1, 2, 3, 255}), (dir / "UI/card.png").string(), e);
+    PngCodec::Save(Image(64, 32, {9, 9, 9, 255}), (dir / "SpriteAtlas/Icons.png").string(), e);
+    Write("UI/ui.json", R"({"card": {"border": [4, 5, 6, 7]}})");
+    Write("UI/broken.png", "not a png");
+    Write("SpriteAtlas/Icons.atlas.json", R"({"texture": "Icons.png", "sprites": {
+        "A": {"rect": [0, 0, 32, 32], "pivot": [0.5, 0]}, "Bad": {"rect": [60, 0, 32, 32]}}})");
+    Resources::SetRoot(dir.string());
+    Log::SetQuiet(true);
+    Log::SetSink([this](LogLevel level, std::string_view line) {
+      if (level == LogLevel::Error) errors.emplace_back(line);
+    });
+    world.MakeCurrent();
+  }
+  ~ResourcesFixture() override {
+    Log::SetSink(nullptr);
+    Log::SetQuiet(false);
+    Resources::SetRoot("");
+    fs::remove_all(dir);
+  }
+  void Write(const std::string& rel, const std::string& text) { std::ofstream(dir / rel) << text; }
+  bool Logged(const std::string& part) const {
+    for (auto& e : errors)
+      if (e.find(part) != std::string::npos) return true;
+    return false;
+  }
+
+  fs::path dir;
+  std::vector<std::string> errors;
+  World world;
+};
+
+}  // namespace
+
+TEST_F(ResourcesFixture, PicturesLoadByPathWithBordersAndAreShared) {
+  SpritePtr card = Resources::LoadSprite("UI/card");
+  ASSERT_FALSE(card->IsPlaceholder());
+  EXPECT_EQ(card->Rect(), (IntRect{0, 0, 40, 20}));
+  EXPECT_EQ(card->Border(), (IntRect{4, 5, 6, 7}));
+  EXPECT_EQ(Resources::LoadTexture("UI/card"), card->Texture());
+  card.reset();
+  EXPECT_EQ(Resources::UnloadUnused(), 1u);
+  EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(ResourcesFixture, MissingOrBrokenPicturesNameTheResourceAndShowAChecker) {
+  EXPECT_TRUE(Resources::LoadSprite("UI/nothing")->IsPlaceholder());
+  EXPECT_TRUE(Logged("\"UI/nothing\""));
+  SpritePtr broken = Resources::LoadSprite("UI/broken");
+  EXPECT_TRUE(Logged("\"UI/broken\""));
+  EXPECT_EQ(broken->Texture()->Pixels().At(8, 0), (Rgba8{255, 0, 255, 255}));
+  EXPECT_TRUE(Resources::LoadSprite("../outside")->IsPlaceholder());
+}
+
+TEST_F(ResourcesFixture, AtlasGivesNamedSpritesAndNothingForUnknownNames) {
+  auto atlas = Resources::LoadAtlas("SpriteAtlas/Icons");
+  SpritePtr a = atlas->GetSprite("A");
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->Rect(), (IntRect{0, 0, 32, 32}));
+  EXPECT_EQ(a->Pivot(), (Vec2{0.5f, 0}));
+  EXPECT_EQ(a->TextureRect(), (Rect{0, 0, 32, 32}));
+  EXPECT_FALSE(atlas->GetSprite("Nope"));
+  EXPECT_TRUE(atlas->GetSprite("Bad")->IsPlaceholder());  // its rect leaves the texture
+  EXPECT_TRUE(Logged("\"Bad\""));
+  EXPECT_EQ(Resources::LoadAtlas("SpriteAtlas/Missing")->Count(), 0u);
+  EXPECT_TRUE(Logged("\"SpriteAtlas/Missing\""));
+}
+
+TEST_F(ResourcesFixture, PrefabBuildsTheTreeAndResolvesRelativeReferences) {
+  Write("Tool/Card.prefab.json", R"({"name": "Card", "transform": {"position": [1, 2, 0], "scale": [2, 2, 1]},
+    "components": [{"type": "RectTransform", "sizeDelta": [300, 200]}, {"type": "Image", "sprite": "UI/card"},
+                   {"type": "Button", "targetGraphic": "Frame/Icon"}, {"type": "Sparkle"}],
+    "children": [
+      {"name": "Frame", "children": [{"name": "Icon", "components": [{"type": "Image", "sprite": "SpriteAtlas/Icons#A"}]}]},
+      {"name": "Switch", "components": [{"type": "Toggle", "isOn": true, "graphic": "../Check"}]},
+      {"name": "Check", "active": false},
+      {"name": "Lost", "components": [{"type": "Toggle", "graphic": "../Nowhere"}]}]})");
+  GameObject* parent = GameObject::Create("Parent");
+  GameObject* card = Prefab::Instantiate("Tool/Card", parent);
+  ASSERT_EQ(card->Parent(), parent);
+  EXPECT_EQ(card->LocalPosition(), (Vec3{1, 2, 0}));
+  EXPECT_EQ(card->LocalScale(), (Vec3{2, 2, 1}));
+  GameObject* icon = card->Find("Frame/Icon");
+  ASSERT_TRUE(icon);
+  EXPECT_EQ(card->GetComponent<Button>()->TargetGraphic(), icon->GetComponent<UiImage>());
+  EXPECT_EQ(icon->GetComponent<UiImage>()->GetSprite()->Name(), "A");
+  // The toggle is on, so the node it points at is shown.
+  EXPECT_TRUE(card->Find("Check")->ActiveSelf());
+  EXPECT_TRUE(Logged("unknown component type \"Sparkle\""));
+  EXPECT_TRUE(Logged("\"../Nowhere\""));
+  EXPECT_TRUE(Logged("Tool/Card"));
+}
+
+TEST_F(ResourcesFixture, MissingOrBrokenPrefabGivesAPlaceholderObject) {
+  Write("Tool/Broken.prefab.json", "{\"name\": ");
+  for (const char* path : {"Tool/Broken", "Tool/Absent"}) {
+    GameObject* o = Prefab::Instantiate(path);
+    ASSERT_TRUE(o);
+    auto* r = o->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->GetSprite()->IsPlaceholder());
+    EXPECT_TRUE(Logged(std::string("\"") + path + "\""));
+  }
+}
+
+TEST_F(ResourcesFixture, BadFieldValuesAreReportedAndTheRestIsBuilt) {
+  Write("Tool/Odd.prefab.json", R"({"name": "Odd", "components": [{"type": "Image", "color": "red", "type2": 1}],
+    "children": [{"name": "Kid"}]})");
+  GameObject* o = Prefab::Instantiate("Tool/Odd");
+  EXPECT_TRUE(o->Find("Kid"));
+  EXPECT_TRUE(Logged("component \"Image\""));
+}
+
+// Pictures are decoded when first drawn or read, so a rig's hidden variants cost only their size.
+TEST(TextureFromFile, KnowsItsSizeAtOnceAndDecodesOnFirstUse) {
+  std::string error;
+  const std::string path = std::string(PARLOR_SOURCE_DIR) + "/assets/Resources/Brush/brush_soft.png";
+  auto texture = eng::Texture::FromPngFile(path, "brush", error);
+  ASSERT_TRUE(texture) << error;
+  EXPECT_FALSE(texture->IsDecoded());
+  EXPECT_EQ(texture->Width(), 128);
+  EXPECT_EQ(texture->Height(), 128);
+  auto sprite = eng::Sprite::FromTexture(texture, "brush");
+  EXPECT_FALSE(texture->IsDecoded()) << "making a sprite must not decode";
+  EXPECT_EQ(texture->Pixels().Width(), 128);
+  EXPECT_TRUE(texture->IsDecoded());
+  EXPECT_FALSE(eng::Texture::FromPngFile(std::string(PARLOR_SOURCE_DIR) + "/README.md", "readme", error));
+  EXPECT_NE(error.find("not a PNG file"), std::string::npos) << error;
+}
+
+namespace {
+// Records what it could see when it woke.
+class WakeProbe : public Component {
+ public:
+  static inline std::vector<std::string> woke;
+  Handle<GameObject> partner;
+ protected:
+  void Awake() override { woke.push_back(gameObject()->Name() + (partner ? " with partner" : " alone")); }
+};
+}  // namespace
+
+// Components wake only once the tree is complete and bound, and never on a hidden node.
+TEST_F(ResourcesFixture, PrefabNodesWakeWithTheirReferencesBoundAndHiddenOnesStayAsleep) {
+  Prefab::RegisterComponent("WakeProbe", [](GameObject& node, const Prefab::Json& fields, PrefabLinker& linker) {
+    auto* probe = node.AddComponent<WakeProbe>();
+    if (fields.contains("partner"))
+      linker.Later(&node, fields["partner"].get<std::string>(),
+                   [h = Handle<WakeProbe>(probe)](GameObject* target) {
+                     if (h) h->partner = target;
+                   });
+  });
+  Write("Tool/Probe.prefab.json", R"({"name": "Root", "components": [{"type": "WakeProbe", "partner": "Late"}],
+    "children": [{"name": "Hidden", "active": false, "components": [{"type": "WakeProbe"}]},
+                 {"name": "Late"}]})");
+  WakeProbe::woke.clear();
+  GameObject* root = Prefab::Instantiate("Tool/Probe", GameObject::Create("Parent"));
+  ASSERT_TRUE(root);
+  EXPECT_EQ(WakeProbe::woke, (std::vector<std::string>{"Root with partner"}));
+  root->Find("Hidden")->SetActive(true);
+  EXPECT_EQ(WakeProbe::woke.back(), "Hidden alone");
+}

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/host/frame_clock.h"
+#include "platform/scene/game_time.h"
+#include "platform/input/input.h"
+#include "platform/host/window_input.h"
+
+using namespace eng;
+
+namespace {
+
+// A window twice as wide as the canvas's shape (bars of 360 units on either side), on a screen of
+// two pixels per unit.
+struct WideWindow : testing::Test {
+  WideWindow() {
+    input.SetWindowSize(1440, 1280, 2880, 2560);
+    Input::Reset();
+  }
+  WindowInput input{1440, 2560};
+};
+
+}  // namespace
+
+TEST_F(WideWindow, MouseAndTouchDriveThePointerThroughTheLetterbox) {
+  input.MouseButton(720, 640, true);  // the middle of the window
+  input.MouseMotion(360, 1280);       // the canvas's bottom-left corner
+  input.MouseButton(360, 1280, false);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{720, 1280}));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{0, 0}));
+  // A touch at the top-right corner of the canvas; a second finger meanwhile is ignored, and so is the mouse.
+  input.Finger(7, 0.75f, 0, true, false);
+  input.Finger(8, 0.5f, 0.5f, true, false);
+  input.MouseMotion(720, 640);
+  input.Finger(7, 0.75f, 0, false, true);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{1440, 2560}));
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerUp());
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{1440, 2560}));
+}
+
+TEST_F(WideWindow, FocusChangesAndClosingReachTheHandlersOnce) {
+  std::vector<bool> focus;
+  int quits = 0;
+  input.SetHandlers({[&] { ++quits; }, [&](bool f) { focus.push_back(f); }});
+  input.Focus(false);
+  input.Focus(false);
+  input.Focus(true);
+  EXPECT_EQ(focus, (std::vector<bool>{false, true}));
+  input.Close();
+  input.Close();
+  EXPECT_TRUE(input.Closed());
+  EXPECT_EQ(quits, 1);
+}
+
+TEST(FrameClockTest, FramesAreMeasuredWithAFloorAndACap) {
+  FrameClock clock(0.01f);
+  EXPECT_FLOAT_EQ(clock.Tick(), 0.01f);
+  float t = clock.Tick();
+  EXPECT_GE(t, 0.01f);
+  EXPECT_LE(t, Time::kMaxDeltaTime);
+  std::this_thread::sleep_for(std::chrono::milliseconds(150));
+  EXPECT_FLOAT_EQ(clock.Tick(), Time::kMaxDeltaTime);
+}

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include "platform/render/letterbox.h"
+#include "platform/render/renderer.h"
+
+using namespace eng;
+
+namespace {
+
+// A 4 x 2 picture: left half red, right half half-transparent blue.
+TexturePtr Halves() {
+  Image img(4, 2, {255, 0, 0, 255});
+  img.Fill({2, 0, 2, 2}, {0, 0, 255, 128});
+  return std::make_shared<Texture>(std::move(img), "halves");
+}
+
+struct Frame {
+  std::unique_ptr<Renderer> renderer = Renderer::CreateHeadless(64, 64);
+  Frame() { renderer->Clear({0, 0, 0, 1}); }
+  Rgba8 At(int x, int y) const { return renderer->Canvas().At(x, y); }
+};
+
+}  // namespace
+
+// The same picture blends alike whether it is drawn at its own size, doubled or mirrored.
+TEST(RendererTest, OwnSizeScaledAndMirroredDrawsAgree) {
+  struct Case {
+    const char* name;
+    Rect to;
+    bool flip_x;
+    int red_x, blue_x;  // a column inside each half
+  } cases[] = {
+      {"own size", {10, 10, 4, 2}, false, 10, 13},
+      {"doubled", {10, 10, 8, 4}, false, 10, 17},
+      {"mirrored", {10, 10, 8, 4}, true, 17, 10},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Frame f;
+    f.renderer->Draw(Halves(), {0, 0, 4, 2}, c.to, Color::White(), 0, {}, c.flip_x);
+    EXPECT_EQ(f.At(c.red_x, 10), (Rgba8{255, 0, 0, 255}));
+    EXPECT_EQ(f.At(c.blue_x, 11), (Rgba8{0, 0, 128, 255}));
+    EXPECT_EQ(f.At(9, 10), (Rgba8{0, 0, 0, 255}));
+  }
+}
+
+TEST(RendererTest, TintClipAndQuarterTurn) {
+  Frame f;
+  auto texture = Halves();
+  IntRect clip{0, 0, 12, 64};
+  f.renderer->SetClip(&clip);
+  f.renderer->Draw(texture, {0, 0, 2, 2}, {10, 10, 4, 4}, {1, 0.5f, 1, 0.5f});
+  EXPECT_EQ(f.At(11, 11), (Rgba8{128, 0, 0, 255}));
+  EXPECT_EQ(f.At(12, 11), (Rgba8{0, 0, 0, 255}));  // outside the clip
+  f.renderer->SetClip(nullptr);
+  // A 4 x 2 strip turned a quarter clockwise about its top-left corner hangs down to the left of it.
+  f.renderer->Draw(texture, {0, 0, 4, 2}, {40, 20, 8, 4}, Color::White(), 90, {0, 0});
+  EXPECT_EQ(f.At(37, 21), (Rgba8{255, 0, 0, 255}));
+  EXPECT_EQ(f.At(37, 26), (Rgba8{0, 0, 128, 255}));
+  EXPECT_EQ(f.At(41, 21), (Rgba8{0, 0, 0, 255}));
+}
+
+// A scaled copy is taken again only where its texture changed.
+TEST(RendererTest, ChangedTextureRefreshesOnlyTheChange) {
+  Frame f;
+  auto texture = std::make_shared<Texture>(Image(32, 32, {0, 255, 0, 255}));
+  f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
+  size_t before = f.renderer->UploadedBytes();
+  texture->MutablePixels().Fill({0, 0, 4, 4}, {255, 255, 255, 255});
+  texture->MarkChanged({0, 0, 4, 4});
+  f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
+  EXPECT_EQ(f.renderer->UploadedBytes() - before, 4u * 4u * 4u);
+  EXPECT_EQ(f.At(2, 2), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(f.At(40, 40), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(f.renderer->CachedTextures(), 1u);
+  // A frame that no longer draws it lets the copy go.
+  f.renderer->Clear(Color::Black());
+  f.renderer->Clear(Color::Black());
+  EXPECT_EQ(f.renderer->CachedTextures(), 0u);
+}
+
+TEST(LetterboxTest, FitsThePortraitCanvasAndMapsPointsBack) {
+  struct Case {
+    int out_w, out_h;
+    IntRect fitted;
+  } cases[] = {
+      {720, 1280, {0, 0, 720, 1280}},     // the canvas's own shape
+      {1000, 1280, {140, 0, 720, 1280}},  // wider: bars left and right
+      {720, 2000, {0, 360, 720, 1280}},   // taller: bars above and below
+  };
+  for (const Case& c : cases) {
+    IntRect fitted = Letterbox::Fit(c.out_w, c.out_h, 1440, 2560);
+    EXPECT_EQ(fitted, c.fitted);
+    Vec2 corner = Letterbox::ToCanvas({float(fitted.x), float(fitted.y + fitted.h)}, fitted, 1440, 2560);
+    EXPECT_FLOAT_EQ(corner.x, 0);
+    EXPECT_FLOAT_EQ(corner.y, 0);
+    Vec2 centre = Letterbox::ToCanvas({c.out_w / 2.f, c.out_h / 2.f}, fitted, 1440, 2560);
+    EXPECT_FLOAT_EQ(centre.x, 720);
+    EXPECT_FLOAT_EQ(centre.y, 1280);
+  }
+  EXPECT_TRUE(Letterbox::Fit(0, 100, 1440, 2560).Empty());
+}

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/font_finder.h"
+#include "platform/ui/text_renderer.h"
+
+using eng::Script;
+using eng::TextAnchor;
+using eng::TextRenderer;
+using eng::TextStyle;
+
+namespace {
+int InkColumns(const eng::Image& img, int& first, int& last) {
+  first = img.Width();
+  last = -1;
+  for (int x = 0; x < img.Width(); ++x)
+    for (int y = 0; y < img.Height(); ++y)
+      if (img.At(x, y).a > 0) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+  return last - first + 1;
+}
+}  // namespace
+
+TEST(TextRenderer, TheThreeFontsAreInstalled) {
+  for (const char* family : {"DejaVu Sans", "WenQuanYi Micro Hei", "Loma"})
+    EXPECT_FALSE(eng::FontFinder::Find(family).empty()) << family;
+  EXPECT_TRUE(eng::FontFinder::Find("No Such Family Anywhere").empty());
+}
+
+TEST(TextRenderer, PreferredHeightGrowsByWholeLinesWhenWrapping) {
+  TextStyle style;
+  style.size = 40;
+  std::string text = "Mix the shade she wants and paint it on";
+  int one = TextRenderer::PreferredHeight("Mix", style, 2000);
+  ASSERT_GT(one, 40);
+  EXPECT_EQ(TextRenderer::PreferredHeight(text, style, 2000), one);
+  auto lines = TextRenderer::Layout(text, style, 300);
+  EXPECT_GT(lines.size(), 2u);
+  EXPECT_EQ(TextRenderer::PreferredHeight(text, style, 300), one * static_cast<int>(lines.size()));
+  for (const auto& line : lines) EXPECT_LE(line.width, 300);
+  style.wrap = false;
+  EXPECT_EQ(TextRenderer::PreferredHeight(text, style, 300), one);
+  EXPECT_EQ(TextRenderer::PreferredHeight("a\nb\n", style, 300), one * 3);
+}
+
+TEST(TextRenderer, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuation) {
+  TextStyle style;
+  style.size = 40;
+  auto lines = TextRenderer::Layout("今天想要一个漂亮的妆容，谢谢。", style, 200);
+  ASSERT_GT(lines.size(), 1u);
+  for (const auto& line : lines) {
+    ASSERT_FALSE(line.runs.empty());
+    EXPECT_EQ(line.runs[0].script, Script::Han);
+    EXPECT_NE(line.runs[0].utf8.rfind("，", 0), 0u) << "line starts with a comma";
+    EXPECT_NE(line.runs[0].utf8.rfind("。", 0), 0u);
+  }
+}
+
+TEST(TextRenderer, ThaiMarksStayWithTheirLetterWhenAWordBreaks) {
+  TextStyle style;
+  style.size = 40;
+  // One long Thai word with marks; a narrow box forces breaks inside it.
+  std::string word = "สวัสดีครับยินดีต้อนรับ";
+  auto lines = TextRenderer::Layout(word, style, 90);
+  ASSERT_GT(lines.size(), 1u);
+  for (const auto& line : lines) {
+    ASSERT_EQ(line.runs.size(), 1u);
+    EXPECT_EQ(line.runs[0].script, Script::Thai);
+    // The first code point of a line (3 UTF-8 bytes) is never a mark.
+    const std::string& s = line.runs[0].utf8;
+    char32_t cp = ((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
+    EXPECT_FALSE(cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E)) << s;
+  }
+}
+
+TEST(TextRenderer, MixedScriptsSplitIntoRunsAndAlignmentMovesTheInk) {
+  TextStyle style;
+  style.size = 30;
+  auto lines = TextRenderer::Layout("Hi 你好 สวัสดี", style, 0);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].runs.size(), 4u);  // "Hi ", "你好", " ", "สวัสดี"
+  EXPECT_EQ(lines[0].runs[1].script, Script::Han);
+  EXPECT_EQ(lines[0].runs[3].script, Script::Thai);
+
+  int first = 0, last = 0;
+  style.anchor = TextAnchor::MiddleLeft;
+  auto left = TextRenderer::Render("Hi", style, 400, 60);
+  InkColumns(left, first, last);
+  EXPECT_LT(first, 10);
+  style.anchor = TextAnchor::MiddleRight;
+  auto right = TextRenderer::Render("Hi", style, 400, 60);
+  InkColumns(right, first, last);
+  EXPECT_GT(last, 385);
+  style.anchor = TextAnchor::MiddleCenter;
+  style.color = {1, 0, 0, 1};
+  auto centre = TextRenderer::Render("Hi", style, 400, 60);
+  int width = InkColumns(centre, first, last);
+  EXPECT_NEAR(first + width / 2.0, 200, 6);
+  bool red = false;
+  for (int y = 0; y < 60 && !red; ++y)
+    for (int x = 0; x < 400 && !red; ++x) red = centre.At(x, y).a == 255 && centre.At(x, y).r == 255 && centre.At(x, y).g == 0;
+  EXPECT_TRUE(red);
+}
+
+TEST(TextRenderer, BrokenUtf8StillDraws) {
+  TextStyle style;
+  auto img = TextRenderer::Render(std::string("ok \xff\xfe end \xe4\xbd"), style, 400, 60);
+  int first = 0, last = 0;
+  EXPECT_GT(InkColumns(img, first, last), 0);
+}
