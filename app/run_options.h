@@ -23,6 +23,8 @@ struct RunOptions {
   std::string screenshotPath;     // a PNG of the last frame (headless)
   int screenshotEvery = 0;        // and one every K frames ...
   std::string screenshotDir;      // ... into this folder
+  std::optional<std::string> validateDir;  // check this folder of configuration files instead of playing
+  bool characterOptionsGiven = false;      // --level or --look was given
 };
 
 }  // namespace parlor

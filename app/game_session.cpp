@@ -1,0 +1,96 @@
+#include "app/game_session.h"
+
+#include <cstdio>
+#include <iostream>
+
+#include "app/app_audio.h"
+#include "app/command_line.h"
+#include "core/game_root.h"
+#include "core/game_settings.h"
+#include "platform/base/log.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_time.h"
+#include "platform/scene/tween_service.h"
+#include "platform/services/pref_store.h"
+#include "sdk/native_host.h"
+
+namespace parlor {
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+// After a script ends, a few more frames let its last taps take effect.
+constexpr int kFramesAfterScript = 30;
+
+}  // namespace
+
+GameSession::GameSession(const RunOptions& options, const GameSettings& settings,
+                         std::unique_ptr<eng::ScriptedPointer> script)
+    : options_(options), script_(std::move(script)), ui_(world_), capture_(world_, &ui_) {
+  world_.MakeCurrent();
+  if (!options_.headless) window_ = GameWindow::Open(world_, ui_, ReportQuit);
+  if (!window_ && !options_.headless) std::cerr << "parlor: no display for a window; running headless\n";
+  options_.headless = !window_;
+  AppAudio::Open(!options_.headless);
+  if (script_) {
+    script_->SetResolver([this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); });
+    script_->SetScreenshot([this](const std::string& file) {
+      return capture_.Save(file, captureError_) || (eng::Log::Error(captureError_), false);
+    });
+  }
+  world_.Tweens().SetDefaultEase(settings.defaultEase);
+  eng::Input::Reset();
+  world_.AddHook(eng::FramePhase::Input, [this] {
+    if (script_) script_->Step(eng::Time::Now());
+  });
+  world_.AddHook(eng::FramePhase::Services, [] { NativeHost::Messages()->Drain(); });
+}
+
+GameSession::~GameSession() = default;
+
+void GameSession::ReportQuit() {
+  if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
+}
+
+void GameSession::Loop(const SceneRegistry::Builder& scene) {
+  scene(world_);
+  const int limit = options_.frames.value_or(script_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
+  int afterScript = 0;
+  while (ran_ < limit) {
+    if (window_ && !window_->Host().PollEvents()) break;
+    world_.Tick(window_ ? window_->Host().FrameSeconds() : options_.dt);
+    ++ran_;
+    SaveEveryKFrames();
+    if (script_ && script_->Failed()) break;
+    if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
+  }
+}
+
+void GameSession::SaveEveryKFrames() {
+  if (options_.screenshotEvery <= 0 || options_.screenshotDir.empty() || ran_ % options_.screenshotEvery != 0) return;
+  char name[32];
+  std::snprintf(name, sizeof name, "/frame_%06d.png", ran_);
+  if (!capture_.Save(options_.screenshotDir + name, captureError_)) eng::Log::Error(captureError_);
+}
+
+int GameSession::ShutDown(const std::string& dataDir) {
+  const bool shotFailed = !options_.screenshotPath.empty() && !capture_.Save(options_.screenshotPath, captureError_);
+  if (shotFailed) std::cerr << "parlor: --screenshot: " << captureError_ << "\n";
+  ReportQuit();
+  window_.reset();
+  world_.Clear();
+  AppAudio::Close();
+  eng::PrefStore::Main().Save();
+  eng::PrefStore::Main().Close();
+
+  if (script_ && script_->Failed()) {
+    std::cerr << "parlor: " << script_->Error() << "\n";
+    return CommandLine::kExitBadInput;
+  }
+  if (shotFailed) return CommandLine::kExitBadInput;
+  std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s\n",
+               options_.headless ? "headless" : "in a window", options_.scene.c_str(), ran_, eng::Time::Now(),
+               dataDir.c_str());
+  return 0;
+}
+
+}  // namespace parlor

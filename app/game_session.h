@@ -1,0 +1,46 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/game_window.h"
+#include "app/run_options.h"
+#include "app/scene_registry.h"
+#include "platform/host/frame_capture.h"
+#include "platform/input/input_script.h"
+#include "platform/scene/world.h"
+#include "platform/ui/ui_system.h"
+
+namespace parlor {
+
+struct GameSettings;
+
+// One run of a scene: the world with its window (or none, headless), sound and screenshots; the frame
+// loop; and the shut-down that reports quitting and closes what the run opened.
+class GameSession {
+ public:
+  GameSession(const RunOptions& options, const GameSettings& settings, std::unique_ptr<eng::ScriptedPointer> script);
+  ~GameSession();
+  GameSession(const GameSession&) = delete;
+
+  // Builds the scene and runs frames until the frame limit, the window's closing or the script's end.
+  void Loop(const SceneRegistry::Builder& scene);
+  // Writes the last screenshot, reports quitting, closes the window, the world, sound and the
+  // preference store; gives the run's exit code.
+  int ShutDown(const std::string& dataDir);
+
+ private:
+  // The root raises its quit event once, however often the window and the end of the run report it.
+  static void ReportQuit();
+  void SaveEveryKFrames();
+
+  RunOptions options_;
+  std::unique_ptr<eng::ScriptedPointer> script_;
+  eng::World world_;
+  eng::UiSystem ui_;
+  std::unique_ptr<GameWindow> window_;
+  eng::FrameCapture capture_;
+  std::string captureError_;
+  int ran_ = 0;
+};
+
+}  // namespace parlor
