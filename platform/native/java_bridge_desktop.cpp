@@ -1,20 +1,11 @@
 #include "platform/native/java_bridge_desktop.h"
 
-#include "platform/native/desktop_analytics.h"
-#include "platform/native/desktop_common_utils.h"
 #include "platform/base/log.h"
 
 namespace eng {
 
-JavaBridgeDesktop::JavaBridgeDesktop(DesktopHostSettings settings, std::shared_ptr<NativeMessageRouter> router)
-    : settings_(std::move(settings)), router_(std::move(router)), eventLog_(settings_.eventLogPath) {
-  AddComponent("com.vostra.analytics.Analytics", DesktopAnalytics::Analytics(settings_.distinctId));
-  AddComponent("com.vostra.analytics.thinking.ThinkingManager",
-               DesktopAnalytics::ThinkingManager(settings_.distinctId));
-  auto commonUtils = std::make_unique<DesktopCommonUtils>(settings_, router_);
-  commonUtils_ = commonUtils.get();
-  AddComponent("com.vostra.tools.CommonUtils", std::move(commonUtils));
-}
+JavaBridgeDesktop::JavaBridgeDesktop(std::string eventLogPath, std::shared_ptr<NativeMessageRouter> router)
+    : router_(std::move(router)), eventLog_(std::move(eventLogPath)) {}
 
 JavaBridgeDesktop::~JavaBridgeDesktop() = default;
 
@@ -22,7 +13,10 @@ void JavaBridgeDesktop::AddComponent(std::string className, std::unique_ptr<Desk
   components_[std::move(className)] = std::move(component);
 }
 
-std::vector<std::string> JavaBridgeDesktop::TakeToasts() { return commonUtils_->TakeToasts(); }
+DesktopComponent* JavaBridgeDesktop::Component(std::string_view className) const {
+  auto found = components_.find(className);
+  return found == components_.end() ? nullptr : found->second.get();
+}
 
 JavaObject JavaBridgeDesktop::Add(Kind kind, std::string className) {
   objects_.push_back({kind, std::move(className)});

@@ -7,23 +7,24 @@
 
 #include "platform/native/desktop_component.h"
 #include "platform/native/desktop_event_log.h"
-#include "platform/native/desktop_host_settings.h"
 #include "platform/native/java_bridge.h"
 #include "platform/native/native_message_router.h"
 
 namespace eng {
 
-class DesktopCommonUtils;
-
-// The host off the phone: stand-in components written in C++ answer the native classes, the host
-// activity and its application context. docs/native-hosts.md tells what each stand-in does.
+// The host off the phone: it answers the host player class, the activity and its application context;
+// every other class is a stand-in component written in C++ that the game adds with AddComponent.
+// Calls that stand-ins answer go to the events log (docs/native-hosts.md).
 class JavaBridgeDesktop : public JavaBridge {
  public:
-  JavaBridgeDesktop(DesktopHostSettings settings, std::shared_ptr<NativeMessageRouter> router);
+  // An empty eventLogPath keeps the events log in memory only.
+  JavaBridgeDesktop(std::string eventLogPath, std::shared_ptr<NativeMessageRouter> router);
   ~JavaBridgeDesktop() override;
 
-  // Serves className with a stand-in; the ad manager's stand-in joins this way.
+  // Serves className with a stand-in (replacing an earlier one of that name).
   void AddComponent(std::string className, std::unique_ptr<DesktopComponent> component);
+  // The stand-in serving className, or null. Owned by the host: use it at once, keep no pointer.
+  DesktopComponent* Component(std::string_view className) const;
 
   JavaObject FindClass(std::string_view className) override;
   JavaValue CallStatic(JavaObject javaClass, std::string_view method, JavaType result,
@@ -32,8 +33,6 @@ class JavaBridgeDesktop : public JavaBridge {
   JavaValue GetStaticField(JavaObject javaClass, std::string_view field, JavaType type) override;
   void Release(JavaObject object) override;
 
-  // The toasts shown since the last call, oldest first (the tips layer shows them).
-  std::vector<std::string> TakeToasts();
   DesktopEventLog& EventLog() { return eventLog_; }
   const std::shared_ptr<NativeMessageRouter>& Router() const { return router_; }
 
@@ -54,11 +53,9 @@ class JavaBridgeDesktop : public JavaBridge {
                      bool onInstance);
   JavaValue Unknown(const std::string& className, std::string_view method, JavaType result);
 
-  DesktopHostSettings settings_;
   std::shared_ptr<NativeMessageRouter> router_;
   DesktopEventLog eventLog_;
   std::map<std::string, std::unique_ptr<DesktopComponent>, std::less<>> components_;
-  DesktopCommonUtils* commonUtils_ = nullptr;
   std::vector<Entry> objects_;
   std::map<std::string, JavaObject, std::less<>> shared_;
   std::set<std::string, std::less<>> reportedUnknown_;

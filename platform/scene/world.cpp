@@ -13,6 +13,8 @@ namespace eng {
 
 World::World() : routines_(std::make_unique<RoutineRunner>()), tweens_(std::make_unique<TweenService>()) {
   if (!current_) current_ = this;
+  // The first service of every frame: finished HTTP transfers run their callbacks before native messages.
+  AddHook(FramePhase::Services, [] { HttpClient::Main().Poll(); });
   Time::now_ = 0;
   Time::deltaTime_ = 0;
   Time::frameCount_ = 0;
@@ -96,7 +98,6 @@ void World::Tick(float deltaSeconds) {
   // Hosts and scripts queue pointer samples in the input phase; the pointer state is then set for the frame.
   RunHooks(FramePhase::Input);
   Input::BeginFrame();
-  HttpClient::Main().Poll();
   RunHooks(FramePhase::Services);
 
   fixedAccumulator_ += dt;

@@ -14,15 +14,15 @@ class TweenService;
 // Points of the frame where services outside the scene plug in.
 enum class FramePhase {
   Input,     // the host and scripts queue pointer samples (the world then applies them)
-  Services,  // after the world's HTTP transfers are polled: native messages
+  Services,  // HTTP transfers (the world's own first hook), then native messages
   UiEvents,  // button clicks (on release), before Update so a click acts in the same frame
   Render,    // draw the frame
   Count
 };
 
 // The scene: root objects, the frame loop and the services bound to its objects.
-// Frame order: input (then the pointer state and HTTP transfers), services, fixed updates, UI events, Start + Update, routines, tweens,
-// LateUpdate, end-of-frame waits, pending destroys, render.
+// Frame order: input (then the pointer state), services (HTTP transfers first), fixed updates, UI events,
+// Start + Update, routines, tweens, LateUpdate, end-of-frame waits, pending destroys, render.
 class World {
  public:
   World();

@@ -12,6 +12,7 @@
 #include "platform/services/url_opener.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
+#include "sdk/desktop/desktop_stand_ins.h"
 #include "sdk/native_host.h"
 #include "sdk/pelora_analytics.h"
 
@@ -27,7 +28,7 @@ class DesktopHostTest : public ::testing::Test {
              ("parlor_desktop_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     fs::remove_all(folder);
     fs::create_directories(folder);
-    settings.eventLogPath = (folder / "data" / "events.log").string();
+    eventLogPath = (folder / "data" / "events.log").string();
     settings.versionName = "2.3.1";
     settings.versionCode = 231;
     settings.channelNames = {{"CHANNEL", "taptap"}};
@@ -46,13 +47,14 @@ class DesktopHostTest : public ::testing::Test {
 
   std::shared_ptr<eng::JavaBridgeDesktop> Start() {
     router = std::make_shared<eng::NativeMessageRouter>();
-    auto host = std::make_shared<eng::JavaBridgeDesktop>(settings, router);
+    auto host = std::make_shared<eng::JavaBridgeDesktop>(eventLogPath, router);
+    DesktopStandIns::Register(*host, settings);
     NativeHost::Install(host);
     return host;
   }
 
   std::vector<nlohmann::json> EventLines() {
-    std::ifstream in(settings.eventLogPath);
+    std::ifstream in(eventLogPath);
     std::vector<nlohmann::json> lines;
     for (std::string line; std::getline(in, line);) {
       EXPECT_EQ(line.find('\n'), std::string::npos);
@@ -62,7 +64,8 @@ class DesktopHostTest : public ::testing::Test {
   }
 
   fs::path folder;
-  eng::DesktopHostSettings settings;
+  std::string eventLogPath;
+  DesktopDeviceSettings settings;
   std::shared_ptr<eng::NativeMessageRouter> router;
   std::vector<std::string> logged;
   std::vector<std::string> opened;
@@ -82,8 +85,8 @@ TEST_F(DesktopHostTest, DeviceUtilitiesAnswerFromTheSettings) {
 
   CommonUtils::ShowToast("实名认证成功");
   CommonUtils::ShowToast("second");
-  EXPECT_EQ(host->TakeToasts(), (std::vector<std::string>{"实名认证成功", "second"}));
-  EXPECT_TRUE(host->TakeToasts().empty());
+  EXPECT_EQ(DesktopStandIns::TakeToasts(*host), (std::vector<std::string>{"实名认证成功", "second"}));
+  EXPECT_TRUE(DesktopStandIns::TakeToasts(*host).empty());
   EXPECT_TRUE(logged.empty()) << logged.front();
 }
 
@@ -147,7 +150,7 @@ TEST_F(DesktopHostTest, TheEventsLogHasOneReadableJsonLinePerCall) {
   EXPECT_EQ(lines[8]["args"], nlohmann::json::parse(R"j(["context","Parlor","(hidden)","https://collect.example"])j"));
 
   // Chinese stays readable in the file rather than escaped.
-  std::ifstream in(settings.eventLogPath);
+  std::ifstream in(eventLogPath);
   const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(text.find("\"名字\":\"小红\""), std::string::npos);
 }

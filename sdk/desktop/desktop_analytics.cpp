@@ -1,6 +1,6 @@
-#include "platform/native/desktop_analytics.h"
+#include "sdk/desktop/desktop_analytics.h"
 
-namespace eng {
+namespace parlor {
 
 DesktopAnalytics::DesktopAnalytics(std::set<std::string, std::less<>> methods, SecretArguments secrets,
                                    std::string distinctId)
@@ -36,13 +36,13 @@ bool DesktopAnalytics::IsSecret(std::string_view method, std::size_t argument) c
   return found != secrets_.end() && found->second == argument;
 }
 
-std::optional<JavaValue> DesktopAnalytics::Invoke(const DesktopCall& call) {
+std::optional<eng::JavaValue> DesktopAnalytics::Invoke(const eng::DesktopCall& call) {
   if (!call.onInstance || !methods_.contains(call.method)) return std::nullopt;
-  if (call.result == JavaType::String &&
+  if (call.result == eng::JavaType::String &&
       (call.method == "getThinkingDataDistinctId" || call.method == "getDistinctId")) {
-    return JavaValue(distinctId_);
+    return eng::JavaValue(distinctId_);
   }
-  return JavaValue::EmptyOf(call.result);
+  return eng::JavaValue::EmptyOf(call.result);
 }
 
-}  // namespace eng
+}  // namespace parlor

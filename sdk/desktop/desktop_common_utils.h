@@ -4,19 +4,19 @@
 #include <vector>
 
 #include "platform/native/desktop_component.h"
-#include "platform/native/desktop_host_settings.h"
+#include "sdk/desktop/desktop_device_settings.h"
 #include "platform/native/native_message_router.h"
 
-namespace eng {
+namespace parlor {
 
 // Stand-in for the device utilities: version and channel from the settings, every permission granted,
 // no other app installed, toasts kept for the screen, links opened with the desktop's opener, and
 // replies to named receivers posted through the router like the phone's.
-class DesktopCommonUtils : public DesktopComponent {
+class DesktopCommonUtils : public eng::DesktopComponent {
  public:
-  DesktopCommonUtils(const DesktopHostSettings& settings, std::shared_ptr<NativeMessageRouter> router);
+  DesktopCommonUtils(DesktopDeviceSettings settings, std::shared_ptr<eng::NativeMessageRouter> router);
 
-  std::optional<JavaValue> Invoke(const DesktopCall& call) override;
+  std::optional<eng::JavaValue> Invoke(const eng::DesktopCall& call) override;
 
   // The toasts shown since the last call, oldest first.
   std::vector<std::string> TakeToasts();
@@ -24,14 +24,14 @@ class DesktopCommonUtils : public DesktopComponent {
 
  private:
   // The answer to a call whose arguments fit the method.
-  JavaValue Answer(const DesktopCall& call);
-  void Reply(const JavaArgs& args, std::string code);
+  eng::JavaValue Answer(const eng::DesktopCall& call);
+  void Reply(const eng::JavaArgs& args, std::string code);
   std::string SaveToAlbum(const std::string& filePath);
 
-  const DesktopHostSettings& settings_;
-  std::shared_ptr<NativeMessageRouter> router_;
+  DesktopDeviceSettings settings_;
+  std::shared_ptr<eng::NativeMessageRouter> router_;
   std::vector<std::string> toasts_;
   std::string clipboard_;
 };
 
-}  // namespace eng
+}  // namespace parlor

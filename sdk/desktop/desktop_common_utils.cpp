@@ -1,4 +1,4 @@
-#include "platform/native/desktop_common_utils.h"
+#include "sdk/desktop/desktop_common_utils.h"
 
 #include <filesystem>
 #include <map>
@@ -7,14 +7,14 @@
 #include "platform/base/log.h"
 #include "platform/services/url_opener.h"
 
-namespace eng {
+namespace parlor {
 namespace {
 
-using T = JavaType;
+using T = eng::JavaType;
 
 // The static methods of the device utilities and the kinds of their arguments.
-const std::map<std::string, std::vector<JavaType>, std::less<>>& Signatures() {
-  static const std::map<std::string, std::vector<JavaType>, std::less<>> signatures = {
+const std::map<std::string, std::vector<eng::JavaType>, std::less<>>& Signatures() {
+  static const std::map<std::string, std::vector<eng::JavaType>, std::less<>> signatures = {
       {"shareInstagram", {T::String, T::String, T::Object, T::String}},
       {"shareNative", {T::String, T::String, T::Object, T::String, T::String}},
       {"copyStringToClipboard", {T::Object, T::String}},
@@ -35,7 +35,7 @@ const std::map<std::string, std::vector<JavaType>, std::less<>>& Signatures() {
   return signatures;
 }
 
-bool ArgumentsMatch(const JavaArgs& args, const std::vector<JavaType>& kinds) {
+bool ArgumentsMatch(const eng::JavaArgs& args, const std::vector<eng::JavaType>& kinds) {
   if (args.size() != kinds.size()) return false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i].Type() != kinds[i]) return false;
@@ -50,13 +50,13 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-DesktopCommonUtils::DesktopCommonUtils(const DesktopHostSettings& settings,
-                                       std::shared_ptr<NativeMessageRouter> router)
-    : settings_(settings), router_(std::move(router)) {}
+DesktopCommonUtils::DesktopCommonUtils(DesktopDeviceSettings settings,
+                                       std::shared_ptr<eng::NativeMessageRouter> router)
+    : settings_(std::move(settings)), router_(std::move(router)) {}
 
 std::vector<std::string> DesktopCommonUtils::TakeToasts() { return std::exchange(toasts_, {}); }
 
-void DesktopCommonUtils::Reply(const JavaArgs& args, std::string code) {
+void DesktopCommonUtils::Reply(const eng::JavaArgs& args, std::string code) {
   if (router_) router_->Post(args[0].AsString(), args[1].AsString(), std::move(code));
 }
 
@@ -68,24 +68,24 @@ std::string DesktopCommonUtils::SaveToAlbum(const std::string& filePath) {
   std::filesystem::copy_file(filePath, folder / std::filesystem::path(filePath).filename(),
                              std::filesystem::copy_options::overwrite_existing, error);
   if (error) {
-    Log::Warning("save to album failed: " + error.message());
+    eng::Log::Warning("save to album failed: " + error.message());
     return "2";
   }
   return "0";
 }
 
-std::optional<JavaValue> DesktopCommonUtils::Invoke(const DesktopCall& call) {
+std::optional<eng::JavaValue> DesktopCommonUtils::Invoke(const eng::DesktopCall& call) {
   auto signature = Signatures().find(call.method);
   if (call.onInstance || signature == Signatures().end() || !ArgumentsMatch(call.args, signature->second)) {
     return std::nullopt;
   }
-  std::optional<JavaValue> answer;
+  std::optional<eng::JavaValue> answer;
   answer.emplace(Answer(call));
   return answer;
 }
 
-JavaValue DesktopCommonUtils::Answer(const DesktopCall& call) {
-  const JavaArgs& a = call.args;
+eng::JavaValue DesktopCommonUtils::Answer(const eng::DesktopCall& call) {
+  const eng::JavaArgs& a = call.args;
   const std::string_view m = call.method;
   if (m == "shareInstagram") {
     Reply(a, "1");
@@ -101,7 +101,7 @@ JavaValue DesktopCommonUtils::Answer(const DesktopCall& call) {
     std::error_code error;
     std::filesystem::copy_file(a[1].AsString(), a[2].AsString(),
                                std::filesystem::copy_options::overwrite_existing, error);
-    if (error) Log::Warning("copy file failed: " + error.message());
+    if (error) eng::Log::Warning("copy file failed: " + error.message());
   } else if (m == "isAppInstall") {
     return false;
   } else if (m == "getChannelName") {
@@ -112,15 +112,15 @@ JavaValue DesktopCommonUtils::Answer(const DesktopCall& call) {
   } else if (m == "getVersionCode") {
     return settings_.versionCode;
   } else if (m == "downloadApk") {
-    UrlOpener::Open(a[0].AsString());
+    eng::UrlOpener::Open(a[0].AsString());
   } else if (m == "openChinaShop") {
     const std::string url = a[2].AsString();
-    UrlOpener::Open(url.empty() ? "market://details?id=" + a[1].AsString() : url);
+    eng::UrlOpener::Open(url.empty() ? "market://details?id=" + a[1].AsString() : url);
   } else if (m == "showToast") {
     toasts_.push_back(a[1].AsString());
   }
   // Vibration, permission requests and the download registration are only recorded.
-  return JavaValue::EmptyOf(call.result);
+  return eng::JavaValue::EmptyOf(call.result);
 }
 
-}  // namespace eng
+}  // namespace parlor

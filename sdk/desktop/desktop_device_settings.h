@@ -3,13 +3,11 @@
 #include <map>
 #include <string>
 
-namespace eng {
+namespace parlor {
 
-// What the desktop host's stand-in components answer with; the app fills it from the settings file
-// and the command line.
-struct DesktopHostSettings {
-  // Where the analytics stand-ins append their calls, one JSON line each; empty keeps them in memory.
-  std::string eventLogPath;
+// What the desktop stand-ins of the publisher's components answer with; the app fills it from the
+// settings file and the command line.
+struct DesktopDeviceSettings {
   std::string versionName = "1.0.0";
   std::int32_t versionCode = 1;
   // Channel names by manifest key, as the Android manifest would hold them.
@@ -20,4 +18,4 @@ struct DesktopHostSettings {
   std::string albumFolder;
 };
 
-}  // namespace eng
+}  // namespace parlor

@@ -6,11 +6,11 @@
 
 #include "platform/native/desktop_component.h"
 
-namespace eng {
+namespace parlor {
 
 // Stand-in for an analytics manager: takes the calls it knows (the host writes them to the events log)
 // and answers its queries: the distinct id from the settings, the empty text for device identifiers.
-class DesktopAnalytics : public DesktopComponent {
+class DesktopAnalytics : public eng::DesktopComponent {
  public:
   using SecretArguments = std::map<std::string, std::size_t, std::less<>>;
   DesktopAnalytics(std::set<std::string, std::less<>> methods, SecretArguments secrets, std::string distinctId);
@@ -22,7 +22,7 @@ class DesktopAnalytics : public DesktopComponent {
   bool HasInstance() const override { return true; }
   // The app keys handed to the services at start.
   bool IsSecret(std::string_view method, std::size_t argument) const override;
-  std::optional<JavaValue> Invoke(const DesktopCall& call) override;
+  std::optional<eng::JavaValue> Invoke(const eng::DesktopCall& call) override;
 
  private:
   std::set<std::string, std::less<>> methods_;
@@ -30,4 +30,4 @@ class DesktopAnalytics : public DesktopComponent {
   std::string distinctId_;
 };
 
-}  // namespace eng
+}  // namespace parlor
