@@ -1,10 +1,10 @@
 #include "config/channel_config.h"
 
-#include "config/json_field_reader.h"
+#include "platform/base/json_field_reader.h"
 
 namespace parlor {
 
-void ChannelConfig::Read(JsonFieldReader& reader) {
+void ChannelConfig::Read(eng::JsonFieldReader& reader) {
   reader.Read("latestVersion", latestVersion);
   reader.Read("channelName", channelName);
   reader.Read("storeUrl", storeUrl);

@@ -1,9 +1,11 @@
 #pragma once
 #include <string>
 
-namespace parlor {
-
+namespace eng {
 class JsonFieldReader;
+}
+
+namespace parlor {
 
 // One distribution channel's version record.
 class ChannelConfig {
@@ -12,7 +14,7 @@ class ChannelConfig {
   std::string channelName = "default";
   std::string storeUrl;
 
-  void Read(JsonFieldReader& reader);
+  void Read(eng::JsonFieldReader& reader);
 };
 
 }  // namespace parlor

@@ -1,10 +1,10 @@
 #include "config/config_model.h"
 
-#include "config/json_field_reader.h"
+#include "platform/base/json_field_reader.h"
 
 namespace parlor {
 
-void ConfigModel::Read(JsonFieldReader& reader) {
+void ConfigModel::Read(eng::JsonFieldReader& reader) {
   reader.Read("showInter", showInter);
   reader.Read("showBanner", showBanner);
   reader.Read("showReward", showReward);

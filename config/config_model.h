@@ -4,9 +4,11 @@
 
 #include "config/channel_config.h"
 
-namespace parlor {
-
+namespace eng {
 class JsonFieldReader;
+}
+
+namespace parlor {
 
 // The main configuration, "MainConfig.json": which ads are on and where the banner goes.
 class ConfigModel {
@@ -19,7 +21,7 @@ class ConfigModel {
   std::string bannerPos = "bottom";
   std::vector<ChannelConfig> channelConfigs;
 
-  void Read(JsonFieldReader& reader);
+  void Read(eng::JsonFieldReader& reader);
 };
 
 }  // namespace parlor

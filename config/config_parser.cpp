@@ -4,7 +4,8 @@
 #include <climits>
 
 #include "config/fault_list.h"
-#include "config/json_field_reader.h"
+#include "config/json_text.h"
+#include "platform/base/json_field_reader.h"
 #include "platform/base/log.h"
 
 namespace parlor {
@@ -21,15 +22,15 @@ void ReadTopLevel(std::string_view text, std::string_view file, ParseResult<Reco
     return;
   }
   if (!json->is_object()) {
-    result.faults.push_back(name + ": expected an object, found " + JsonText::Describe(*json));
+    result.faults.push_back(name + ": expected an object, found " + eng::JsonFieldReader::Describe(*json));
     return;
   }
-  JsonFieldReader reader(*json, name, "", result.faults, &result.notes);
+  eng::JsonFieldReader reader(*json, name, "", result.faults, &result.notes);
   result.value.Read(reader);
   reader.Finish();
 }
 
-void RequireThree(const JsonFieldReader& reader, const char* name, const std::vector<int>& values) {
+void RequireThree(const eng::JsonFieldReader& reader, const char* name, const std::vector<int>& values) {
   if (!reader.Has(name)) {
     reader.AddFault(reader.PathOf(name), "missing; it needs three values");
   } else if (values.size() != 3) {
@@ -53,7 +54,7 @@ ParseResult<std::map<int, LevelConfigData>> ConfigParser::ParseLevelConfig(std::
   if (!json) return result;
   if (!json->is_object()) {
     result.faults.push_back(name + (json->is_null() ? ": is empty" : ": expected an object of levels, found " +
-                                                                          JsonText::Describe(*json)));
+                                                                          eng::JsonFieldReader::Describe(*json)));
     return result;
   }
   for (const auto& [key, levelJson] : json->items()) {
@@ -64,10 +65,10 @@ ParseResult<std::map<int, LevelConfigData>> ConfigParser::ParseLevelConfig(std::
     }
     std::string path = "/" + key;
     if (!levelJson.is_object()) {
-      result.faults.push_back(name + ": " + path + ": expected a level object, found " + JsonText::Describe(levelJson));
+      result.faults.push_back(name + ": " + path + ": expected a level object, found " + eng::JsonFieldReader::Describe(levelJson));
       continue;
     }
-    JsonFieldReader reader(levelJson, name, path, result.faults, &result.notes);
+    eng::JsonFieldReader reader(levelJson, name, path, result.faults, &result.notes);
     LevelConfigData level;
     level.Read(reader);
     reader.Finish();

@@ -1,5 +1,7 @@
 #include "config/fault_list.h"
 
+#include "platform/base/json_field_reader.h"
+
 namespace parlor {
 
 void FaultList::Add(std::string line) {
@@ -22,18 +24,7 @@ std::vector<std::string> FaultList::Lines() const {
 }
 
 std::string FaultList::Quote(std::string_view text, std::size_t max) {
-  static const char kHex[] = "0123456789ABCDEF";
-  std::string quoted = "\"";
-  for (std::size_t i = 0; i < text.size() && i < max; ++i) {
-    auto byte = static_cast<unsigned char>(text[i]);
-    if (byte >= 0x20 && byte < 0x7F) {
-      quoted += static_cast<char>(byte);
-    } else {
-      quoted += {'\\', 'x', kHex[byte >> 4], kHex[byte & 0xF]};
-    }
-  }
-  if (text.size() > max) quoted += "...";
-  return quoted + "\"";
+  return eng::JsonFieldReader::Quote(text, max);
 }
 
 }  // namespace parlor

@@ -47,18 +47,4 @@ int JsonText::NestingDepth(std::string_view text) {
   return deepest;
 }
 
-std::string JsonText::Describe(const Json& value) {
-  switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "true or false";
-    case Json::value_t::number_integer:
-    case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "the number " + value.dump();
-    default: return "a value of another kind";
-  }
-}
-
 }  // namespace parlor

@@ -21,9 +21,6 @@ class JsonText {
 
   // Deepest nesting of arrays and objects, counting brackets outside strings (0 for a plain value).
   static int NestingDepth(std::string_view text);
-
-  // "a string", "a list", "a whole number" ... for fault texts.
-  static std::string Describe(const Json& value);
 };
 
 }  // namespace parlor

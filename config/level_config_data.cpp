@@ -1,10 +1,10 @@
 #include "config/level_config_data.h"
 
-#include "config/json_field_reader.h"
+#include "platform/base/json_field_reader.h"
 
 namespace parlor {
 
-void LevelConfigData::Read(JsonFieldReader& reader) {
+void LevelConfigData::Read(eng::JsonFieldReader& reader) {
   reader.Read("LevelIndex", LevelIndex);
   reader.Read("TargetColor", TargetColor);
   reader.Read("YinYingColor", YinYingColor);

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
-namespace parlor {
-
+namespace eng {
 class JsonFieldReader;
+}
+
+namespace parlor {
 
 // One level of "LevelConfig.json": the shade to mix, the makeup kind painted, the look the
 // character starts with, and where ads may appear.
@@ -48,7 +50,7 @@ class LevelConfigData {
   // Accessory tool name -> locked card positions; built by Init.
   std::map<std::string, std::vector<int>> AdPosDict;
 
-  void Read(JsonFieldReader& reader);
+  void Read(eng::JsonFieldReader& reader);
   void Init();
 
   // The locked card positions of an accessory tool; none for a tool the level does not know.

@@ -1,9 +1,9 @@
 #include "config/task_data.h"
 
-#include "config/json_field_reader.h"
+#include "platform/base/json_field_reader.h"
 
 namespace parlor {
 
-void TaskData::Read(JsonFieldReader& reader) { reader.Read("careDescribeData", careDescribeData); }
+void TaskData::Read(eng::JsonFieldReader& reader) { reader.Read("careDescribeData", careDescribeData); }
 
 }  // namespace parlor

@@ -2,9 +2,11 @@
 #include <string>
 #include <vector>
 
-namespace parlor {
-
+namespace eng {
 class JsonFieldReader;
+}
+
+namespace parlor {
 
 // The customers' conversations, "TaskConfig.json". Each line starts with its tag: "<S>" a line
 // without avatar, "<M>" a line with the customer's avatar, "<C>" a photo of the wanted shade.
@@ -12,7 +14,7 @@ class TaskData {
  public:
   std::vector<std::vector<std::string>> careDescribeData;
 
-  void Read(JsonFieldReader& reader);
+  void Read(eng::JsonFieldReader& reader);
 };
 
 }  // namespace parlor

@@ -5,6 +5,7 @@
 
 #include "platform/services/file_system.h"
 #include "platform/base/json.h"
+#include "platform/base/json_field_reader.h"
 #include "platform/base/log.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/sprite.h"
@@ -21,26 +22,25 @@ struct LayerEntry {
   bool visible = true;
 };
 
-std::optional<LayerEntry> ReadEntry(const eng::Json& j, size_t index, std::string& error) {
-  auto fail = [&](const std::string& what) {
-    error = "layer " + std::to_string(index) + ": " + what;
-    return std::nullopt;
-  };
-  if (!j.is_object()) return fail("must be an object");
+// One entry of the layer list; a fault (naming its place) for a missing or malformed member.
+std::optional<LayerEntry> ReadEntry(eng::JsonFieldReader& reader) {
+  const std::size_t faultsBefore = reader.FaultCount();
   LayerEntry e;
-  if (!j.contains("name") || !j["name"].is_string() || j["name"].get<std::string>().empty())
-    return fail("needs a \"name\"");
-  e.name = j["name"].get<std::string>();
-  if (e.name.find('/') != std::string::npos) return fail("the name \"" + e.name + "\" may not hold '/'");
-  if (!j.contains("png") || !j["png"].is_string()) return fail("\"" + e.name + "\" needs a \"png\"");
-  e.png = j["png"].get<std::string>();
-  for (auto [key, out] : {std::pair{"x", &e.x}, {"y", &e.y}, {"w", &e.w}, {"h", &e.h}}) {
-    if (!j.contains(key) || !j[key].is_number()) return fail("\"" + e.name + "\" needs a number \"" + key + "\"");
-    *out = j[key].get<float>();
-  }
-  if (j.contains("order") && j["order"].is_number_integer()) e.order = j["order"].get<int>();
-  if (j.contains("visible") && j["visible"].is_boolean()) e.visible = j["visible"].get<bool>();
-  if (j.contains("parent") && j["parent"].is_string()) e.parent = j["parent"].get<std::string>();
+  for (const char* required : {"name", "png", "x", "y", "w", "h"})
+    if (!reader.Has(required)) reader.AddFault(reader.PathOf(required), "missing; every layer needs one");
+  reader.Read("name", e.name);
+  reader.Read("png", e.png);
+  reader.Read("x", e.x);
+  reader.Read("y", e.y);
+  reader.Read("w", e.w);
+  reader.Read("h", e.h);
+  reader.Read("order", e.order);
+  reader.Read("visible", e.visible);
+  reader.Read("parent", e.parent);
+  if (reader.Has("name") && e.name.empty()) reader.AddFault(reader.PathOf("name"), "is empty");
+  if (e.name.find('/') != std::string::npos)
+    reader.AddFault(reader.PathOf("name"), "the name \"" + e.name + "\" may not hold '/'");
+  if (reader.FaultCount() != faultsBefore) return std::nullopt;
   return e;
 }
 
@@ -74,25 +74,37 @@ CharacterRig CharacterRigBuilder::Build(eng::GameObject* parent, const std::stri
 
 CharacterRig CharacterRigBuilder::BuildFromText(eng::GameObject* parent, const std::string& layersText,
                                                 const std::string& file, std::string& error) {
-  auto fail = [&](const std::string& what) {
-    error = file + ": " + what;
+  // `fault` names the file and the place already.
+  auto refuse = [&](const std::string& fault) {
+    error = fault;
     eng::Log::Error("character: " + error);
     return CharacterRig{};
   };
+  auto fail = [&](const std::string& what) { return refuse(file + ": " + what); };
   std::string parseError;
   std::optional<eng::Json> json = eng::ParseJson(layersText, &parseError);
   if (!json) return fail(parseError);
   if (!json->is_object() || !json->contains("layers") || !(*json)["layers"].is_array())
     return fail("needs a \"layers\" list");
-  const eng::Json& canvas = json->value("canvas", eng::Json::object());
-  const float canvasW = canvas.value("w", 0.f), canvasH = canvas.value("h", 0.f);
+  std::vector<std::string> faults;
+  eng::JsonFieldReader top(*json, file, "", faults);
+  float canvasW = 0, canvasH = 0;
+  if (auto canvas = top.Object("canvas")) {
+    canvas->Read("w", canvasW);
+    canvas->Read("h", canvasH);
+  }
+  if (!faults.empty()) return refuse(faults.front());
   if (canvasW <= 0 || canvasH <= 0) return fail("needs a \"canvas\" with a positive \"w\" and \"h\"");
 
   std::vector<LayerEntry> entries;
   std::map<std::string, size_t> byName;
-  for (size_t i = 0; i < (*json)["layers"].size(); ++i) {
-    std::optional<LayerEntry> entry = ReadEntry((*json)["layers"][i], i, parseError);
-    if (!entry) return fail(parseError);
+  const eng::Json& layers = (*json)["layers"];
+  for (size_t i = 0; i < layers.size(); ++i) {
+    if (!layers[i].is_object()) return fail("/layers/" + std::to_string(i) + ": expected an object, found " +
+                                            eng::JsonFieldReader::Describe(layers[i]));
+    eng::JsonFieldReader reader(layers[i], file, "/layers/" + std::to_string(i), faults);
+    std::optional<LayerEntry> entry = ReadEntry(reader);
+    if (!entry) return refuse(faults.front());
     if (!byName.emplace(entry->name, entries.size()).second) return fail("two layers are named \"" + entry->name + "\"");
     entries.push_back(std::move(*entry));
   }

@@ -55,9 +55,11 @@ TEST_F(RigBuilderTest, PlacesLayersFromCanvasPixelsWithYUp) {
 TEST_F(RigBuilderTest, BadListsAreRefusedWithTheirFault) {
   struct Case { const char* text; const char* named; };
   for (const Case& c : {Case{"{}", "\"layers\""}, Case{R"({"layers": []})", "\"canvas\""},
-                        Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"png": "a"}]})", "layer 0"},
+                        Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"png": "a"}]})", "/layers/0/name: missing"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"name": "a", "png": "a", "x": 0, "y": 0,
-                             "w": 1}]})", "\"h\""},
+                             "w": 1}]})", "/layers/0/h: missing"},
+                        Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"name": "a", "png": "a", "x": "left", "y": 0,
+                             "w": 1, "h": 1}]})", "/layers/0/x: expected a number"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"name": "a", "png": "", "x": 0, "y": 0,
                              "w": 1, "h": 1}, {"name": "a", "png": "", "x": 0, "y": 0, "w": 1, "h": 1}]})", "two"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [
