@@ -2,16 +2,18 @@
 
 #include <CLI/CLI.hpp>
 
-#include <algorithm>
-#include <cstdlib>
+#include <cmath>
 #include <iostream>
+#include <vector>
 
+#include "app/command_line_checks.h"
 #include "platform/scene/game_time.h"
+#include "platform/services/device_info.h"
 
 namespace parlor {
 
 int CommandLine::BadInput(const std::string& line) {
-  std::cerr << "parlor: " << line << "\n";
+  std::cerr << "parlor: " << CommandLineChecks::Shorten(line) << "\n";
   return kExitBadInput;
 }
 
@@ -37,12 +39,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")
       ->delimiter(',');
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
-  cli.add_option("--screenshot-every", "Write a PNG every K frames into DIR")
-      ->expected(2)
-      ->each([&options](const std::string& v) {
-        if (options.screenshotEvery == 0) options.screenshotEvery = std::max(1, std::atoi(v.c_str()));
-        else options.screenshotDir = v;
-      });
+  std::vector<std::string> screenshotEvery;
+  cli.add_option("--screenshot-every", screenshotEvery, "Write a PNG every K frames into DIR")->expected(2);
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp&) {
@@ -52,8 +50,32 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
     return BadInput(std::string(e.what()) + " (see --help)");
   }
   if (cli.count("--frames")) options.frames = frames;
-  if (cli.count("--validate-data")) options.validateDir = validateDir;
+  if (cli.count("--validate-data")) options.validateDir = CommandLineChecks::Absolute(validateDir);
   options.characterOptionsGiven = cli.count("--level") || cli.count("--look");
+  return CheckValues(options, screenshotEvery);
+}
+
+std::optional<int> CommandLine::CheckValues(RunOptions& options, const std::vector<std::string>& screenshotEvery) {
+  if (!std::isfinite(options.dt)) return BadInput("--dt: " + std::to_string(options.dt) + " is not a number of seconds");
+  if (!screenshotEvery.empty()) {
+    auto every = CommandLineChecks::PositiveCount(screenshotEvery[0]);
+    if (!every)
+      return BadInput("--screenshot-every: K must be a whole number of frames, 1 or more, not \"" + screenshotEvery[0] +
+                      "\"");
+    options.screenshotEvery = *every;
+    options.screenshotDir = screenshotEvery[1];
+  }
+  if (!options.language.empty() && !eng::DeviceInfo::IsLanguageName(options.language))
+    return BadInput("--lang: no language named \"" + options.language +
+                    "\" (the game's texts are in ChineseSimplified, English and Thai)");
+  // Relative paths are taken from the folder the game was started in, whoever reads them later.
+  for (std::string* path : {&options.assetsDir, &options.dataDir, &options.settingsPath, &options.scriptPath,
+                            &options.eventLog, &options.logFile, &options.screenshotPath, &options.screenshotDir})
+    *path = CommandLineChecks::Absolute(*path);
+  if (!options.screenshotPath.empty()) {
+    if (std::string why = CommandLineChecks::WhyNotWritable(options.screenshotPath); !why.empty())
+      return BadInput("--screenshot: cannot write " + options.screenshotPath + ": " + why);
+  }
   return std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/run_options.h"
 
@@ -17,6 +18,11 @@ class CommandLine {
   static constexpr int kExitBadInput = 2;
   // Prints the one line that names the fault; gives kExitBadInput.
   static int BadInput(const std::string& line);
+
+ private:
+  // What the parser's own checks let through: NaN, bad counts, unknown languages, relative or
+  // unwritable paths.
+  static std::optional<int> CheckValues(RunOptions& options, const std::vector<std::string>& screenshotEvery);
 };
 
 }  // namespace parlor

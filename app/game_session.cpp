@@ -5,12 +5,14 @@
 
 #include "app/app_audio.h"
 #include "app/command_line.h"
+#include "config/config_mgr.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
+#include "platform/services/http_client.h"
 #include "platform/services/pref_store.h"
 #include "sdk/native_host.h"
 
@@ -20,6 +22,10 @@ namespace {
 constexpr int kDefaultHeadlessFrames = 600;
 // After a script ends, a few more frames let its last taps take effect.
 constexpr int kFramesAfterScript = 30;
+// A headless frame waits for the network transfers under way at most this long (each has its own limit).
+constexpr double kNetworkWaitSeconds = 30;
+// A start-up that could not read its configuration.
+constexpr int kExitStartupFailed = 1;
 
 }  // namespace
 
@@ -57,6 +63,8 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
   int afterScript = 0;
   while (ran_ < limit) {
     if (window_ && !window_->Host().PollEvents()) break;
+    // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
+    if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
     world_.Tick(window_ ? window_->Host().FrameSeconds() : options_.dt);
     ++ran_;
     SaveEveryKFrames();
@@ -82,15 +90,14 @@ int GameSession::ShutDown(const std::string& dataDir) {
   eng::PrefStore::Main().Save();
   eng::PrefStore::Main().Close();
 
-  if (script_ && script_->Failed()) {
-    std::cerr << "parlor: " << script_->Error() << "\n";
-    return CommandLine::kExitBadInput;
-  }
+  // The script's fault is already in the log, once.
+  if (script_ && script_->Failed()) return CommandLine::kExitBadInput;
   if (shotFailed) return CommandLine::kExitBadInput;
-  std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s\n",
+  const bool startupFailed = ConfigMgr::Ins().StartupFailed();
+  std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s%s\n",
                options_.headless ? "headless" : "in a window", options_.scene.c_str(), ran_, eng::Time::Now(),
-               dataDir.c_str());
-  return 0;
+               dataDir.c_str(), startupFailed ? "; start-up failed: the configuration could not be read" : "");
+  return startupFailed ? kExitStartupFailed : 0;
 }
 
 }  // namespace parlor

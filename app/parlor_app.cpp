@@ -90,11 +90,11 @@ std::optional<int> CheckInput(const RunOptions& options, CheckedInput& input) {
 std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& input) {
   if (!options.logFile.empty() && !eng::Log::OpenFile(options.logFile))
     return CommandLine::BadInput("--log-file: cannot write " + options.logFile);
+  if (!options.screenshotDir.empty() && !eng::FileSystem::CreateDirectories(options.screenshotDir))
+    return CommandLine::BadInput("--screenshot-every: cannot create " + options.screenshotDir);
   if (!options.dataDir.empty()) eng::FileSystem::SetDataDir(options.dataDir);
   const std::string dataDir = eng::FileSystem::DataDir();
   if (!eng::FileSystem::CreateDirectories(dataDir)) return CommandLine::BadInput("--data-dir: cannot create " + dataDir);
-  if (!options.screenshotDir.empty() && !eng::FileSystem::CreateDirectories(options.screenshotDir))
-    return CommandLine::BadInput("--screenshot-every: cannot create " + options.screenshotDir);
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);

@@ -7,6 +7,7 @@
 
 #include "platform/input/input.h"
 #include "platform/base/log.h"
+#include "platform/services/file_system.h"
 
 namespace eng {
 namespace {
@@ -102,6 +103,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
 }
 
 std::optional<InputScript> InputScript::Load(const std::string& path, std::string& error) {
+  if (std::string why = FileSystem::CheckDataFile(path, kMaxScriptBytes); !why.empty()) {
+    error = path + ": cannot read the input script: " + why;
+    return std::nullopt;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) {
     error = path + ": cannot read the input script";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -32,6 +33,7 @@ struct InputScript {
 
   // Parses a script; on a fault, `error` names the file, the line and what is wrong.
   static std::optional<InputScript> Parse(const std::string& text, const std::string& fileName, std::string& error);
+  static constexpr std::uint64_t kMaxScriptBytes = 4u << 20;
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
 };
 

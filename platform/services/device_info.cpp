@@ -27,6 +27,20 @@ DeviceState& State() {
   return state;
 }
 
+// Language codes and the names the game gives them.
+const std::pair<const char*, const char*> kLanguageNames[] = {
+    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
+    {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
+    {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
+    {"el", "Greek"},     {"he", "Hebrew"},     {"iw", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
+    {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
+    {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},
+    {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "SerboCroatian"},
+    {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},
+    {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
+    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"hi", "Hindi"},
+};
+
 // "zh_CN.UTF-8" -> "ChineseSimplified", "th_TH" -> "Thai"; a language the game has no name for -> "Unknown".
 std::string LanguageFromLocale(std::string locale) {
   std::transform(locale.begin(), locale.end(), locale.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -39,19 +53,7 @@ std::string LanguageFromLocale(std::string locale) {
     const bool traditional = rest.starts_with("hant") || rest == "tw" || rest == "hk" || rest == "mo";
     return traditional ? "ChineseTraditional" : "ChineseSimplified";
   }
-  static const std::pair<const char*, const char*> kNames[] = {
-      {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-      {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-      {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-      {"el", "Greek"},     {"he", "Hebrew"},     {"iw", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
-      {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
-      {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},
-      {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "SerboCroatian"},
-      {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},
-      {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
-      {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"hi", "Hindi"},
-  };
-  for (const auto& [c, name] : kNames)
+  for (const auto& [c, name] : kLanguageNames)
     if (code == c) return name;
   return "Unknown";
 }
@@ -107,6 +109,13 @@ std::string DeviceInfo::SystemLanguage() {
     if (value && *value) return LanguageFromLocale(value);
   }
   return "English";
+}
+bool DeviceInfo::IsLanguageName(const std::string& name) {
+  for (const char* chinese : {"ChineseSimplified", "ChineseTraditional", "Chinese"})
+    if (name == chinese) return true;
+  for (const auto& [code, known] : kLanguageNames)
+    if (name == known) return true;
+  return false;
 }
 void DeviceInfo::SetLanguageOverride(std::string language) { State().languageOverride = std::move(language); }
 

@@ -22,6 +22,8 @@ class DeviceInfo {
   // "Unknown" for a language without a name; read from LC_ALL, LC_MESSAGES or LANG.
   static std::string SystemLanguage();
   static void SetLanguageOverride(std::string language);
+  // True for a name SystemLanguage can give (other than "Unknown").
+  static bool IsLanguageName(const std::string& name);
 
   // Judged from the interfaces that are up, other than loopback (no network call is made): mobile
   // data links (wwan, rmnet, ppp) count as carrier data, any other as local-area network.

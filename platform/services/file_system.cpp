@@ -67,16 +67,33 @@ bool WriteAll(int fd, const char* data, std::size_t size) {
   return true;
 }
 
+// What kind of thing a path is, for a refusal.
+std::string NotRegular(const struct stat& info) {
+  if (S_ISDIR(info.st_mode)) return "is a folder, not a file";
+  if (S_ISFIFO(info.st_mode)) return "is a named pipe, not a regular file";
+  if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return "is a device, not a regular file";
+  if (S_ISSOCK(info.st_mode)) return "is a socket, not a regular file";
+  return "is not a regular file";
+}
+
 template <typename Buffer>
 std::optional<Buffer> ReadWhole(const std::string& path) {
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  // Non-blocking, so opening a pipe without a writer returns at once; the check below refuses it.
+  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (fd < 0) {
     Fail("read", path, errno);
     return std::nullopt;
   }
   Buffer buffer;
   struct stat info {};
-  if (fstat(fd, &info) == 0 && info.st_size > 0) buffer.reserve(static_cast<std::size_t>(info.st_size));
+  const bool known = fstat(fd, &info) == 0;
+  if (!known || !S_ISREG(info.st_mode)) {
+    const std::string why = known ? NotRegular(info) : std::strerror(errno);
+    ::close(fd);
+    Log::Error("FileSystem: cannot read " + path + ": " + why);
+    return std::nullopt;
+  }
+  if (info.st_size > 0) buffer.reserve(static_cast<std::size_t>(info.st_size));
   char chunk[65536];
   for (;;) {
     ssize_t got = ::read(fd, chunk, sizeof chunk);
@@ -163,6 +180,16 @@ std::optional<std::string> FileSystem::SafeJoin(std::string_view folder, std::st
   }
   if (!any) return refuse("it names no file");
   return joined;
+}
+
+std::string FileSystem::CheckDataFile(const std::string& path, std::uint64_t maxBytes) {
+  struct stat info {};
+  if (::stat(path.c_str(), &info) != 0) return errno == ENOENT ? "not found" : std::strerror(errno);
+  if (!S_ISREG(info.st_mode)) return NotRegular(info);
+  if (static_cast<std::uint64_t>(info.st_size) > maxBytes)
+    return "holds " + std::to_string(info.st_size) + " bytes, more than the " + std::to_string(maxBytes) + " allowed";
+  if (::access(path.c_str(), R_OK) != 0) return std::strerror(errno);
+  return {};
 }
 
 std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string& path) {

@@ -26,6 +26,11 @@ class FileSystem {
   // parts and NUL bytes, so the result never leaves the folder.
   static std::optional<std::string> SafeJoin(std::string_view folder, std::string_view relative);
 
+  // Why `path` cannot be read as a data file: empty when it is a regular file of at most maxBytes.
+  // Pipes, devices and folders are refused before anything is read, so a read never blocks or grows.
+  static std::string CheckDataFile(const std::string& path, std::uint64_t maxBytes);
+
+  // Reading refuses anything but a regular file (see CheckDataFile).
   static std::optional<std::vector<std::uint8_t>> ReadBytes(const std::string& path);
   static std::optional<std::string> ReadText(const std::string& path);
   // Replaces the file as a whole: readers see the old content or the new, never a part.

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <chrono>
 #include <mutex>
 
 #include "platform/base/guard.h"
@@ -239,5 +240,16 @@ void HttpClient::Poll() {
 }
 
 std::size_t HttpClient::ActiveCount() const { return impl_->active.size(); }
+
+void HttpClient::WaitForTransfers(double maxSeconds) {
+  if (!impl_->multi || impl_->active.empty()) return;
+  const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(maxSeconds);
+  for (;;) {
+    int running = 0;
+    if (curl_multi_perform(impl_->multi, &running) != CURLM_OK || running == 0) return;
+    if (std::chrono::steady_clock::now() >= until) return;
+    curl_multi_poll(impl_->multi, nullptr, 0, 10, nullptr);
+  }
+}
 
 }  // namespace eng

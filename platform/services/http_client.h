@@ -92,6 +92,10 @@ class HttpClient {
   void Poll();
   // Transfers not yet ended.
   std::size_t ActiveCount() const;
+  // Blocks until every transfer under way has ended (or failed by its own time limit), at most
+  // maxSeconds; the next Poll() then hands out their results. Headless runs wait here so the
+  // network's speed never changes what a run does.
+  void WaitForTransfers(double maxSeconds);
 
  private:
   struct Impl;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "run_parlor.h"
+#include "support/loopback_server.h"
 #include "support/scratch_folder.h"
 
 namespace fs = std::filesystem;
@@ -106,7 +107,53 @@ TEST_F(StartupTest, AnUnusableConfigurationFileStopsStartUpWithItsReasonOnScreen
   const ParlorRun run = RunParlor("--headless --settings " + (dir / "dev.json").string() + " --assets-dir " +
                                   assets.string() + " --data-dir " + (dir / "data").string() + " --script " +
                                   (dir / "aim.script").string());
-  EXPECT_EQ(run.exitCode, 0) << "the notice is on screen, so the script could aim at it\n" << run.output;
+  EXPECT_EQ(run.exitCode, 1) << "the notice is on screen (the script aimed at it), and the run says it failed\n"
+                             << run.output;
+  EXPECT_NE(run.output.find("start-up failed: the configuration could not be read"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("LevelConfig.json: no copy can be used"), std::string::npos) << run.output;
   EXPECT_EQ(run.output.find("Start-up: UIMgr.OnInit"), std::string::npos) << "later steps must not run";
+}
+
+// Headless frames do not run ahead of the asset server: a few frames are enough whether it answers
+// late, too late (past the loader's 2 s) or not at all, and the outcome is the same on every run.
+TEST_F(StartupTest, HeadlessFramesWaitForTheAssetServer) {
+  std::ifstream in(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/MainConfig.json");
+  const std::string mainConfig((std::istreambuf_iterator<char>(in)), {});
+  struct Case {
+    const char* name;
+    int delayMs;
+    bool reachable;
+    std::string loadedFrom;
+  };
+  const Case cases[] = {
+      {"answers after 300 ms", 300, true, "loadhttp://127.0.0.1"},
+      {"answers after the 2 s limit", 2600, true, "/Local/MainConfig.json"},
+      {"cannot be reached", 0, false, "/Local/MainConfig.json"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoopbackServer server;
+    server.server.Get(R"(/cfg/.*/MainConfig\.json)", [&](const httplib::Request&, httplib::Response& res) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(c.delayMs));
+      res.set_content(mainConfig, "application/json");
+    });
+    server.Start();
+    std::string url = server.Url("/cfg");
+    if (!c.reachable) server.Stop();
+    std::ifstream devIn(dir / "dev.json");
+    std::string settings((std::istreambuf_iterator<char>(devIn)), {});
+    settings.replace(settings.find("\"loadLocal\": true"), 17, "\"loadLocal\": false");
+    const std::string base = "\"assetServerBaseUrl\": \"";
+    const size_t at = settings.find(base) + base.size();
+    settings.replace(at, settings.find('"', at) - at, url);
+    std::ofstream(dir / "remote.json") << settings;
+    for (int run = 0; run < 2; ++run) {
+      fs::remove_all(dir / "data");
+      const ParlorRun result = RunParlor("--headless --frames 10 --settings " + (dir / "remote.json").string() +
+                                         " --data-dir " + (dir / "data").string());
+      EXPECT_EQ(result.exitCode, 0) << result.output;
+      ExpectInOrder(result.output, {"Start-up: loading the configuration", c.loadedFrom, "Start-up: done",
+                                    "ran headless: scene \"game\", 10 frames"});
+    }
+  }
 }

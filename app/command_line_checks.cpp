@@ -1,0 +1,70 @@
+#include "app/command_line_checks.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <filesystem>
+#include <system_error>
+
+namespace parlor {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kLongestWord = 120;
+constexpr std::size_t kKeptOfLongWord = 60;
+
+}  // namespace
+
+std::string CommandLineChecks::Absolute(const std::string& path) {
+  if (path.empty()) return path;
+  std::error_code ec;
+  const fs::path absolute = fs::absolute(path, ec);
+  return ec ? path : absolute.lexically_normal().string();
+}
+
+std::string CommandLineChecks::Shorten(const std::string& line) {
+  std::string out;
+  std::size_t start = 0;
+  while (start < line.size()) {
+    std::size_t end = line.find_first_of(" \t\n", start);
+    if (end == std::string::npos) end = line.size();
+    const std::size_t length = end - start;
+    if (length > kLongestWord)
+      out += line.substr(start, kKeptOfLongWord) + "...(" + std::to_string(length) + " characters)";
+    else
+      out += line.substr(start, length);
+    if (end < line.size()) out += line[end];
+    start = end + 1;
+  }
+  return out;
+}
+
+std::optional<int> CommandLineChecks::PositiveCount(const std::string& text) {
+  int value = 0;
+  const char* end = text.data() + text.size();
+  const auto [at, error] = std::from_chars(text.data(), end, value);
+  if (text.empty() || error != std::errc() || at != end || value < 1) return std::nullopt;
+  return value;
+}
+
+std::string CommandLineChecks::WhyNotWritable(const std::string& path) {
+  const fs::path file(path);
+  std::error_code ec;
+  if (fs::is_directory(file, ec)) return "is a folder";
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  if (!fs::is_directory(folder, ec)) return "its folder " + folder.string() + " does not exist";
+  // Trying is the only sure test (permissions, read-only disks, special folders); a file made for
+  // the test is removed at once.
+  const bool existed = fs::exists(file, ec);
+  const int fd = ::open(path.c_str(), existed ? (O_WRONLY | O_CLOEXEC) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
+  if (fd < 0) return std::strerror(errno);
+  ::close(fd);
+  if (!existed) ::unlink(path.c_str());
+  return {};
+}
+
+}  // namespace parlor
