@@ -16,9 +16,15 @@
 #include "platform/ui/canvas.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/content/prefab.h"
 #include "platform/content/resources.h"
 #include "platform/scene/world.h"
+#include "screens/game_stage_screens.h"
 #include "stage/canvas_controller.h"
+#include "stage/character_rig_builder.h"
+#include "stage/dot_line.h"
+#include "stage/eye_follow.h"
+#include "stage/stage_prefab_types.h"
 #include "stage/role_bg_control.h"
 #include "verification/anti_addiction_mgr.h"
 
@@ -41,6 +47,7 @@ void BuildGameScene(eng::World&) {
   GPLocalizedText::RegisterPrefabType();
   GPLocalizedImage::RegisterPrefabType();
   EmptyRaycast::RegisterPrefabType();
+  StagePrefabTypes::RegisterAll();
   const GameSettings& settings = GameSettings::Current();
   eng::GameObject* rootObject = eng::GameObject::Create("GameRoot");
   // The switches are in place before the root wakes, so its first log lines follow them.
@@ -64,9 +71,12 @@ void BuildGameScene(eng::World&) {
   ui->uiCanvas = canvas;
   BuildScreenTemplates(*eng::GameObject::Create("ScreenTemplates"), *ui);
 
-  eng::GameObject* stage = eng::GameObject::Create("Stage");
-  stage->AddComponent<CanvasController>()->uiCanvas = canvas;
-  stage->AddComponent<RoleBGControl>();
+  // The stage stands behind the screens from the start: camera, background, the character at rest.
+  eng::Prefab::Instantiate(kStagePrefab);
+  if (CanvasController* stage = CanvasController::Ins.Get()) {
+    stage->uiCanvas = canvas;
+    stage->SetScreens(std::make_shared<GameStageScreens>());
+  }
 
   eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
 }

@@ -6,6 +6,9 @@ class World;
 
 namespace parlor {
 
+// The stage of the game scene: cameras, background, the character, the tool parent, the outline.
+inline constexpr const char* kStagePrefab = "Stage/GameStage";
+
 // Builds the game scene: the root object with the build switches, and the game's managers.
 void BuildGameScene(eng::World& world);
 

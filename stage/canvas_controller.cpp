@@ -1,13 +1,243 @@
 #include "stage/canvas_controller.h"
 
 #include "ads/ad_mgr.h"
+#include "config/config_mgr.h"
+#include "config/level_config_data.h"
+#include "config/user_data_model.h"
+#include "core/audio_manager.h"
 #include "core/fun.h"
+#include "core/gui_test_mgr.h"
+#include "core/util.h"
+#include "platform/base/log.h"
+#include "platform/content/prefab.h"
+#include "platform/content/resources.h"
+#include "platform/services/pref_store.h"
+#include "stage/eye_follow.h"
+#include "stage/role_bg_control.h"
+#include "stage/tool_base.h"
 
 namespace parlor {
 
+void CanvasController::Awake() {
+  YaSingleMono<CanvasController>::Awake();
+  eng::Handle<CanvasController> self(this);
+  GUITestMgr::curLevelBasePosition = [self] {
+    CanvasController* stage = self.Get();
+    eng::GameObject* base = stage ? stage->curLevelBase.Get() : nullptr;
+    return base ? base->LocalPosition() : eng::Vec3{};
+  };
+}
+
+void CanvasController::OnDestroy() {
+  if (Ins.Get() == this || !Ins) GUITestMgr::curLevelBasePosition = nullptr;
+}
+
+StageScreens& CanvasController::Screens() {
+  static StageScreens none;
+  return screens_ ? *screens_ : none;
+}
+
+std::string CanvasController::curCharacterName() const {
+  eng::GameObject* level = curLevel.Get();
+  return level ? level->Name() : std::string();
+}
+
+const LevelConfigData* CanvasController::CurLevelRecord() const {
+  const int index = levelIndexOverride.value_or(UserDataModel::Ins().CurLevelIndex());
+  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
+  auto it = levels.find(index);
+  if (it == levels.end()) {
+    Fun::LogError("CanvasController: the level table has no level " + std::to_string(index));
+    return nullptr;
+  }
+  return &it->second;
+}
+
 void CanvasController::InitController() {
-  Fun::Log("CanvasController.InitController (stand-in): the main, home and tips screens would open here");
+  InitSound();
   AdMgr::Ins().InitAds();
+  Screens().OpenStartScreens();
+  ParseResult<CharacterDescModel> desc = CharacterDescModel::LoadPacked();
+  if (!desc.Ok()) {
+    Fun::LogError("CanvasController: the character description cannot be read: " + desc.Message());
+    return;
+  }
+  charDescModel = desc.value;
+  globalLayer.Bind(std::move(desc.value), curCharacterT);
+  globalLayer.InitTargetLayers();
+  if (const LevelConfigData* level = CurLevelRecord()) globalLayer.InitLayerShowState(*level);
+}
+
+void CanvasController::InitSound() {
+  eng::PrefStore& prefs = eng::PrefStore::Main();
+  const bool soundOn = prefs.GetInt("SoundOn", 1) == 1, musicOn = prefs.GetInt("MusicOn", 1) == 1;
+  if (AudioManager* audio = AudioManager::Ins.Get()) audio->SetSoundsOnOff(soundOn, musicOn);
+}
+
+void CanvasController::ShowCharacter() {
+  Util::ClearChild(toolParent.Get());
+  eng::GameObject* base = curLevelBase.Get();
+  if (!base) return;
+  if (eng::GameObject* parent = base->Parent())
+    for (size_t i = 0; i < parent->ChildCount(); ++i)
+      if (parent->Child(i) != base) parent->Child(i)->Destroy();
+  eng::Resources::UnloadUnused();
+  base->SetActive(true);
+  if (EyeFollow* eyes = EyeFollow::Ins.Get()) eyes->Init();
+}
+
+void CanvasController::StartGame() {
+  Screens().CloseToolSelectPanel();
+  static const std::vector<std::string> none;
+  const std::vector<std::string>& steps = charDescModel.steps ? *charDescModel.steps : none;
+  if (CurStepIndex < 0 || CurStepIndex >= static_cast<int>(steps.size())) {
+    Fun::LogError("StartGame: no accessory step " + std::to_string(CurStepIndex));
+    return;
+  }
+  const std::string& step = steps[CurStepIndex];
+  if (!eng::Resources::Exists("Tool/" + step, ".prefab.json")) {
+    Fun::LogError("StartGame: no tool template \"Tool/" + step + "\"");
+    return;
+  }
+  eng::GameObject* tool = eng::Prefab::Instantiate("Tool/" + step, toolParent.Get());
+  tool->SetPosition({0, 0, 0});
+  tool->SetLocalRotation(0);
+  tool->SetName(step);
+  if (ToolBase* base = tool->GetComponent<ToolBase>()) base->InitTool(nullptr);
+  const int count = static_cast<int>(steps.size());
+  Screens().OpenMainForStep(CurStepIndex, CurStepIndex < count - 1, CurStepIndex > 0, count == CurStepIndex + 1);
+}
+
+ToolBase* CanvasController::CreatePaintingTool(ArgTuplePtr tuple) {
+  const LevelConfigData* level = CurLevelRecord();
+  if (!level) return nullptr;
+  const std::string path = "Tool/" + level->Type;
+  if (!eng::Resources::Exists(path, ".prefab.json")) {
+    Fun::LogError("CreatePaintingTool: no tool template \"" + path + "\"");
+    return nullptr;
+  }
+  eng::GameObject* object = eng::Prefab::Instantiate(path, toolParent.Get());
+  object->SetPosition({0, 0, 0});
+  object->SetName(level->Type);
+  ToolBase* tool = object->GetComponent<ToolBase>();
+  if (!tool) {
+    Fun::LogError("CreatePaintingTool: the template \"" + path + "\" holds no tool");
+    object->Destroy();
+    return nullptr;
+  }
+  tool->InitTool(std::move(tuple));
+  return tool;
+}
+
+void CanvasController::OnPaintingDone() {
+  const LevelConfigData* level = CurLevelRecord();
+  const bool goZhuangShi = level && level->IsOpenZhuangShi == 1;
+  eng::Log::Info(std::string("Painting done: the main screen offers ") + (goZhuangShi ? "btnGoZhuangShi" : "btnGoFinishUI"));
+  Screens().ShowPaintingDoneButton(goZhuangShi);
+}
+
+eng::Tween CanvasController::MoveLevelBase(eng::Vec3 worldPos, float duration) {
+  eng::GameObject* base = curLevelBase.Get();
+  if (!base) return {};
+  baseMove_.Kill();
+  baseMove_ = eng::TweenService::Main().Move(base, worldPos, duration);
+  return baseMove_;
+}
+
+eng::Tween CanvasController::ScaleLevelBase(float scale, float duration) {
+  eng::GameObject* base = curLevelBase.Get();
+  if (!base) return {};
+  baseScale_.Kill();
+  baseScale_ = eng::TweenService::Main().Scale(base, scale, duration);
+  return baseScale_;
+}
+
+void CanvasController::SetLevelBaseRest(float scale, eng::Vec3 worldPos, bool active) {
+  eng::GameObject* base = curLevelBase.Get();
+  if (!base) return;
+  eng::TweenService::Main().KillTweensOf(base);
+  baseMove_ = {};
+  baseScale_ = {};
+  base->SetLocalScale({scale, scale, scale});
+  base->SetPosition(worldPos);
+  base->SetActive(active);
+}
+
+void CanvasController::ResetCamera(float scale, std::function<void()> callback, float duration, eng::Vec3 pos) {
+  eng::GameObject* base = curLevelBase.Get();
+  if (!base) return;
+  if (base->LocalScale() == eng::Vec3{scale, scale, scale} && base->Position() == pos) {
+    if (callback) callback();
+    return;
+  }
+  ScaleLevelBase(scale, duration);
+  MoveLevelBase(pos, duration).OnComplete([callback = std::move(callback)] {
+    if (callback) callback();
+  });
+}
+
+bool CanvasController::IsHaveNoPermission(int nidx) const {
+  for (size_t i = static_cast<size_t>(std::max(nidx, 0)); i < allPermissionArray.size(); ++i)
+    if (!checkPermission || !checkPermission(allPermissionArray[i])) return true;
+  return false;
+}
+
+void CanvasController::ClearStageForNextLevel() {
+  SetLevelBaseRest(kHomeScale, {0, 0, 0}, false);
+  if (const LevelConfigData* level = CurLevelRecord()) globalLayer.InitLayerShowState(*level);
+  Screens().CloseToolSelectPanel();
+  Util::ClearChild(toolParent.Get());
+  ToolBase::ClearDotLineRect();
+  if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->CancelBGImage();
+}
+
+void CanvasController::OnBackToMain() {
+  ClearStageForNextLevel();
+  Screens().OpenHomePage();
+}
+
+void CanvasController::SetCharUnlocked(const std::string& charName) {
+  eng::PrefStore::Main().SetInt(charName + "_finished", 1);
+  eng::PrefStore::Main().Save();
+}
+
+}  // namespace parlor
+
+namespace parlor {
+namespace {
+
+template <class T>
+void Bind(eng::PrefabLinker& linker, eng::GameObject& node, const eng::Prefab::Json& f, const char* key,
+          eng::Handle<T>& field) {
+  if (!f.contains(key)) return;
+  linker.Later(&node, f[key].get<std::string>(), [&field](eng::GameObject* o) {
+    if constexpr (std::is_same_v<T, eng::GameObject>) field = o;
+    else field = o->GetComponent<T>();
+  });
+}
+
+}  // namespace
+
+void CanvasController::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent("CanvasController", [](eng::GameObject& node, const eng::Prefab::Json& f,
+                                                        eng::PrefabLinker& linker) {
+    auto* c = node.AddComponent<CanvasController>();
+    Bind(linker, node, f, "uiCamera", c->uiCamera);
+    Bind(linker, node, f, "captureCamera", c->captureCamera);
+    Bind(linker, node, f, "mainCamera", c->mainCamera);
+    Bind(linker, node, f, "toolParent", c->toolParent);
+    Bind(linker, node, f, "dotLineRect", c->dotLineRect);
+    Bind(linker, node, f, "uiCanvas", c->uiCanvas);
+    Bind(linker, node, f, "RayMask", c->RayMask);
+    Bind(linker, node, f, "curCharacterT", c->curCharacterT);
+    Bind(linker, node, f, "curLevel", c->curLevel);
+    Bind(linker, node, f, "curLevelBase", c->curLevelBase);
+    Bind(linker, node, f, "curSquareMask", c->curSquareMask);
+    Bind(linker, node, f, "curSquare", c->curSquare);
+    Bind(linker, node, f, "mCamera", c->mCamera);
+    Bind(linker, node, f, "mPoint", c->mPoint);
+    Bind(linker, node, f, "mTutorial", c->mTutorial);
+  });
 }
 
 }  // namespace parlor

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "platform/content/prefab.h"
 #include "platform/services/file_system.h"
 #include "platform/base/json.h"
 #include "platform/base/json_field_reader.h"
@@ -148,6 +149,23 @@ CharacterRig CharacterRigBuilder::BuildFromText(eng::GameObject* parent, const s
   }
   for (size_t i = 0; i < entries.size(); ++i) objects[i]->SetActive(entries[i].visible);
   return rig;
+}
+
+void CharacterRigBuilder::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent("CharacterRig", [](eng::GameObject& node, const eng::Prefab::Json& f,
+                                                    eng::PrefabLinker&) {
+    std::string error;
+    CharacterRig rig = Build(&node, LayersPath(), error);
+    if (!rig.levelBase) throw std::runtime_error("the character rig cannot be built: " + error);
+    const float rootScale = f.value("rootScale", 1.f), baseScale = f.value("baseScale", 1.f);
+    eng::Vec3 offset;
+    if (auto it = f.find("offset"); it != f.end() && it->is_array() && it->size() >= 2)
+      offset = {(*it)[0].get<float>(), (*it)[1].get<float>(), 0};
+    rig.level->SetLocalPosition(offset);
+    rig.characterRoot->SetLocalScale({rootScale, rootScale, 1});
+    rig.levelBase->SetLocalScale({baseScale, baseScale, baseScale});
+    rig.levelBase->SetActive(f.value("baseActive", true));
+  });
 }
 
 }  // namespace parlor

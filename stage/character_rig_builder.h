@@ -27,6 +27,10 @@ class CharacterRigBuilder {
   // Builds under `parent` (or as a new root). A missing or broken list gives an empty rig and an error;
   // a picture that cannot be read is logged and drawn as a placeholder.
   static CharacterRig Build(eng::GameObject* parent, const std::string& layersPath, std::string& error);
+  // The prefab component "CharacterRig": builds the packed rig under its node, the character at
+  // "offset" inside the level base and her root scaled by "rootScale", the base at its home rest
+  // (scale "baseScale", inactive).
+  static void RegisterPrefabType();
   static CharacterRig BuildFromText(eng::GameObject* parent, const std::string& layersText, const std::string& file,
                                     std::string& error);
 };

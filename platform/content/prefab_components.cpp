@@ -86,7 +86,8 @@ void PrefabComponents::RegisterAll(std::map<std::string, Prefab::Factory>& f) {
     auto* img = o.AddComponent<UiImage>();
     if (j.contains("sprite")) img->SetSprite(LoadSpriteRef(j["sprite"].get<std::string>()));
     img->SetColor(Col(j, "color", Color::White()));
-    img->SetType(Choice(j, "type", kImageTypes, UiImage::Type::Simple));
+    // "type" names the component, so the image's own type is "imageType".
+    img->SetType(Choice(j, "imageType", kImageTypes, UiImage::Type::Simple));
     img->SetFillAmount(j.value("fillAmount", 1.f));
     img->SetFillMethod(Choice(j, "fillMethod", kFillMethods, UiImage::FillMethod::Horizontal));
     img->SetFillOrigin(Choice(j, "fillOrigin", kFillOrigins, UiImage::FillOrigin::Start));

@@ -1,0 +1,61 @@
+#include "screens/game_stage_screens.h"
+
+#include "core/ui_mgr.h"
+#include "screens/guide_panel_ui.h"
+#include "screens/home_page_ui.h"
+#include "screens/main_ui.h"
+#include "screens/steps_description_ui.h"
+#include "screens/tips_mgr_ui.h"
+#include "screens/tool_select_panel.h"
+
+namespace parlor {
+namespace {
+
+UIMgr* Screens() { return UIMgr::Ins.Get(); }
+
+}  // namespace
+
+void GameStageScreens::OpenStartScreens() {
+  if (UIMgr* ui = Screens()) {
+    ui->OnOpen<MainUI>();
+    ui->OnOpen<HomePageUI>();
+    ui->OnOpen<TipsMgrUI>();
+  }
+}
+
+void GameStageScreens::OpenHomePage() {
+  if (UIMgr* ui = Screens()) ui->OnOpen<HomePageUI>();
+}
+
+void GameStageScreens::CloseToolSelectPanel() {
+  if (UIMgr* ui = Screens()) ui->OnClose<ToolSelectPanel>();
+}
+
+void GameStageScreens::OpenMainForStep(int stepIndex, bool, bool, bool) {
+  (void)stepIndex;
+  if (UIMgr* ui = Screens()) ui->OnOpen<MainUI>();
+}
+
+void GameStageScreens::ShowPaintingDoneButton(bool) {
+  if (UIMgr* ui = Screens()) ui->OnOpen<MainUI>();
+}
+
+void GameStageScreens::OpenStepsDescription(const std::string& text) {
+  if (UIMgr* ui = Screens()) ui->OnOpen<StepsDescriptionUI>(MakeArgs(text));
+}
+
+void GameStageScreens::OpenGuidePanel(const std::string& kind) {
+  if (UIMgr* ui = Screens()) ui->OnOpen<GuidePanelUI>(MakeArgs(kind));
+}
+
+void GameStageScreens::CloseGuidePanel() {
+  if (UIMgr* ui = Screens()) ui->OnClose<GuidePanelUI>();
+}
+
+bool GameStageScreens::GuidePanelOpen() const {
+  UIMgr* ui = Screens();
+  GuidePanelUI* panel = ui ? ui->GetUI<GuidePanelUI>() : nullptr;
+  return panel && panel->activeSelf();
+}
+
+}  // namespace parlor

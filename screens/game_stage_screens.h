@@ -1,0 +1,20 @@
+#pragma once
+#include "stage/stage_screens.h"
+
+namespace parlor {
+
+// The game's screens answering the stage: through the screen manager, by screen type.
+class GameStageScreens : public StageScreens {
+ public:
+  void OpenStartScreens() override;
+  void OpenHomePage() override;
+  void CloseToolSelectPanel() override;
+  void OpenMainForStep(int stepIndex, bool btnNextStep, bool btnLastStep, bool btnGoFinishUI) override;
+  void ShowPaintingDoneButton(bool btnGoZhuangShi) override;
+  void OpenStepsDescription(const std::string& text) override;
+  void OpenGuidePanel(const std::string& kind) override;
+  void CloseGuidePanel() override;
+  bool GuidePanelOpen() const override;
+};
+
+}  // namespace parlor
