@@ -57,6 +57,7 @@ void CanvasController::InitController() {
   InitSound();
   AdMgr::Ins().InitAds();
   Screens().OpenStartScreens();
+  Fun::Log("CanvasController.InitController: the main screen, the home page and the tips are open");
   ParseResult<CharacterDescModel> desc = CharacterDescModel::LoadPacked();
   if (!desc.Ok()) {
     Fun::LogError("CanvasController: the character description cannot be read: " + desc.Message());

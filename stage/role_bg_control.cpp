@@ -39,6 +39,7 @@ void RoleBGControl::OnInit() {
   CanvasController* stage = CanvasController::Ins.Get();
   eng::Camera* camera = stage ? stage->mainCamera.Get() : nullptr;
   Tint(camera ? camera->Background() : eng::Color::White());
+  Fun::Log("RoleBGControl.OnInit: the background takes the stage camera's colour");
 }
 
 void RoleBGControl::SetCurBgColor(eng::Color color) {

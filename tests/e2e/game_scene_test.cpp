@@ -73,7 +73,7 @@ TEST_F(GameSceneTest, StartsWithTheConfigurationParsedAndEveryScreenOpensAndClos
   EXPECT_TRUE(config.allTaskData);
   EXPECT_GE(config.levelConfigDatas.size(), 12u);
   EXPECT_EQ(GPLocalizeMgr::Ins->GetLocalizedValue("ID_105"), "Start");
-  EXPECT_EQ(UIMgr::Ins->LiveCount(), 0u) << "screens are made when first opened";
+  EXPECT_EQ(UIMgr::Ins->LiveCount(), 3u) << "the stage opens the main screen, the home page and the tips";
 
   OpenAndClose<MainUI>(true);
   OpenAndClose<ToolSelectPanel>(true);

@@ -58,9 +58,9 @@ TEST_F(StartupTest, TheStartUpStepsRunInOrderInEveryLanguage) {
                                   "Start-up: configuration loaded; texts in " + c.lang,
                                   c.start,
                                   "Start-up: UIMgr.OnInit registered the screen templates",
-                                  "CanvasController.InitController (stand-in): the main, home and tips screens would open here",
+                                  "CanvasController.InitController: the main screen, the home page and the tips are open",
                                   "AntiAddictionMgr.CheckCertification (stand-in)",
-                                  "RoleBGControl.OnInit (stand-in)",
+                                  "RoleBGControl.OnInit",
                                   "Start-up: done",
                                   "ran headless",
                               });
