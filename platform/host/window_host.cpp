@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/services/device_info.h"
 #include "platform/services/sdl_libraries.h"
 
 namespace eng {
@@ -58,6 +59,7 @@ bool WindowHost::PollEvents() {
   SDL_GetWindowSize(window_, &units_w, &units_h);
   SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
   input_.SetWindowSize(units_w, units_h, pixels_w, pixels_h);
+  DeviceInfo::SetScreenSize(pixels_w, pixels_h);
   SDL_Event event;
   if (!input_.Focused() && !input_.Closed() && SDL_WaitEventTimeout(&event, kUnfocusedWaitMs)) Handle(event);
   while (!input_.Closed() && SDL_PollEvent(&event)) Handle(event);

@@ -20,6 +20,7 @@ struct DeviceState {
   int qualityLevel = DeviceInfo::kQualityLevels - 1;
   int targetFrameRate = 60;
   std::string graphics = "CPU";
+  int screenWidth = 1440, screenHeight = 2560;
 };
 
 DeviceState& State() {
@@ -145,6 +146,14 @@ void DeviceInfo::SetTargetFrameRate(int framesPerSecond) { State().targetFrameRa
 
 std::string DeviceInfo::GraphicsInterfaceName() { return State().graphics; }
 void DeviceInfo::SetGraphicsInterfaceName(std::string name) { State().graphics = std::move(name); }
+
+int DeviceInfo::ScreenWidth() { return State().screenWidth; }
+int DeviceInfo::ScreenHeight() { return State().screenHeight; }
+void DeviceInfo::SetScreenSize(int width, int height) {
+  if (width <= 0 || height <= 0) return;
+  State().screenWidth = width;
+  State().screenHeight = height;
+}
 
 void DeviceInfo::Reset() { State() = DeviceState{}; }
 

@@ -38,6 +38,11 @@ class DeviceInfo {
   static int TargetFrameRate();
   static void SetTargetFrameRate(int framesPerSecond);
 
+  // The screen's drawn size in pixels: the window's, once the host has one; the reference canvas before.
+  static int ScreenWidth();
+  static int ScreenHeight();
+  static void SetScreenSize(int width, int height);
+
   static std::string GraphicsInterfaceName();
   static void SetGraphicsInterfaceName(std::string name);
 

@@ -27,6 +27,7 @@ struct Dirs {
   std::mutex mutex;
   std::string assets;
   std::string data;
+  std::string cache;
 };
 
 Dirs& Overrides() {
@@ -49,6 +50,13 @@ std::string DefaultDataDir() {
     return (fs::temp_directory_path() / "palette-parlor").string();
   }
   return home + "/.local/share/palette-parlor";
+}
+
+std::string DefaultCacheDir() {
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/palette-parlor";
+  std::string home = HomeDir();
+  if (home.empty()) return (fs::temp_directory_path() / "palette-parlor-cache").string();
+  return home + "/.cache/palette-parlor";
 }
 
 bool Fail(const char* what, const std::string& path, int error) {
@@ -152,9 +160,22 @@ void FileSystem::SetDataDir(std::string path) {
   dirs.data = std::move(path);
 }
 
+std::string FileSystem::CacheDir() {
+  Dirs& dirs = Overrides();
+  std::lock_guard lock(dirs.mutex);
+  return dirs.cache.empty() ? DefaultCacheDir() : dirs.cache;
+}
+
+void FileSystem::SetCacheDir(std::string path) {
+  Dirs& dirs = Overrides();
+  std::lock_guard lock(dirs.mutex);
+  dirs.cache = std::move(path);
+}
+
 void FileSystem::ResetDirs() {
   SetAssetsDir({});
   SetDataDir({});
+  SetCacheDir({});
 }
 
 std::optional<std::string> FileSystem::SafeJoin(std::string_view folder, std::string_view relative) {

@@ -19,7 +19,11 @@ class FileSystem {
   // ~/.local/share/palette-parlor, unless overridden (the app's --data-dir). Not created here.
   static std::string DataDir();
   static void SetDataDir(std::string path);
-  // Forgets both overrides.
+  // The folder for files that may be thrown away: $XDG_CACHE_HOME/palette-parlor, else
+  // ~/.cache/palette-parlor, unless overridden. Not created here.
+  static std::string CacheDir();
+  static void SetCacheDir(std::string path);
+  // Forgets every override.
   static void ResetDirs();
 
   // Joins a relative path that came from outside under a folder. Refuses empty, absolute or ".."
