@@ -1,24 +1,41 @@
 #include "ads/ad_mgr.h"
 
+#include <algorithm>
+
+#include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
+#include "config/config_mgr.h"
 #include "config/user_data_model.h"
+#include "core/fun.h"
 #include "core/game_settings.h"
 #include "core/util.h"
+#include "platform/scene/game_time.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/pref_store.h"
+#include "sdk/ads_manager.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
 #include "sdk/pelora_analytics.h"
 
 namespace parlor {
+namespace {
+
+// A reaction that only writes its debug line.
+AdsManager::Event::Handler DebugLog(const char* line) {
+  return [line] { Fun::Log(line); };
+}
+
+}  // namespace
+
+AdMgr::AdMgr() : clock_([] { return eng::Time::Now(); }) {}
 
 void AdMgr::InitAds() {
   const GameSettings& settings = GameSettings::Current();
   PeloraAnalytics::InitPeloraAnalytics(settings.analyticsProjectName, settings.analyticsAppKey,
                                        settings.analyticsServerUrl);
   Analytics::InitShuShuSDK(settings.analyticsAppKey);
-  // The ads bridge starts here once it is part of the game.
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->Init();
   auto& prefs = eng::PrefStore::Main();
   if (!prefs.HasKey("FirstEnter")) {
     TGAEvent::TrackUserUpdateProperty(EventCatalogue::kInDate, Util::DateTimeFormat(eng::LocalClock::Now()));
@@ -29,5 +46,63 @@ void AdMgr::InitAds() {
   UserDataModel::Ins().UpdateAllLoginDates();
   TGAEvent::TrackUserUpdateProperty(EventCatalogue::kLoadingDays, static_cast<int>(UserDataModel::Ins().GetAllLoginDates().size()));
 }
+
+void AdMgr::InitAdsCallback() {
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads) {
+    Fun::LogWarning("AdMgr: no ads manager in the scene; the game hears no ad events");
+    return;
+  }
+  ads->onBannerLoadedFailed += DebugLog("Banner加载失败");
+  ads->onBannerImpression += DebugLog("banner展示成功");
+  ads->onBannerClick += DebugLog("Banner点击");
+  ads->onInterstitialOpen += DebugLog("Interstitial 打开");
+  ads->onInterstitialLoaded += DebugLog("Interstitial载入成功");
+  ads->onInterstitialClose += [this] { OnInterstitialClose(); };
+  ads->onRewardOpen += DebugLog("onRewardOpen");
+  ads->onRewardLoaded += DebugLog("onRewardLoaded");
+  ads->onRewardComplete += [] {
+    Fun::Log("onRewardComplete");
+    DaDianEventMgr::LogRewardVideoCallback();
+  };
+  ads->onInitAdsSucceed += DebugLog("onInitAdsSucceed");
+}
+
+void AdMgr::OnInterstitialClose() {
+  Fun::Log("onInterstitialClose!!!");
+  DaDianEventMgr::LogShowInterCallback();
+  PreInterTime = Now();
+}
+
+bool AdMgr::CheckShowInterConfig() {
+  const ConfigMgr& config = ConfigMgr::Ins();
+  if (!config.configModel || config.configModel->showInter == 0) return false;
+  if (PreInterTime && Now() - *PreInterTime < config.configModel->interTimeInterval) return false;
+  auto level = config.levelConfigDatas.find(UserDataModel::Ins().CurLevelIndex());
+  if (level == config.levelConfigDatas.end()) return false;
+  const std::vector<int>& steps = level->second.InterAdPos;
+  return std::find(steps.begin(), steps.end(), DaDianEventMgr::CurStepIndex()) != steps.end();
+}
+
+void AdMgr::ShowBanner() {
+  const auto& model = ConfigMgr::Ins().configModel;
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads || !model || model->showBanner <= 0) return;
+  ads->ShowBanner(model->bannerPos != "bottom");
+}
+
+void AdMgr::HideBanner() {
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->HideBanenr();
+}
+
+bool AdMgr::ShowInterstitial() {
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads || !ads->IsAvailableInterstitial()) return false;
+  ads->ShowInterstitial(AdsManager::kMainGameScene);
+  DaDianEventMgr::LogShouldShowInter();
+  return true;
+}
+
+bool AdMgr::OnMakeupStepStart() { return CheckShowInterConfig() && ShowInterstitial(); }
 
 }  // namespace parlor

@@ -13,11 +13,10 @@ std::function<int()>& StepIndexSource() {
 }
 
 int CurLevelIndex() { return UserDataModel::Ins().CurLevelIndex(); }
-int CurStepIndex() { return StepIndexSource() ? StepIndexSource()() : 0; }
 
 void LogInterstitialEvent(const char* eventName) {
   DaDianEventMgr::LogCustomEvent(eventName, EventCatalogue::kLevelId, CurLevelIndex(), EventCatalogue::kStep2,
-                                 CurStepIndex() - 1);
+                                 DaDianEventMgr::CurStepIndex() - 1);
 }
 
 }  // namespace
@@ -52,6 +51,8 @@ void DaDianEventMgr::LogRewardVideoCallback() {
   player.SetTotalRewardNum(total);
   Analytics::SetThinkUser(PropertyMap{{EventCatalogue::kRewardNum, total}});
 }
+
+int DaDianEventMgr::CurStepIndex() { return StepIndexSource() ? StepIndexSource()() : 0; }
 
 void DaDianEventMgr::SetCurStepIndexSource(std::function<int()> source) { StepIndexSource() = std::move(source); }
 

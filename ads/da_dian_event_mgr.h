@@ -28,6 +28,7 @@ class DaDianEventMgr {
 
   // Where the stage controller's current step index is read from; until set it reads 0.
   static void SetCurStepIndexSource(std::function<int()> source);
+  static int CurStepIndex();
 };
 
 }  // namespace parlor

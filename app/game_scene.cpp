@@ -26,6 +26,7 @@
 #include "stage/eye_follow.h"
 #include "stage/stage_prefab_types.h"
 #include "stage/role_bg_control.h"
+#include "sdk/ads_manager.h"
 #include "verification/anti_addiction_mgr.h"
 
 namespace parlor {
@@ -57,6 +58,9 @@ void BuildGameScene(eng::World&) {
   root->loadLocal = settings.loadLocal;
   root->SetStartupSteps(&GameStartup::Steps);
   rootObject->SetActive(true);
+
+  // The door to the native ad manager comes before the managers that subscribe to it.
+  eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
 
   eng::GameObject* canvas = eng::GameObject::Create("Canvas");
   canvas->AddComponent<eng::Canvas>();

@@ -55,6 +55,7 @@ const LevelConfigData* CanvasController::CurLevelRecord() const {
 
 void CanvasController::InitController() {
   InitSound();
+  AdMgr::Ins().InitAdsCallback();
   AdMgr::Ins().InitAds();
   Screens().OpenStartScreens();
   Fun::Log("CanvasController.InitController: the main screen, the home page and the tips are open");

@@ -1,0 +1,100 @@
+// The rewarded-video handshake of one owner: settled by the first outcome, one request at a time, and
+// nothing left subscribed once it settles or its owner is gone.
+#include <gtest/gtest.h>
+
+#include "ads/reward_video_offer.h"
+#include "ads_fixture.h"
+
+namespace parlor {
+namespace {
+
+using testing::AdsTest;
+
+class RewardVideoOfferTest : public AdsTest {
+ protected:
+  // How many handlers the reward events hold in all.
+  std::size_t Subscribed() const {
+    return ads->onRewardComplete.Count() + ads->onRewardInterrupt.Count() + ads->onRewardLoadFialed.Count() +
+           ads->onRewardPlayError.Count();
+  }
+};
+
+TEST_F(RewardVideoOfferTest, TheFirstOutcomeSettlesTheRequestAndLaterMessagesChangeNothing) {
+  struct Case {
+    std::vector<const char*> messages;
+    const char* outcome;
+  };
+  const std::vector<Case> cases = {
+      {{"REWARD_COMPLETE", "REWARD_CLOSE"}, "rewarded"},
+      {{"REWARD_CLOSE", "REWARD_COMPLETE"}, "not rewarded"},
+      {{"REWARD_FAILED"}, "not rewarded"},
+      {{"REWARD_PLAY_ERROR", "REWARD_COMPLETE"}, "not rewarded"},
+      {{"REWARD_OPEN", "REWARD_CLICK", "REWARD_COMPLETE"}, "rewarded"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.messages.front());
+    RewardVideoOffer offer;
+    std::vector<std::string> outcomes;
+    host->Take();
+    ASSERT_TRUE(offer.Request([&] { outcomes.push_back("rewarded"); }, [&] { outcomes.push_back("not rewarded"); }));
+    EXPECT_EQ(host->Take(), (std::vector<std::string>{"hasRewardVideo", "showRewardVideo MainGame"}));
+    for (const char* message : c.messages) Message(message);
+    EXPECT_EQ(outcomes, std::vector<std::string>{c.outcome});
+    EXPECT_FALSE(offer.Pending());
+    EXPECT_EQ(Subscribed(), 0u);
+  }
+}
+
+TEST_F(RewardVideoOfferTest, PressesWhilePendingOrWithoutAVideoAreIgnored) {
+  RewardVideoOffer offer;
+  int rewarded = 0;
+  host->rewardReady = false;
+  EXPECT_FALSE(offer.Request([&] { ++rewarded; }, {}));
+  EXPECT_EQ(host->Take(), std::vector<std::string>{"hasRewardVideo"});
+  EXPECT_EQ(Subscribed(), 0u);
+
+  host->rewardReady = true;
+  EXPECT_TRUE(offer.Request([&] { ++rewarded; }, {}));
+  EXPECT_FALSE(offer.Request([&] { rewarded += 100; }, {}));
+  EXPECT_EQ(host->Take(), (std::vector<std::string>{"hasRewardVideo", "showRewardVideo MainGame"}));
+  Message("REWARD_COMPLETE");
+  EXPECT_EQ(rewarded, 1);
+  // Settled: the owner may ask again.
+  EXPECT_TRUE(offer.Request([&] { ++rewarded; }, {}));
+}
+
+TEST_F(RewardVideoOfferTest, AnOwnerGoneBeforeTheMessageHearsNothing) {
+  auto offer = std::make_unique<RewardVideoOffer>();
+  bool heard = false;
+  ASSERT_TRUE(offer->Request([&] { heard = true; }, [&] { heard = true; }));
+  offer.reset();
+  EXPECT_EQ(Subscribed(), 0u);
+  Message("REWARD_COMPLETE");
+  EXPECT_FALSE(heard);
+
+  // Two owners waiting on the same video: the first to hear it destroys the second, which must then
+  // not be called from the event already under way.
+  auto first = std::make_unique<RewardVideoOffer>();
+  auto second = std::make_unique<RewardVideoOffer>();
+  int calls = 0;
+  ASSERT_TRUE(first->Request([&] { ++calls; second.reset(); }, {}));
+  ASSERT_TRUE(second->Request([&] { ++calls; }, {}));
+  Message("REWARD_COMPLETE");
+  EXPECT_EQ(calls, 1);
+  first.reset();
+  EXPECT_EQ(Subscribed(), 0u);
+}
+
+TEST_F(RewardVideoOfferTest, TheAdsManagerGoingFirstLeavesTheOfferSafe) {
+  RewardVideoOffer offer;
+  ASSERT_TRUE(offer.Request({}, {}));
+  ads->gameObject()->Destroy();
+  Frames(1);
+  offer.Cancel();
+  EXPECT_FALSE(offer.Pending());
+  EXPECT_FALSE(RewardVideoOffer::IsAvailable());
+  EXPECT_FALSE(offer.Request({}, {}));
+}
+
+}  // namespace
+}  // namespace parlor
