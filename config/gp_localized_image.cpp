@@ -4,7 +4,7 @@
 #include "core/fun.h"
 #include "platform/scene/game_object.h"
 #include "platform/content/prefab.h"
-#include "platform/content/prefab_components.h"
+#include "platform/render/asset_refs.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 
@@ -26,12 +26,13 @@ void GPLocalizedImage::Start() {
 }
 
 void GPLocalizedImage::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("GPLocalizedImage", [](eng::GameObject& node, const eng::Prefab::Json& fields,
+  eng::Prefab::RegisterComponent("GPLocalizedImage", [](eng::GameObject& node, eng::JsonFieldReader& fields,
                                                         eng::PrefabLinker&) {
     auto* localized = node.AddComponent<GPLocalizedImage>();
     auto sprite = [&](const char* name) -> eng::SpritePtr {
-      auto it = fields.find(name);
-      return it != fields.end() && it->is_string() ? eng::PrefabComponents::LoadSpriteRef(it->get<std::string>()) : nullptr;
+      std::string ref;
+      fields.Read(name, ref);
+      return ref.empty() ? nullptr : eng::AssetRefs::LoadSprite(ref);
     };
     localized->cnImg = sprite("cnImg");
     localized->enImg = sprite("enImg");

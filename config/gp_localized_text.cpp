@@ -21,10 +21,9 @@ void GPLocalizedText::Start() {
 }
 
 void GPLocalizedText::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("GPLocalizedText", [](eng::GameObject& node, const eng::Prefab::Json& fields,
+  eng::Prefab::RegisterComponent("GPLocalizedText", [](eng::GameObject& node, eng::JsonFieldReader& fields,
                                                        eng::PrefabLinker&) {
-    auto* localized = node.AddComponent<GPLocalizedText>();
-    if (auto it = fields.find("key"); it != fields.end() && it->is_string()) localized->key = it->get<std::string>();
+    fields.Read("key", node.AddComponent<GPLocalizedText>()->key);
   });
 }
 

@@ -6,7 +6,7 @@
 namespace parlor {
 
 void EmptyRaycast::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("EmptyRaycast", [](eng::GameObject& node, const eng::Prefab::Json&, eng::PrefabLinker&) {
+  eng::Prefab::RegisterComponent("EmptyRaycast", [](eng::GameObject& node, eng::JsonFieldReader&, eng::PrefabLinker&) {
     node.AddComponent<EmptyRaycast>();
   });
 }

@@ -209,10 +209,9 @@ namespace parlor {
 namespace {
 
 template <class T>
-void Bind(eng::PrefabLinker& linker, eng::GameObject& node, const eng::Prefab::Json& f, const char* key,
+void Bind(eng::PrefabLinker& linker, eng::GameObject& node, eng::JsonFieldReader& f, const char* key,
           eng::Handle<T>& field) {
-  if (!f.contains(key)) return;
-  linker.Later(&node, f[key].get<std::string>(), [&field](eng::GameObject* o) {
+  linker.Reference(&node, f, key, [&field](eng::GameObject* o) {
     if constexpr (std::is_same_v<T, eng::GameObject>) field = o;
     else field = o->GetComponent<T>();
   });
@@ -221,7 +220,7 @@ void Bind(eng::PrefabLinker& linker, eng::GameObject& node, const eng::Prefab::J
 }  // namespace
 
 void CanvasController::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("CanvasController", [](eng::GameObject& node, const eng::Prefab::Json& f,
+  eng::Prefab::RegisterComponent("CanvasController", [](eng::GameObject& node, eng::JsonFieldReader& f,
                                                         eng::PrefabLinker& linker) {
     auto* c = node.AddComponent<CanvasController>();
     Bind(linker, node, f, "uiCamera", c->uiCamera);

@@ -152,19 +152,25 @@ CharacterRig CharacterRigBuilder::BuildFromText(eng::GameObject* parent, const s
 }
 
 void CharacterRigBuilder::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("CharacterRig", [](eng::GameObject& node, const eng::Prefab::Json& f,
+  eng::Prefab::RegisterComponent("CharacterRig", [](eng::GameObject& node, eng::JsonFieldReader& f,
                                                     eng::PrefabLinker&) {
     std::string error;
     CharacterRig rig = Build(&node, LayersPath(), error);
-    if (!rig.levelBase) throw std::runtime_error("the character rig cannot be built: " + error);
-    const float rootScale = f.value("rootScale", 1.f), baseScale = f.value("baseScale", 1.f);
-    eng::Vec3 offset;
-    if (auto it = f.find("offset"); it != f.end() && it->is_array() && it->size() >= 2)
-      offset = {(*it)[0].get<float>(), (*it)[1].get<float>(), 0};
-    rig.level->SetLocalPosition(offset);
+    if (!rig.levelBase) {
+      f.AddFault("", "the character rig cannot be built: " + error);
+      return;
+    }
+    float rootScale = 1, baseScale = 1;
+    eng::Vec2 offset;
+    bool baseActive = true;
+    f.Read("rootScale", rootScale);
+    f.Read("baseScale", baseScale);
+    f.Read("offset", offset);
+    f.Read("baseActive", baseActive);
+    rig.level->SetLocalPosition({offset.x, offset.y, 0});
     rig.characterRoot->SetLocalScale({rootScale, rootScale, 1});
     rig.levelBase->SetLocalScale({baseScale, baseScale, baseScale});
-    rig.levelBase->SetActive(f.value("baseActive", true));
+    rig.levelBase->SetActive(baseActive);
   });
 }
 

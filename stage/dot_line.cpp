@@ -73,15 +73,13 @@ void DotLine::InitFromBoxCollider(const eng::GameObject& target, eng::Vec3 offse
 }
 
 void DotLine::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("DotLine", [](eng::GameObject& node, const eng::Prefab::Json& f, eng::PrefabLinker&) {
+  eng::Prefab::RegisterComponent("DotLine", [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker&) {
     auto* line = node.AddComponent<DotLine>();
-    line->width = f.value("width", line->width);
-    if (auto it = f.find("color"); it != f.end() && it->is_array() && it->size() >= 3)
-      line->color = {(*it)[0].get<float>(), (*it)[1].get<float>(), (*it)[2].get<float>(),
-                     it->size() > 3 ? (*it)[3].get<float>() : 1.f};
-    line->dash = f.value("dash", line->dash);
-    line->gap = f.value("gap", line->gap);
-    line->sortingOrder = f.value("sortingOrder", line->sortingOrder);
+    f.Read("width", line->width);
+    f.Read("color", line->color);
+    f.Read("dash", line->dash);
+    f.Read("gap", line->gap);
+    f.Read("sortingOrder", line->sortingOrder);
   });
 }
 

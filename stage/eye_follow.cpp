@@ -37,21 +37,20 @@ void EyeFollow::FixedUpdate() {
 }
 
 void EyeFollow::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("EyeFollow", [](eng::GameObject& node, const eng::Prefab::Json& f,
+  eng::Prefab::RegisterComponent("EyeFollow", [](eng::GameObject& node, eng::JsonFieldReader& f,
                                                  eng::PrefabLinker& linker) {
     auto* eyes = node.AddComponent<EyeFollow>();
-    if (auto it = f.find("centerPos"); it != f.end() && it->is_array() && it->size() >= 2)
-      eyes->centerPos = {(*it)[0].get<float>(), (*it)[1].get<float>(), 0};
-    if (f.contains("leftEye"))
-      linker.Later(&node, f["leftEye"].get<std::string>(), [eyes](eng::GameObject* o) {
-        eyes->leftEye = o;
-        eyes->leftEyeOriPos = o->LocalPosition();
-      });
-    if (f.contains("rightEye"))
-      linker.Later(&node, f["rightEye"].get<std::string>(), [eyes](eng::GameObject* o) {
-        eyes->rightEye = o;
-        eyes->rightEyeOriPos = o->LocalPosition();
-      });
+    eng::Vec2 center = eyes->centerPos.xy();
+    f.Read("centerPos", center);
+    eyes->centerPos = {center.x, center.y, 0};
+    linker.Reference(&node, f, "leftEye", [eyes](eng::GameObject* o) {
+      eyes->leftEye = o;
+      eyes->leftEyeOriPos = o->LocalPosition();
+    });
+    linker.Reference(&node, f, "rightEye", [eyes](eng::GameObject* o) {
+      eyes->rightEye = o;
+      eyes->rightEyeOriPos = o->LocalPosition();
+    });
   });
 }
 

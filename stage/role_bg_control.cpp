@@ -97,15 +97,13 @@ void RoleBGControl::ChangeBGByIndex(int imgIndex) {
 }
 
 void RoleBGControl::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("RoleBGControl", [](eng::GameObject& node, const eng::Prefab::Json& f,
+  eng::Prefab::RegisterComponent("RoleBGControl", [](eng::GameObject& node, eng::JsonFieldReader& f,
                                                      eng::PrefabLinker& linker) {
     auto* bg = node.AddComponent<RoleBGControl>();
-    if (f.contains("imgRoleBG"))
-      linker.Later(&node, f["imgRoleBG"].get<std::string>(),
-                   [bg](eng::GameObject* o) { bg->imgRoleBG = o->GetComponent<eng::SpriteRenderer>(); });
-    if (f.contains("bgSnowflakeParticle"))
-      linker.Later(&node, f["bgSnowflakeParticle"].get<std::string>(),
-                   [bg](eng::GameObject* o) { bg->bgSnowflakeParticle = o->GetComponent<eng::ParticleEffect>(); });
+    linker.Reference(&node, f, "imgRoleBG",
+                     [bg](eng::GameObject* o) { bg->imgRoleBG = o->GetComponent<eng::SpriteRenderer>(); });
+    linker.Reference(&node, f, "bgSnowflakeParticle",
+                     [bg](eng::GameObject* o) { bg->bgSnowflakeParticle = o->GetComponent<eng::ParticleEffect>(); });
   });
 }
 

@@ -5,36 +5,20 @@
 #include <vector>
 
 #include "platform/base/json.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/prefab_linker.h"
 
 namespace eng {
 
 class GameObject;
 
-// Ties a component's reference fields to other nodes once the whole tree exists. Paths are relative to
-// the node that holds the component: "Icon/Lock" goes down, ".." up, "." is the node itself.
-class PrefabLinker {
- public:
-  void Later(GameObject* from, std::string path, std::function<void(GameObject*)> bind);
-  // Runs every binding; a path that leads nowhere is an error naming the source, node and path.
-  void Resolve(const std::string& source, std::vector<std::string>& errors);
-  static GameObject* Walk(GameObject* from, const std::string& path);
-
- private:
-  struct Pending {
-    GameObject* from;
-    std::string path;
-    std::function<void(GameObject*)> bind;
-  };
-  std::vector<Pending> pending_;
-};
-
 // Scene data as JSON node trees (docs/prefabs.md): name, active, transform, components with their own
-// fields, children. Scenes are prefabs too. Components are made by type name through registered factories;
-// the game registers its own components beside the engine's.
+// fields, children. Scenes are prefabs too. Components are made by type name (ComponentTypes); every
+// component, the engine's and the game's, registers itself and reads its own fields.
 class Prefab {
  public:
   using Json = eng::Json;
-  using Factory = std::function<void(GameObject& node, const Json& fields, PrefabLinker& linker)>;
+  using Factory = ComponentTypes::Factory;
 
   static void RegisterComponent(const std::string& type, Factory factory);
   static bool HasComponentType(const std::string& type);

@@ -7,6 +7,8 @@ namespace eng {
 // Calls its click listeners when a touch that began on it is released on it.
 class Button : public Selectable {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   UiEvent<>& OnClickEvent() { return on_click_; }
 
  protected:

@@ -7,6 +7,8 @@ namespace eng {
 // orders draw later (on top).
 class Canvas : public Component {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   int SortingOrder() const { return sorting_order_; }
   void SetSortingOrder(int order) { sorting_order_ = order; }
 

@@ -6,6 +6,8 @@ namespace eng {
 // Fades a control and everything under it; can also take it out of touches.
 class CanvasGroup : public Component {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   float Alpha() const { return alpha_; }
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
   bool Interactable() const { return interactable_; }

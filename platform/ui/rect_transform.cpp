@@ -5,6 +5,7 @@
 #include "platform/world2d/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/component_types.h"
 
 namespace eng {
 namespace {
@@ -67,6 +68,25 @@ Rect RectTransform::CanvasRect() const {
   Rect l = LocalRect();
   Vec2 a = p.Apply({l.x, l.y}), b = p.Apply({l.x + l.w, l.y + l.h});
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+}
+
+void RectTransform::RegisterPrefabType() {
+  ComponentTypes::Register("RectTransform", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* rt = node.GetOrAddComponent<RectTransform>();
+    Vec2 anchorMin = rt->AnchorMin(), anchorMax = rt->AnchorMax(), pivot = rt->Pivot(), size = rt->SizeDelta();
+    fields.Read("anchorMin", anchorMin);
+    fields.Read("anchorMax", anchorMax);
+    fields.Read("pivot", pivot);
+    fields.Read("sizeDelta", size);
+    rt->SetAnchors(anchorMin, anchorMax);
+    rt->SetPivot(pivot);
+    rt->SetSizeDelta(size);
+    if (fields.Has("anchoredPosition")) {
+      Vec2 at = rt->AnchoredPosition();
+      fields.Read("anchoredPosition", at);
+      rt->SetAnchoredPosition(at);
+    }
+  });
 }
 
 }  // namespace eng

@@ -11,6 +11,8 @@ namespace eng {
 // Canvas units: the 1440 x 2560 reference canvas, origin at the bottom left.
 class RectTransform : public Component {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   Vec2 AnchorMin() const { return anchor_min_; }
   Vec2 AnchorMax() const { return anchor_max_; }
   void SetAnchors(Vec2 min, Vec2 max) {

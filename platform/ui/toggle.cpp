@@ -1,6 +1,7 @@
 #include "platform/ui/toggle.h"
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/component_types.h"
 
 namespace eng {
 
@@ -18,6 +19,18 @@ void Toggle::SetGraphic(GameObject* graphic) {
 
 void Toggle::ShowGraphic() {
   if (GameObject* g = graphic_.Get()) g->SetActive(is_on_);
+}
+
+void Toggle::RegisterPrefabType() {
+  ComponentTypes::Register("Toggle", [](GameObject& node, JsonFieldReader& fields, PrefabLinker& linker) {
+    auto* toggle = node.AddComponent<Toggle>();
+    bool isOn = false, interactable = true;
+    fields.Read("isOn", isOn);
+    fields.Read("interactable", interactable);
+    toggle->SetIsOn(isOn, false);
+    toggle->SetInteractable(interactable);
+    linker.Reference(&node, fields, "graphic", [toggle](GameObject* g) { toggle->SetGraphic(g); });
+  });
 }
 
 }  // namespace eng

@@ -10,6 +10,8 @@ class GameObject;
 // On or off; a click flips it. Its `graphic` object (the check mark) is shown only while on.
 class Toggle : public Selectable {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   bool IsOn() const { return is_on_; }
   // Sets the state; listeners hear of a change only (and not at all with `notify` false).
   void SetIsOn(bool on, bool notify = true);

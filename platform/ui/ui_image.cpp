@@ -3,6 +3,9 @@
 #include <cmath>
 
 #include "platform/render/renderer.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
+#include "platform/render/asset_refs.h"
 
 namespace eng {
 
@@ -66,6 +69,39 @@ void UiImage::DrawSliced(Renderer& renderer, Rect rect, Color c) {
       Rect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
       if (!from.Empty() && to.w > 0 && to.h > 0) renderer.Draw(sprite_->Texture(), from, to, c);
     }
+}
+
+void UiImage::RegisterPrefabType() {
+  ComponentTypes::Register("Image", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    static constexpr const char* kTypes[] = {"Simple", "Sliced", "Filled"};
+    static constexpr const char* kFillMethods[] = {"Horizontal", "Vertical"};
+    static constexpr const char* kFillOrigins[] = {"Start", "End"};
+    auto* image = node.AddComponent<UiImage>();
+    std::string sprite;
+    Color color = Color::White();
+    Type type = Type::Simple;
+    float fillAmount = 1;
+    FillMethod fillMethod = FillMethod::Horizontal;
+    FillOrigin fillOrigin = FillOrigin::Start;
+    bool raycastTarget = true, preserveAspect = false;
+    fields.Read("sprite", sprite);
+    fields.Read("color", color);
+    // "type" names the component, so the image's own type is "imageType".
+    fields.ReadChoice("imageType", kTypes, type);
+    fields.Read("fillAmount", fillAmount);
+    fields.ReadChoice("fillMethod", kFillMethods, fillMethod);
+    fields.ReadChoice("fillOrigin", kFillOrigins, fillOrigin);
+    fields.Read("raycastTarget", raycastTarget);
+    fields.Read("preserveAspect", preserveAspect);
+    if (fields.Has("sprite")) image->SetSprite(AssetRefs::LoadSprite(sprite));
+    image->SetColor(color);
+    image->SetType(type);
+    image->SetFillAmount(fillAmount);
+    image->SetFillMethod(fillMethod);
+    image->SetFillOrigin(fillOrigin);
+    image->SetRaycastTarget(raycastTarget);
+    image->SetPreserveAspect(preserveAspect);
+  });
 }
 
 }  // namespace eng

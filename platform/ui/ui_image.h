@@ -9,6 +9,8 @@ namespace eng {
 // the origin side.
 class UiImage : public UiGraphic {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   enum class Type { Simple, Sliced, Filled };
   enum class FillMethod { Horizontal, Vertical };
   enum class FillOrigin { Start, End };  // left or bottom / right or top

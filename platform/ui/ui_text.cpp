@@ -4,6 +4,8 @@
 
 #include "platform/render/renderer.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
 
 namespace eng {
 
@@ -32,6 +34,31 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   Color c = GetColor();
   renderer.Draw(glyphs_, {0, 0, w, h}, {rect.x, rect.y, static_cast<float>(w), static_cast<float>(h)},
                 {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha});
+}
+
+void UiText::RegisterPrefabType() {
+  ComponentTypes::Register("Text", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    static constexpr const char* kAnchors[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                               "MiddleRight", "LowerLeft",  "LowerCenter", "LowerRight"};
+    auto* text = node.AddComponent<UiText>();
+    std::string content;
+    int fontSize = 36;
+    Color color = Color::White();
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool wrap = true, raycastTarget = false;
+    fields.Read("text", content);
+    fields.Read("fontSize", fontSize);
+    fields.Read("color", color);
+    fields.ReadChoice("alignment", kAnchors, alignment);
+    fields.Read("wrap", wrap);
+    fields.Read("raycastTarget", raycastTarget);
+    text->SetText(content);
+    text->SetFontSize(fontSize);
+    text->SetColor(color);
+    text->SetAlignment(alignment);
+    text->SetWrap(wrap);
+    text->SetRaycastTarget(raycastTarget);
+  });
 }
 
 }  // namespace eng

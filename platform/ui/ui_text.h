@@ -11,6 +11,8 @@ namespace eng {
 // drawn once into a texture and drawn again only when the text, its size or its box change.
 class UiText : public UiGraphic {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   UiText() { SetRaycastTarget(false); }
   const std::string& Text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/component_types.h"
 
 namespace eng {
 
@@ -17,6 +18,17 @@ Rect BoxCollider2D::WorldBounds() const {
   Vec2 c = gameObject()->TransformPoint(offset_);
   float w = size_.x * std::fabs(s.x), h = size_.y * std::fabs(s.y);
   return {c.x - w / 2, c.y - h / 2, w, h};
+}
+
+void BoxCollider2D::RegisterPrefabType() {
+  ComponentTypes::Register("BoxCollider2D", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* box = node.AddComponent<BoxCollider2D>();
+    Vec2 size{1, 1}, offset{0, 0};
+    fields.Read("size", size);
+    fields.Read("offset", offset);
+    box->SetSize(size);
+    box->SetOffset(offset);
+  });
 }
 
 }  // namespace eng

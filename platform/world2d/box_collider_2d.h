@@ -8,6 +8,8 @@ namespace eng {
 // A box in its object's local units (size, centre offset); answers whether a world point is inside.
 class BoxCollider2D : public Component {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   Vec2 Size() const { return size_; }
   void SetSize(Vec2 s) { size_ = s; }
   Vec2 Offset() const { return offset_; }

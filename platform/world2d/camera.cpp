@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/component_types.h"
 
 namespace eng {
 namespace {
@@ -65,6 +66,24 @@ bool Camera::TakeCapture(TexturePtr& target, std::function<void(const TexturePtr
   capture_target_ = nullptr;
   capture_done_ = nullptr;
   return true;
+}
+
+void Camera::RegisterPrefabType() {
+  ComponentTypes::Register("Camera", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* camera = node.AddComponent<Camera>();
+    float size = 10;
+    Color background = camera->Background();
+    bool main = true;
+    int depth = 0;
+    fields.Read("orthographicSize", size);
+    fields.Read("background", background);
+    fields.Read("main", main);
+    fields.Read("depth", depth);
+    camera->SetOrthographicSize(size);
+    camera->SetBackground(background);
+    camera->SetMain(main);
+    camera->SetDepth(depth);
+  });
 }
 
 }  // namespace eng

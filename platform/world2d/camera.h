@@ -13,6 +13,8 @@ namespace eng {
 // one world unit is 128 canvas pixels. Screen points are canvas pixels with the origin at the bottom left.
 class Camera : public Component {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   static constexpr int kCanvasWidth = 1440, kCanvasHeight = 2560;
 
   // The enabled camera marked main (the first one found), or null.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/component_types.h"
 
 namespace eng {
 namespace {
@@ -57,6 +58,32 @@ void LineRenderer::Draw(const WorldView& view) {
     view.renderer->Draw(WhitePixel(), {0, 0, 1, 1}, {c.x - len / 2, c.y - w / 2, len, w}, color_, degrees,
                         {len / 2, w / 2});
   }
+}
+
+void LineRenderer::RegisterPrefabType() {
+  ComponentTypes::Register("LineRenderer", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* line = node.AddComponent<LineRenderer>();
+    std::vector<Vec2> points;
+    float width = 0.05f, dash = 0.2f, gap = 0;
+    Color color = Color::White();
+    bool loop = false, worldSpace = false;
+    int sortingOrder = 0;
+    fields.Read("points", points);
+    fields.Read("width", width);
+    fields.Read("color", color);
+    fields.Read("loop", loop);
+    fields.Read("worldSpace", worldSpace);
+    fields.Read("dash", dash);
+    fields.Read("gap", gap);
+    fields.Read("sortingOrder", sortingOrder);
+    line->SetPositions(std::move(points));
+    line->SetWidth(width);
+    line->SetColor(color);
+    line->SetLoop(loop);
+    line->SetUseWorldSpace(worldSpace);
+    line->SetDashes(dash, gap);
+    line->SetSortingOrder(sortingOrder);
+  });
 }
 
 }  // namespace eng

@@ -9,6 +9,8 @@ namespace eng {
 // A polyline of a given width through world points (or points local to its object), solid or dashed.
 class LineRenderer : public WorldDrawable {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   void SetPositions(std::vector<Vec2> points) { points_ = std::move(points); }
   const std::vector<Vec2>& Positions() const { return points_; }
   void SetLoop(bool loop) { loop_ = loop; }

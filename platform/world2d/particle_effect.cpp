@@ -4,6 +4,7 @@
 
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/component_types.h"
 
 namespace eng {
 namespace {
@@ -57,6 +58,23 @@ void ParticleEffect::Draw(const WorldView& view) {
     c.a *= 1 - p.age / lifetime_;
     view.renderer->Draw(tex, from, {at.x - size / 2, at.y - size / 2, size, size}, c);
   }
+}
+
+void ParticleEffect::RegisterPrefabType() {
+  ComponentTypes::Register("ParticleEffect", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* effect = node.AddComponent<ParticleEffect>();
+    float rate = 30, lifetime = 0.8f;
+    Color color{1, 0.95f, 0.6f, 1};
+    int sortingOrder = 0;
+    fields.Read("rate", rate);
+    fields.Read("lifetime", lifetime);
+    fields.Read("color", color);
+    fields.Read("sortingOrder", sortingOrder);
+    effect->SetRate(rate);
+    effect->SetLifetime(lifetime);
+    effect->SetColor(color);
+    effect->SetSortingOrder(sortingOrder);
+  });
 }
 
 }  // namespace eng

@@ -11,6 +11,8 @@ namespace eng {
 // Hidden with its object like anything else; Play restarts it.
 class ParticleEffect : public WorldDrawable {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   void Play();
   void Stop() { emitting_ = false; }
   void Clear() { particles_.clear(); }

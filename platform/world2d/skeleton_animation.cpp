@@ -7,6 +7,8 @@
 #include "platform/scene/game_time.h"
 #include "platform/base/log.h"
 #include "platform/base/json.h"
+#include "platform/scene/component_types.h"
+#include "platform/render/asset_refs.h"
 
 namespace eng {
 namespace {
@@ -120,6 +122,31 @@ void SkeletonAnimation::Apply() {
     bone->SetLocalPosition(p);
     bone->SetLocalScale(s);
   }
+}
+
+void SkeletonAnimation::RegisterPrefabType() {
+  ComponentTypes::Register("SkeletonAnimation", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* animation = node.AddComponent<SkeletonAnimation>();
+    std::string data, name;
+    float timeScale = 1;
+    bool loop = false;
+    fields.Read("data", data);
+    fields.Read("timeScale", timeScale);
+    fields.Read("animation", name);
+    fields.Read("loop", loop);
+    std::optional<std::string> text = AssetRefs::LoadText(data);
+    std::string error;
+    if (!text) {
+      fields.AddFault(fields.PathOf("data"), "animation data \"" + data + "\" not found");
+      return;
+    }
+    if (!animation->Load(*text, data, error)) {
+      fields.AddFault(fields.PathOf("data"), error);
+      return;
+    }
+    animation->SetTimeScale(timeScale);
+    if (fields.Has("animation")) animation->SetAnimation(0, name, loop);
+  });
 }
 
 }  // namespace eng

@@ -14,6 +14,8 @@ namespace eng {
 // "rot": 0, "sx": 1, "sy": 1}, ...]}}}}; a track names a child by path, a key may leave fields out.
 class SkeletonAnimation : public Component {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   struct Key {
     float t = 0;
     std::optional<float> x, y, rot, sx, sy;

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "platform/scene/game_object.h"
+#include "platform/scene/component_types.h"
+#include "platform/render/asset_refs.h"
 
 namespace eng {
 
@@ -38,6 +40,25 @@ void SpriteRenderer::Draw(const WorldView& view) {
   }
   view.renderer->Draw(texture, sprite_->Rect(), {at.x - px, at.y - py, w, h}, tint, -gameObject()->Rotation(), {px, py},
                       mirror_x, mirror_y);
+}
+
+void SpriteRenderer::RegisterPrefabType() {
+  ComponentTypes::Register("SpriteRenderer", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+    auto* renderer = node.AddComponent<SpriteRenderer>();
+    std::string sprite;
+    Color color = Color::White();
+    int sortingOrder = 0;
+    bool flipX = false, flipY = false;
+    fields.Read("sprite", sprite);
+    fields.Read("color", color);
+    fields.Read("sortingOrder", sortingOrder);
+    fields.Read("flipX", flipX);
+    fields.Read("flipY", flipY);
+    if (fields.Has("sprite")) renderer->SetSprite(AssetRefs::LoadSprite(sprite));
+    renderer->SetColor(color);
+    renderer->SetSortingOrder(sortingOrder);
+    renderer->SetFlip(flipX, flipY);
+  });
 }
 
 }  // namespace eng

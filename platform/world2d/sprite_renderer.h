@@ -13,6 +13,8 @@ namespace eng {
 // changed rectangle goes to the window).
 class SpriteRenderer : public WorldDrawable {
  public:
+  // The prefab component of this class and its fields (docs/prefabs.md).
+  static void RegisterPrefabType();
   const SpritePtr& GetSprite() const { return sprite_; }
   void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
   Color GetColor() const { return color_; }

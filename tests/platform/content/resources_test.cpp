@@ -169,10 +169,12 @@ class WakeProbe : public Component {
 
 // Components wake only once the tree is complete and bound, and never on a hidden node.
 TEST_F(ResourcesFixture, PrefabNodesWakeWithTheirReferencesBoundAndHiddenOnesStayAsleep) {
-  Prefab::RegisterComponent("WakeProbe", [](GameObject& node, const Prefab::Json& fields, PrefabLinker& linker) {
+  Prefab::RegisterComponent("WakeProbe", [](GameObject& node, JsonFieldReader& fields, PrefabLinker& linker) {
     auto* probe = node.AddComponent<WakeProbe>();
-    if (fields.contains("partner"))
-      linker.Later(&node, fields["partner"].get<std::string>(),
+    std::string partner;
+    fields.Read("partner", partner);
+    if (!partner.empty())
+      linker.Later(&node, partner,
                    [h = Handle<WakeProbe>(probe)](GameObject* target) {
                      if (h) h->partner = target;
                    });

@@ -1,0 +1,25 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/base/json_field_reader.h"
+#include "platform/scene/prefab_linker.h"
+
+namespace eng {
+
+class GameObject;
+
+// The components prefab data can name, by type name. Each component registers itself beside its class
+// (a static RegisterPrefabType that adds the component and reads its own fields), the engine's and the
+// game's alike; docs/prefabs.md lists the fields.
+class ComponentTypes {
+ public:
+  // Adds the component to `node` and reads its fields; a bad field is a fault on the reader.
+  using Factory = std::function<void(GameObject& node, JsonFieldReader& fields, PrefabLinker& linker)>;
+
+  static void Register(const std::string& type, Factory factory);
+  // The factory of `type`, or null.
+  static const Factory* Find(const std::string& type);
+};
+
+}  // namespace eng
