@@ -15,8 +15,7 @@ void GPLocalizedText::Start() {
     Fun::LogWarning("GPLocalizedText on " + gameObject()->Path() + ": no text control or no text table");
     return;
   }
-  // The font needs no setting: the text renderer draws each run in the font of its own script, the
-  // same fonts the table's languages would pick.
+  text->SetFont(texts->CurFont());
   if (texts->GetIsReady()) text->SetText(texts->GetLocalizedValue(key));
 }
 

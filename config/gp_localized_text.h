@@ -5,8 +5,8 @@
 
 namespace parlor {
 
-// Shows the text of `key` in the text control on the same object once the table is loaded; a text
-// that starts before then keeps the scene's text.
+// Sets the text control on the same object to the language's font and shows the text of `key` once
+// the table is loaded; a text that starts before then keeps the scene's text and gets only the font.
 class GPLocalizedText : public eng::Cloneable<GPLocalizedText> {
  public:
   std::string key;

@@ -28,6 +28,8 @@ int TimerMgr::StartTimer(std::function<void()> callBack, float delay, int doTime
   if (bindObj && bindObj->gameObject()) {
     auto* life = bindObj->gameObject()->GetOrAddComponent<ObservableLife>();
     life->_OnDisable += [id] { TimerMgr::Ins().EndTimer(id); };
+    // An object destroyed while inactive is never disabled; its timer still ends with it.
+    life->_OnDestroy += [id] { TimerMgr::Ins().EndTimer(id); };
   }
   return id;
 }
@@ -42,6 +44,11 @@ void TimerMgr::EndTimer(int id) {
 
 eng::Routine TimerMgr::TimerRoutine(int id, std::function<void()> callBack, float delay, int doTimes,
                                     float repeatInterval) {
+  // However the routine ends (its last call, EndTimer, or its host going), the table forgets it.
+  struct Entry {
+    int id;
+    ~Entry() { TimerMgr::Ins().running_.erase(id); }
+  } const entry{id};
   float timeTick = repeatInterval;
   int finishCount = 0;
   const bool isLoop = doTimes == -1;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "core/fun.h"
 #include "core/timer_mgr.h"
 #include "platform/base/md5.h"
 #include "platform/services/wall_clock.h"
@@ -128,10 +129,13 @@ void Util::TweenNumber(float originNum, float targetNum, float duration, std::fu
     float step;
     int timerId = 0;
   };
-  auto count = std::make_shared<Count>(Count{originNum, (targetNum - originNum) / (duration * 10)});
+  if (duration < 0) Fun::LogWarning("TweenNumber: duration " + std::to_string(duration) + " s is negative; counted as 0");
+  // No time to count in (0, negative or not a number): the first tick lands on the target.
+  const bool jump = !(duration > 0);
+  auto count = std::make_shared<Count>(Count{originNum, jump ? 0.f : (targetNum - originNum) / (duration * 10)});
   count->timerId = TimerMgr::Ins().StartTimer(
-      [count, targetNum, updateCb = std::move(updateCb), finishCb = std::move(finishCb)] {
-        count->value += count->step;
+      [count, targetNum, jump, updateCb = std::move(updateCb), finishCb = std::move(finishCb)] {
+        count->value = jump ? targetNum : count->value + count->step;
         if (count->value >= targetNum && count->timerId != 0) {
           count->value = targetNum;
           TimerMgr::Ins().EndTimer(count->timerId);

@@ -6,7 +6,8 @@
 #include "core/game_root.h"
 #include "core/util.h"
 #include "platform/services/file_system.h"
-#include "platform/render/png_codec.h"
+#include "platform/audio/sound_bytes.h"
+#include "platform/render/image_decoder.h"
 
 namespace parlor {
 namespace {
@@ -14,6 +15,18 @@ namespace {
 constexpr double kSendSeconds = 5;
 constexpr double kFileSeconds = 2;
 constexpr double kCreatedSeconds = 10;
+
+eng::SoundBytes::Kind KindOf(AudioType type) {
+  switch (type) {
+    case AudioType::WAV:
+      return eng::SoundBytes::Kind::Wav;
+    case AudioType::OGGVORBIS:
+      return eng::SoundBytes::Kind::OggVorbis;
+    case AudioType::MPEG:
+      break;
+  }
+  return eng::SoundBytes::Kind::Mp3;
+}
 
 const char* Extension(AudioType type) {
   switch (type) {
@@ -54,7 +67,7 @@ void WebMgr::ReqTexture(const std::string& url, std::function<void(eng::TextureP
   if (url.empty()) return;
   Run(SendWebRequest(Get(url, false), [url, cb](const eng::HttpResult& result) {
     std::string error;
-    auto image = eng::PngCodec::Decode(std::vector<uint8_t>(result.body.begin(), result.body.end()), url, error);
+    auto image = eng::ImageDecoder::Decode(result.body, url, error);
     if (!image) Fun::LogWarning("ReqTexture: " + error);
     if (cb) cb(image ? std::make_shared<eng::Texture>(std::move(*image), url) : nullptr);
   }));
@@ -62,7 +75,15 @@ void WebMgr::ReqTexture(const std::string& url, std::function<void(eng::TextureP
 
 void WebMgr::ReqAudioClip(const std::string& url, std::function<void(eng::AudioClipPtr)> cb, AudioType audioType) {
   Run(SendWebRequest(Get(url, false), [url, cb, audioType](const eng::HttpResult& result) {
-    eng::AudioClipPtr clip = KeepSound(url, result.body, audioType);
+    // An error page is no sound: only a successful answer that is one is kept.
+    eng::AudioClipPtr clip;
+    if (result.outcome != eng::HttpOutcome::Success)
+      Fun::LogWarning("ReqAudioClip: " + url + ": " + eng::HttpOutcomeName(result.outcome) + " (HTTP " +
+                      std::to_string(result.status) + ")");
+    else if (std::string why = eng::SoundBytes::WhyNotPlayable(result.body, KindOf(audioType)); !why.empty())
+      Fun::LogWarning("ReqAudioClip: " + url + ": " + why);
+    else
+      clip = KeepSound(url, result.body, audioType);
     if (cb) cb(clip);
   }));
 }
@@ -86,16 +107,16 @@ void WebMgr::DownloadFile(const std::string& url, const std::string& downloadFil
 eng::Routine WebMgr::DownloadToFile(eng::HttpRequest request, std::string path, std::function<void(float)> progress,
                                     std::function<void()> finishCb) {
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));
-  // The client does not tell how much has arrived, so the fraction stays 0 until the end.
   while (!call.Done()) {
-    if (progress) progress(0);
+    if (progress) progress(call.Progress());
     co_await eng::NextFrame{};
   }
-  if (progress) progress(1);
+  // A failed download never reports that it is complete.
   if (call.Outcome() != eng::HttpOutcome::Success) {
     Fun::LogError("DownloadFile " + call.Result().error);
     co_return;
   }
+  if (progress) progress(1);
   if (!eng::FileSystem::WriteText(path, call.Body())) co_return;
   if (finishCb) finishCb();
 }

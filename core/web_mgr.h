@@ -16,14 +16,15 @@ enum class AudioType { MPEG, WAV, OGGVORBIS };
 // body. Requests run as routines on the root object and call back on the main thread.
 class WebMgr : public Singleton<WebMgr> {
  public:
-  // A picture named after its address, kept readable in memory; null when the answer is no PNG.
+  // A picture named after its address, kept readable in memory; null when the answer is no picture.
   // Nothing happens for an empty address; no call back when the host cannot be reached.
   void ReqTexture(const std::string& url, std::function<void(eng::TexturePtr)> cb = {});
-  // A sound of the given kind, kept in the data folder's "download/audio"; null when nothing came.
+  // A sound of the given kind, kept in the data folder's "download/audio"; null for an error status or
+  // an answer that is no such sound.
   void ReqAudioClip(const std::string& url, std::function<void(eng::AudioClipPtr)> cb = {},
                     AudioType audioType = AudioType::MPEG);
-  // Saves the answer as the file; progress (0..1) every frame while waiting, then finishCb when the
-  // download ended without error and the file is written. 2 s at most.
+  // Saves the answer as the file; progress (the fraction arrived, 0..1) every frame while waiting, 1 and
+  // finishCb only when the download ended without error and the file is written. 2 s at most.
   void DownloadFile(const std::string& url, const std::string& downloadFilePathAndName,
                     std::function<void(float)> downloadProgress, std::function<void()> finishCb);
   // The answer as text, or null (and logged) when it failed; no call back when the host cannot be

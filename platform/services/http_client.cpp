@@ -44,6 +44,12 @@ const HttpResult& HttpCall::Result() const {
   return state_ ? state_->result : none;
 }
 
+float HttpCall::Progress() const {
+  if (!state_) return 0;
+  if (state_->done && state_->result.outcome == HttpOutcome::Success) return 1;
+  return state_->progress;
+}
+
 void HttpCall::Cancel() {
   if (!state_ || state_->done) return;
   state_->cancelled = true;
@@ -221,6 +227,13 @@ void HttpClient::Poll() {
     if (!t->refused.empty() || t->state->cancelled) early.push_back(t.get());
   for (Impl::Transfer* t : early) take(t, CURLE_OK);
 
+  for (const auto& t : impl_->active) {
+    curl_off_t received = 0, expected = -1;
+    if (!t->easy) continue;
+    curl_easy_getinfo(t->easy, CURLINFO_SIZE_DOWNLOAD_T, &received);
+    curl_easy_getinfo(t->easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+    if (expected > 0) t->state->progress = std::min(1.f, static_cast<float>(double(received) / double(expected)));
+  }
   for (auto& [transfer, code] : ended) {
     if (transfer->state->cancelled) continue;
     transfer->state->result = impl_->Conclude(*transfer, code);

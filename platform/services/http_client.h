@@ -54,6 +54,8 @@ class HttpCall {
   const HttpResult& Result() const;
   HttpOutcome Outcome() const { return Result().outcome; }
   long Status() const { return Result().status; }
+  // How much of the answer has arrived, 0..1 (1 once it has all come; 0 while its size is unknown).
+  float Progress() const;
   const std::string& Body() const { return Result().body; }
 
   // Stops the transfer; its callback will not run. The result reads ConnectionError.
@@ -65,6 +67,7 @@ class HttpCall {
     bool done = false;
     bool cancelled = false;
     HttpResult result;
+    float progress = 0;
   };
   explicit HttpCall(std::shared_ptr<State> state) : state_(std::move(state)) {}
 

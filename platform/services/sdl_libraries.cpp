@@ -12,7 +12,8 @@ namespace eng {
 
 bool SdlLibraries::Image() {
   static const bool ok = [] {
-    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+    // PNG is the game's own format; the others are for pictures that come from outside.
+    if ((IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_WEBP | IMG_INIT_TIF) & IMG_INIT_PNG) == 0) {
       Log::Error(std::string("SDL_image could not start PNG support: ") + IMG_GetError());
       return false;
     }

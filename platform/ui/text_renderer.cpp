@@ -69,25 +69,26 @@ bool IsClosingPunct(char32_t c) {
 }
 Script ScriptOf(char32_t c) { return IsThai(c) ? Script::Thai : IsHan(c) ? Script::Han : Script::Latin; }
 
-std::vector<Token> Tokenize(const std::vector<char32_t>& cps) {
+std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont) {
   std::vector<Token> tokens;
   for (char32_t c : cps) {
     if (c == '\r') continue;
     if (c == '\n') {
-      tokens.push_back({{}, Script::Latin, false, true});
+      tokens.push_back({{}, neutralFont, false, true});
       continue;
     }
     bool space = c == ' ' || c == '\t' || c == 0x3000;
     if (c == '\t') c = ' ';
     Token* last = tokens.empty() ? nullptr : &tokens.back();
     Script script = ScriptOf(c);
+    if (script == Script::Latin) script = neutralFont;
     bool joins = last && !last->newline && last->space == space &&
                  (space || (IsCombining(c) && !last->text.empty()) ||
                   (script == Script::Han ? IsClosingPunct(c) : last->script == script));
     if (joins)
       last->text.push_back(c);
     else
-      tokens.push_back({{c}, space ? Script::Latin : script, space, false});
+      tokens.push_back({{c}, space ? neutralFont : script, space, false});
   }
   return tokens;
 }
@@ -122,7 +123,7 @@ std::vector<Token> SplitWide(const Token& t, int size, int max_width) {
   return out;
 }
 
-void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int size, float spacing) {
+void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int size, float spacing, Script neutralFont) {
   // Trailing spaces take no room at the line end.
   size_t n = tokens.size();
   while (n > 0 && tokens[n - 1].space) --n;
@@ -144,7 +145,7 @@ void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int 
     line.width += run.width;
   }
   if (line.runs.empty())
-    if (TTF_Font* f = FontCache::Get(Script::Latin, size)) {
+    if (TTF_Font* f = FontCache::Get(neutralFont, size)) {
       ascent = TTF_FontAscent(f);
       skip = TTF_FontLineSkip(f);
     }
@@ -161,12 +162,12 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
   bool limit = style.wrap && max_width > 0;
   auto flush = [&] {
     Line line;
-    FinishLine(line, current, style.size, style.line_spacing);
+    FinishLine(line, current, style.size, style.line_spacing, style.font);
     lines.push_back(std::move(line));
     current.clear();
     used = 0;
   };
-  std::vector<Token> tokens = Tokenize(DecodeUtf8(utf8));
+  std::vector<Token> tokens = Tokenize(DecodeUtf8(utf8), style.font);
   for (size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.newline) {

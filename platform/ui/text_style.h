@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/base/math.h"
+#include "platform/ui/font_cache.h"
 
 namespace eng {
 
@@ -12,6 +13,9 @@ struct TextStyle {
   TextAnchor anchor = TextAnchor::UpperLeft;
   bool wrap = true;          // break lines at the box width
   float line_spacing = 1.f;  // multiple of the font's line height
+  // The font for what belongs to no other script (Latin letters, digits, signs, spaces); Chinese and
+  // Thai runs always take their own fonts.
+  Script font = Script::Latin;
 };
 
 }  // namespace eng

@@ -22,7 +22,7 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   white.color = Color::White();
   bool same = glyphs_ && drawn_text_ == text_ && drawn_w_ == w && drawn_h_ == h && drawn_style_.size == white.size &&
               drawn_style_.anchor == white.anchor && drawn_style_.wrap == white.wrap &&
-              drawn_style_.line_spacing == white.line_spacing;
+              drawn_style_.line_spacing == white.line_spacing && drawn_style_.font == white.font;
   if (!same) {
     // White glyphs, coloured by the draw's tint: a colour tween costs no new layout.
     glyphs_ = std::make_shared<Texture>(TextRenderer::Render(text_, white, w, h), "text");

@@ -23,6 +23,9 @@ class UiText : public UiGraphic {
   bool Wrap() const { return style_.wrap; }
   void SetWrap(bool on) { style_.wrap = on; }
   void SetLineSpacing(float s) { style_.line_spacing = s; }
+  // The font for text of no particular script (see TextStyle::font).
+  Script Font() const { return style_.font; }
+  void SetFont(Script font) { style_.font = font; }
   // The height the text needs at the rectangle's width, and its width on one line per paragraph.
   float PreferredHeight() const;
   float PreferredWidth() const;

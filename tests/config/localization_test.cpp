@@ -11,6 +11,7 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/render/texture.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/text_renderer.h"
 #include "platform/ui/ui_text.h"
 
 using namespace parlor;
@@ -109,6 +110,25 @@ TEST_F(LocalizationTest, ALocalizedTextTakesTheTableTextOnlyOnceTheTableIsReady)
   Frames(1);
   EXPECT_EQ(late->GetComponent<eng::UiText>()->Text(), "Start");
   EXPECT_EQ(early->GetComponent<eng::UiText>()->Text(), "from the scene");
+}
+
+// The language's font reaches the control, so English is drawn in the Chinese font as on the phone.
+TEST_F(LocalizationTest, ALocalizedTextTakesTheLanguagesFont) {
+  struct Case {
+    const char* language;
+    eng::Script font;
+  };
+  for (const Case& c : {Case{"English", eng::Script::Han}, Case{"Thai", eng::Script::Thai}, Case{"French", eng::Script::Latin}}) {
+    localize = Manager(c.language);
+    eng::GameObject* label = eng::GameObject::Create("Label");
+    auto* text = label->AddComponent<eng::UiText>();
+    label->AddComponent<GPLocalizedText>()->key = "ID_1";
+    Frames(1);
+    EXPECT_EQ(text->Font(), c.font) << c.language;
+    eng::TextStyle style;
+    style.font = text->Font();
+    EXPECT_EQ(eng::TextRenderer::Layout("Start 1", style, 0).at(0).runs.at(0).script, c.font) << c.language;
+  }
 }
 
 TEST_F(LocalizationTest, ALocalizedImageShowsTheChinesePictureOnEveryChineseDeviceAtItsOwnSize) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/event_mgr.h"
 #include "core/timer_mgr.h"
 #include "support/core_fixture.h"
 #include "platform/scene/tween_service.h"
@@ -71,4 +72,49 @@ TEST_F(CoreTest, DestroyingObjectsMidTweensTimersAndRoutinesIsClean) {
     Frames(30);
     EXPECT_EQ(world->Tweens().ActiveCount(), 0u);
   }
+}
+
+// A handler or timer bound to an object that never wakes again (already on its way out, or inactive)
+// goes with the object: no call after it is gone, no entry left in the timer table.
+TEST_F(CoreTest, BindingsToObjectsThatNeverWakeGoWithThem) {
+  enum class Bound : uint16_t { Ping = 40 };
+  struct Case {
+    const char* name;
+    bool destroyFirst, inactive;
+  };
+  const Case cases[] = {{"already on its way out", true, false}, {"inactive", false, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    eng::GameObject* object = eng::GameObject::Create("bound");
+    auto* host = object->AddComponent<Actor>();
+    if (c.inactive) object->SetActive(false);
+    if (c.destroyFirst) object->Destroy();
+    int notified = 0, ticked = 0;
+    EventMgr::Ins().RegHandler(Bound::Ping, [&notified](ArgTuplePtr) { ++notified; }, host);
+    const size_t runningBefore = TimerMgr::Ins().RunningCount();
+    const int timer = TimerMgr::Ins().StartTimer([&ticked] { ++ticked; }, 0, -1, 0.f, host);
+    Frames(2);
+    if (!c.destroyFirst) object->Destroy();
+    Frames(1);
+    const int tickedWhenGone = ticked;
+    EventMgr::Ins().Notify(Bound::Ping);
+    Frames(3);
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(ticked, tickedWhenGone);
+    EXPECT_FALSE(TimerMgr::Ins().IsRunning(timer));
+    EXPECT_EQ(TimerMgr::Ins().RunningCount(), runningBefore);
+    EventMgr::Ins().UnRegHandler(Bound::Ping);
+  }
+}
+
+// The root hosts every timer: destroyed from inside a timer's callback, it takes the timers with it.
+TEST_F(CoreTest, TimersEndWithTheRootThatRunsThem) {
+  const size_t runningBefore = TimerMgr::Ins().RunningCount();
+  const int self = TimerMgr::Ins().StartTimer([this] { rootObject->Destroy(); }, 0.1f, 1, 1);
+  const int other = TimerMgr::Ins().StartTimer([] {}, 0, -1, 0.05f);
+  Frames(12);
+  EXPECT_FALSE(TimerMgr::Ins().IsRunning(self));
+  EXPECT_FALSE(TimerMgr::Ins().IsRunning(other));
+  EXPECT_EQ(TimerMgr::Ins().RunningCount(), runningBefore);
 }

@@ -4,6 +4,7 @@
 #include "core/timer_mgr.h"
 #include "core/util.h"
 #include "support/core_fixture.h"
+#include "support/log_capture.h"
 #include "platform/scene/game_time.h"
 
 using namespace parlor;
@@ -146,4 +147,27 @@ TEST_F(TimerMgrTest, NumberTweenCountsUpInTimerTicksAndEndsExactlyOnTarget) {
   Util::TweenNumber(50, 10, 1, [&](float v) { values.push_back(v); }, nullptr);
   Frames(30);
   EXPECT_EQ(values, (std::vector<float>{10.f})) << "a count downwards reaches its target on the first tick";
+}
+
+// No time to count in: the first tick lands on the target and the count ends (a negative time is logged).
+TEST_F(TimerMgrTest, NumberTweenWithoutTimeJumpsToTheTarget) {
+  struct Case {
+    float from, to, duration;
+    bool logged;
+  };
+  const Case cases[] = {{0, 100, 0, false}, {7, 7, 0, false}, {0, 100, -1.5f, true}, {20, 5, -1, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.from) + " -> " + std::to_string(c.to) + " in " + std::to_string(c.duration));
+    SetUp();
+    LogCapture logs;
+    std::vector<float> values;
+    int finished = 0;
+    const size_t running = timers().RunningCount();
+    Util::TweenNumber(c.from, c.to, c.duration, [&](float v) { values.push_back(v); }, [&] { ++finished; });
+    Frames(10);
+    EXPECT_EQ(values, (std::vector<float>{c.to}));
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(timers().RunningCount(), running);
+    EXPECT_EQ(logs.Mentions("is negative; counted as 0"), c.logged);
+  }
 }

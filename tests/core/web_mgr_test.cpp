@@ -140,4 +140,83 @@ TEST_F(WebMgrTest, BuiltRequestsCarryTheirBodyAndTypeAndAnErrorStatusStillCallsB
   EXPECT_TRUE(WebMgr::CreateWebRequest("http://x").headers.empty());
 }
 
+TEST_F(WebMgrTest, PicturesOfAnyFormatTheImageLibraryReadsArrive) {
+  const std::string jpeg = *eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/tests/core/data/blue.jpg");
+  server.server.Get("/pic.jpg", [&](const httplib::Request&, httplib::Response& res) { res.set_content(jpeg, "image/jpeg"); });
+  eng::TexturePtr picture;
+  WebMgr::Ins().ReqTexture(server.Url("/pic.jpg"), [&](eng::TexturePtr t) { picture = t; });
+  Settle();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->Width(), 4);
+  EXPECT_NEAR(picture->Pixels().At(1, 1).b, 200, 4);
+}
+
+// Only a successful answer that is a sound of the asked kind becomes a clip; an error page never does.
+TEST_F(WebMgrTest, SoundsAreKeptOnlyWhenTheAnswerIsASound) {
+  const std::string wav = *eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Resources/Sound/tap.wav");
+  const std::string page = "<html><body>Not Found</body></html>";
+  struct Case {
+    const char* path;
+    int status;
+    std::string body;
+    AudioType type;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"/tap.wav", 200, wav, AudioType::WAV, true},
+      {"/gone.wav", 404, page, AudioType::WAV, false},
+      {"/page.mp3", 200, page, AudioType::MPEG, false},
+      {"/page.ogg", 200, page, AudioType::OGGVORBIS, false},
+      {"/wav-as.mp3", 503, wav, AudioType::MPEG, false},
+  };
+  for (const Case& c : cases) {
+    server.server.Get(c.path, [&c](const httplib::Request&, httplib::Response& res) {
+      res.status = c.status;
+      res.set_content(c.body, "application/octet-stream");
+    });
+  }
+  LogCapture log;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    std::optional<eng::AudioClipPtr> clip;
+    WebMgr::Ins().ReqAudioClip(server.Url(c.path), [&](eng::AudioClipPtr got) { clip = got; }, c.type);
+    Settle();
+    ASSERT_TRUE(clip) << "an answer always calls back";
+    EXPECT_EQ(*clip != nullptr, c.kept);
+    if (*clip) EXPECT_EQ(eng::FileSystem::ReadText((*clip)->file), wav);
+  }
+}
+
+// The fraction that has arrived, step by step; a failed download never reports 1.
+TEST_F(WebMgrTest, FileDownloadsReportTheRealFractionAndNeverCompleteOnFailure) {
+  constexpr size_t kChunk = 4096, kChunks = 4;
+  server.server.Get("/slow.bin", [](const httplib::Request&, httplib::Response& res) {
+    res.set_content_provider(kChunk * kChunks, "application/octet-stream",
+                             [](size_t offset, size_t, httplib::DataSink& sink) {
+                               std::this_thread::sleep_for(std::chrono::milliseconds(80));
+                               const std::string chunk(kChunk, char('a' + offset / kChunk));
+                               return sink.write(chunk.data(), chunk.size());
+                             });
+  });
+  server.server.Get("/fails.bin", [](const httplib::Request&, httplib::Response& res) {
+    res.status = 500;
+    res.set_content(std::string(kChunk, 'x'), "application/octet-stream");
+  });
+  std::vector<float> good, bad;
+  int finished = 0;
+  WebMgr::Ins().DownloadFile(server.Url("/slow.bin"), folder / "slow.bin", [&](float f) { good.push_back(f); },
+                             [&] { ++finished; });
+  WebMgr::Ins().DownloadFile(server.Url("/fails.bin"), folder / "fails.bin", [&](float f) { bad.push_back(f); },
+                             [&] { ++finished; });
+  LogCapture log;
+  Settle();
+  ASSERT_FALSE(good.empty());
+  EXPECT_EQ(good.back(), 1.f);
+  EXPECT_TRUE(std::is_sorted(good.begin(), good.end()));
+  EXPECT_TRUE(std::any_of(good.begin(), good.end(), [](float f) { return f > 0 && f < 1; })) << "a fraction on the way";
+  EXPECT_TRUE(std::none_of(bad.begin(), bad.end(), [](float f) { return f >= 1; }));
+  EXPECT_EQ(finished, 1);
+  EXPECT_EQ(eng::FileSystem::ReadText(folder / "slow.bin")->size(), kChunk * kChunks);
+}
+
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/render/image.h"
+
+namespace eng {
+
+// Pictures that come from outside (downloads): every format the image library reads, found from the
+// bytes themselves (PNG, JPEG, GIF, BMP, WebP ...). Failures come back as a text naming the picture and why.
+class ImageDecoder {
+ public:
+  static std::optional<Image> Decode(std::string_view bytes, const std::string& name, std::string& error);
+};
+
+}  // namespace eng
