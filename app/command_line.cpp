@@ -35,7 +35,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");
   cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
-  cli.add_option("--level", options.level, "Character scene: dress her for the start of level N (default 0)");
+  cli.add_option("--level", options.level, "Character or paint scene: level N (default 0)");
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")
       ->delimiter(',');
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
@@ -52,6 +52,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   if (cli.count("--frames")) options.frames = frames;
   if (cli.count("--validate-data")) options.validateDir = CommandLineChecks::Absolute(validateDir);
   options.characterOptionsGiven = cli.count("--level") || cli.count("--look");
+  options.lookGiven = cli.count("--look") > 0;
   return CheckValues(options, screenshotEvery);
 }
 

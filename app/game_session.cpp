@@ -1,5 +1,8 @@
 #include "app/game_session.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <cstdio>
 #include <iostream>
 
@@ -41,6 +44,13 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     script_->SetResolver([this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); });
     script_->SetScreenshot([this](const std::string& file) {
       return capture_.Save(file, captureError_) || (eng::Log::Error(captureError_), false);
+    });
+    script_->SetRectResolver([this](const std::string& path) { return eng::FrameCapture::ScreenRect(world_, path); });
+    // expect-log looks through every line written since the run began.
+    auto lines = std::make_shared<std::vector<std::string>>();
+    eng::Log::SetSink([lines](eng::LogLevel, std::string_view line) { lines->emplace_back(line); });
+    script_->SetLogSearch([lines](const std::string& text) {
+      return std::any_of(lines->begin(), lines->end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     });
   }
   world_.Tweens().SetDefaultEase(settings.defaultEase);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/character_scene_builder.h"
+#include "app/paint_scene_director.h"
 #include "app/command_line.h"
 #include "app/game_scene.h"
 #include "app/game_session.h"
@@ -53,6 +54,12 @@ void RegisterBuiltInScenes() {
       if (auto character = MakeCharacterSceneBuilder(0, {}, error)) (*character)(w);
       else eng::Log::Error("character: " + error);
     });
+  if (!SceneRegistry::Find("paint"))
+    SceneRegistry::Register("paint", [](eng::World& w) {
+      std::string error;
+      if (auto paint = PaintSceneDirector::MakeBuilder(0, error)) (*paint)(w);
+      else eng::Log::Error("paint: " + error);
+    });
   if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", ShowcaseScene::Build);
 }
 
@@ -74,8 +81,13 @@ std::optional<int> CheckInput(const RunOptions& options, CheckedInput& input) {
     auto character = MakeCharacterSceneBuilder(options.level, options.looks, error);
     if (!character) return CommandLine::BadInput(error);
     SceneRegistry::Register("character", std::move(*character));
+  } else if (options.scene == "paint") {
+    if (options.lookGiven) return CommandLine::BadInput("--look is for --scene character");
+    auto paint = PaintSceneDirector::MakeBuilder(options.level, error);
+    if (!paint) return CommandLine::BadInput(error);
+    SceneRegistry::Register("paint", std::move(*paint));
   } else if (options.characterOptionsGiven) {
-    return CommandLine::BadInput("--level and --look are for --scene character");
+    return CommandLine::BadInput("--level and --look are for --scene character or paint");
   }
   input.scene = SceneRegistry::Find(options.scene);
   if (!input.scene) {

@@ -25,6 +25,7 @@ struct RunOptions {
   std::string screenshotDir;      // ... into this folder
   std::optional<std::string> validateDir;  // check this folder of configuration files instead of playing
   bool characterOptionsGiven = false;      // --level or --look was given
+  bool lookGiven = false;                  // --look was given
 };
 
 }  // namespace parlor

@@ -126,9 +126,10 @@ eng::Rect DrawableExt::StampRect(eng::Vec2 penpos) const {
   const float bw = brushTex ? static_cast<float>(brushTex->Width()) : 0.f;
   const float bh = brushTex ? static_cast<float>(brushTex->Height()) : 0.f;
   const eng::Rect& t = textureRect;
-  return {(penpos.x * 100 + (t.x + t.w * 0.5f) - brushSize.x * bw * 0.5f) / s,
-          (brushSize.y * bh * 0.5f - (penpos.y * 100 + (t.y + t.h * 0.5f)) + s * H) / s, brushSize.x * bw / s,
-          brushSize.y * bh / s};
+  const float width = brushSize.x * bw / s, height = brushSize.y * bh / s;
+  // The formula's y is the stamp's lower edge in the top-down matrix: the stamp is centred on the pen.
+  const float lowerEdge = (brushSize.y * bh * 0.5f - (penpos.y * 100 + (t.y + t.h * 0.5f)) + s * H) / s;
+  return {(penpos.x * 100 + (t.x + t.w * 0.5f) - brushSize.x * bw * 0.5f) / s, lowerEdge - height, width, height};
 }
 
 void DrawableExt::CopyTexture(eng::Vec2 penpos) {

@@ -56,7 +56,8 @@ class DrawableExt : public eng::Cloneable<DrawableExt> {
   // Fills the mask and gives the layer back its plain material.
   void ClearRenderTexture();
 
-  // The stamp rectangle in mask pixels (top-left origin) for a pen position in the layer's local units.
+  // The stamp rectangle in mask pixels (top-left origin, y down) for a pen position in the layer's local
+  // units: centred on the texture pixel the pen is over.
   eng::Rect StampRect(eng::Vec2 penpos) const;
   // The mask region that is read back, in mask pixels from the top-left corner.
   eng::IntRect TexRect() const;

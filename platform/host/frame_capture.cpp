@@ -42,4 +42,21 @@ std::optional<Vec2> FrameCapture::ScreenCenter(World& world, const std::string& 
   return camera->WorldToScreenPoint(o->Position());
 }
 
+std::optional<Rect> FrameCapture::ScreenRect(World& world, const std::string& path) {
+  GameObject* o = world.Find(path);
+  if (!o || !o->ActiveInHierarchy()) return std::nullopt;
+  if (const RectTransform* rt = o->GetComponent<RectTransform>()) {
+    Rect r = rt->CanvasRect();
+    if (r.w <= 0 || r.h <= 0) return std::nullopt;
+    return r;
+  }
+  Camera* camera = Camera::Main();
+  const SpriteRenderer* s = o->GetComponent<SpriteRenderer>();
+  if (!camera || !s) return std::nullopt;
+  const Rect b = s->WorldBounds();
+  if (b.w <= 0 || b.h <= 0) return std::nullopt;
+  const Vec2 lo = camera->WorldToScreenPoint({b.x, b.y, 0}), hi = camera->WorldToScreenPoint({b.x + b.w, b.y + b.h, 0});
+  return Rect{lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+}
+
 }  // namespace eng

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/base/math.h"
+#include "platform/base/rect.h"
 
 namespace eng {
 
@@ -25,6 +26,9 @@ class FrameCapture {
   // The centre on screen (canvas pixels, origin bottom left) of the object at `path`: its control's
   // rectangle, or its sprite's. Nothing when it is missing, inactive or has no size.
   static std::optional<Vec2> ScreenCenter(World& world, const std::string& path);
+  // The rectangle on screen (canvas pixels, origin bottom left) of the object at `path`: its control's, or
+  // its sprite's. Nothing when it is missing, inactive or has no size.
+  static std::optional<Rect> ScreenRect(World& world, const std::string& path);
 
  private:
   World& world_;

@@ -1,5 +1,6 @@
 #include "platform/input/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -83,6 +84,34 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     } else if (verb == "drag") {
       c.kind = K::Drag;
       ok = point(c.from) && point(c.to) && seconds();
+    } else if (verb == "scrub") {
+      c.kind = K::Scrub;
+      ok = i < words.size() && !Number(words[i]);
+      if (ok) c.from = ScriptPoint{std::nullopt, words[i++]};
+      ok = ok && seconds();
+      if (ok && i < words.size()) {
+        auto dx = Number(words[i]);
+        auto dy = i + 1 < words.size() ? Number(words[i + 1]) : std::nullopt;
+        ok = dx && dy;
+        if (ok) c.shift = {*dx, *dy}, i += 2;
+      }
+    } else if (verb == "expect") {
+      c.kind = K::Expect;
+      ok = i + 1 < words.size() && (words[i + 1] == "shown" || words[i + 1] == "hidden");
+      if (ok) {
+        c.from = ScriptPoint{std::nullopt, words[i]};
+        c.expectShown = words[i + 1] == "shown";
+        i += 2;
+      }
+    } else if (verb == "expect-log") {
+      c.kind = K::ExpectLog;
+      // The rest of the line, as it is written, is the text.
+      const std::string body = line.substr(0, line.find('#'));
+      const size_t start = body.find_first_not_of(" \t", body.find("expect-log") + 10);
+      const size_t end = body.find_last_not_of(" \t\r");
+      ok = start != std::string::npos && end != std::string::npos && end >= start;
+      if (ok) c.file = body.substr(start, end - start + 1);
+      i = words.size();
     } else if (verb == "screenshot") {
       c.kind = K::Screenshot;
       ok = i < words.size();
@@ -94,7 +123,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     if (!ok || i != words.size()) {
       error = where + "wrong arguments for '" + verb + "' (expected: " +
               (verb == "wait" ? "SECONDS" : verb == "hold" ? "POINT SECONDS" : verb == "drag" ? "POINT POINT SECONDS"
-               : verb == "screenshot" ? "FILE" : "POINT") + ", a point being X Y or an object path)";
+               : verb == "screenshot" ? "FILE" : verb == "scrub" ? "PATH SECONDS [DX DY]"
+               : verb == "expect" ? "PATH shown|hidden" : verb == "expect-log" ? "TEXT" : "POINT") +
+              ", a point being X Y or an object path)";
       return std::nullopt;
     }
     script.commands.push_back(std::move(c));
@@ -115,6 +146,34 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   std::stringstream text;
   text << file.rdbuf();
   return Parse(text.str(), path, error);
+}
+
+std::vector<Vec2> ScriptedPointer::ScrubPath(Rect a) {
+  constexpr int kRows = 6;
+  // A little inside the edges, so every point aims at the object itself.
+  const float left = a.x + a.w * 0.08f, right = a.x + a.w * 0.92f;
+  const float top = a.y + a.h * 0.92f, bottom = a.y + a.h * 0.08f;
+  std::vector<Vec2> path;
+  for (int row = 0; row < kRows; ++row) {
+    const float y = top + (bottom - top) * row / (kRows - 1);
+    const bool rightwards = row % 2 == 0;
+    path.push_back({rightwards ? left : right, y});
+    path.push_back({rightwards ? right : left, y});
+  }
+  return path;
+}
+
+Vec2 ScriptedPointer::AlongPath(const std::vector<Vec2>& path, float t) {
+  if (path.empty()) return {};
+  float total = 0;
+  for (size_t i = 1; i < path.size(); ++i) total += (path[i] - path[i - 1]).Length();
+  float left = std::clamp(t, 0.f, 1.f) * total;
+  for (size_t i = 1; i < path.size(); ++i) {
+    const float piece = (path[i] - path[i - 1]).Length();
+    if (left <= piece && piece > 0) return Lerp(path[i - 1], path[i], left / piece);
+    left -= piece;
+  }
+  return path.back();
 }
 
 ScriptedPointer::ScriptedPointer(InputScript script, std::string fileName)
@@ -197,6 +256,43 @@ void ScriptedPointer::Step(double now) {
         next();
         return;
       }
+      case K::Scrub: {
+        if (fresh) {
+          std::optional<Rect> area = rectResolver_ ? rectResolver_(c.from.objectPath) : std::nullopt;
+          if (!area) {
+            Fail(c, "object '" + c.from.objectPath + "' is missing or hidden");
+            return;
+          }
+          area->x += c.shift.x;
+          area->y += c.shift.y;
+          scrubPath_ = ScrubPath(*area);
+          Input::QueuePointer(scrubPath_.front(), true);
+          return;
+        }
+        const float t = c.seconds <= 0 ? 1.f : static_cast<float>(std::min(1.0, elapsed / c.seconds));
+        Input::QueuePointer(AlongPath(scrubPath_, t), true);
+        if (t < 1.f) return;
+        Input::QueuePointer(scrubPath_.back(), false);
+        next();
+        return;
+      }
+      case K::Expect: {
+        const bool shown = resolver_ && resolver_(c.from.objectPath).has_value();
+        if (shown != c.expectShown) {
+          Fail(c, "expected '" + c.from.objectPath + "' to be " + (c.expectShown ? "shown" : "hidden") + ", but it is " +
+                      (shown ? "shown" : "hidden or missing"));
+          return;
+        }
+        next();
+        continue;
+      }
+      case K::ExpectLog:
+        if (!logSearch_ || !logSearch_(c.file)) {
+          Fail(c, "expected a log line with '" + c.file + "', but the log has none");
+          return;
+        }
+        next();
+        continue;
       case K::Screenshot:
         if (!screenshot_) {
           Fail(c, "screenshots need a renderer (run with --headless or a window)");

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/base/math.h"
+#include "platform/base/rect.h"
 
 namespace eng {
 
@@ -18,14 +19,17 @@ struct ScriptPoint {
 
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
+//   scrub PATH S [DX DY] | expect PATH shown|hidden | expect-log TEXT
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 struct ScriptCommand {
-  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot };
+  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint from, to;
   float seconds = 0;
-  std::string file;
+  std::string file;           // screenshot file, or the text expect-log looks for
+  Vec2 shift;                 // scrub: the zig-zag moved by this many pixels
+  bool expectShown = false;   // expect: shown (true) or hidden
 };
 
 struct InputScript {
@@ -42,11 +46,22 @@ class ScriptedPointer {
  public:
   using Resolver = std::function<std::optional<Vec2>(const std::string& path)>;
   using Screenshot = std::function<bool(const std::string& file)>;
+  // The on-screen rectangle of an object path (null result: missing, hidden or without size).
+  using RectResolver = std::function<std::optional<Rect>(const std::string& path)>;
+  // Whether the log so far holds a line containing the text.
+  using LogSearch = std::function<bool(const std::string& text)>;
 
   explicit ScriptedPointer(InputScript script, std::string fileName = "script");
   // Finds where an object path points on screen (null result: missing or hidden).
   void SetResolver(Resolver resolver) { resolver_ = std::move(resolver); }
   void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
+  void SetRectResolver(RectResolver resolver) { rectResolver_ = std::move(resolver); }
+  void SetLogSearch(LogSearch search) { logSearch_ = std::move(search); }
+
+  // The zig-zag a scrub follows over a rectangle: rows from the top edge to the bottom, left and right.
+  static std::vector<Vec2> ScrubPath(Rect area);
+  // The point a fraction t (0..1) of the way along a path.
+  static Vec2 AlongPath(const std::vector<Vec2>& path, float t);
 
   // Call once a frame before the input phase applies the queue.
   void Step(double now);
@@ -62,6 +77,9 @@ class ScriptedPointer {
   std::string fileName_;
   Resolver resolver_;
   Screenshot screenshot_;
+  RectResolver rectResolver_;
+  LogSearch logSearch_;
+  std::vector<Vec2> scrubPath_;
   size_t index_ = 0;
   double commandStart_ = -1;
   bool pressed_ = false;
