@@ -191,6 +191,16 @@ ConfigMgr::Parser ConfigMgr::ParserOf(bool (ConfigMgr::*parse)(const std::string
   return [this, parse](const std::string& text, std::string& fault) { return (this->*parse)(text, fault); };
 }
 
+bool ConfigMgr::LoadPackedLevelTable(std::string& fault) {
+  const std::string path = eng::FileSystem::AssetsDir() + "/Local/LevelConfig.json";
+  std::optional<std::string> text = eng::FileSystem::ReadText(path);
+  if (!text) {
+    fault = "cannot read the level table " + path;
+    return false;
+  }
+  return ParseLevelConfig(*text, fault);
+}
+
 bool ConfigMgr::ParseConfig(const std::string& text, std::string& fault) {
   return Accept(ConfigParser::ParseConfig(text), configModel, fault);
 }

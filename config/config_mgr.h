@@ -60,6 +60,10 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   // The address of a file's packed copy.
   static std::string PackedUrl(const std::string& fileName);
 
+  // Reads the packed level table at once into levelConfigDatas, for scenes that show a level without
+  // the start-up's loading; false with the fault when it cannot be read or parsed.
+  bool LoadPackedLevelTable(std::string& fault);
+
   bool ParseConfig(const std::string& text, std::string& fault);
   bool ParseMultiFile(const std::string& text, std::string& fault);
   bool ParseTaskConfig(const std::string& text, std::string& fault);

@@ -1,6 +1,6 @@
 #include "stage/character_scene.h"
 
-#include "config/config_parser.h"
+#include "config/config_mgr.h"
 #include "platform/world2d/camera.h"
 #include "platform/services/file_system.h"
 #include "platform/scene/game_object.h"
@@ -21,21 +21,13 @@ constexpr float kFrameScreenPixelsPerArtPixel = 1.25f;
 }  // namespace
 
 std::optional<LevelConfigData> LoadPackedLevel(int levelIndex, std::string& error) {
-  const std::string path = eng::FileSystem::AssetsDir() + "/Local/LevelConfig.json";
-  std::optional<std::string> text = eng::FileSystem::ReadText(path);
-  if (!text) {
-    error = "cannot read the level table " + path;
-    return std::nullopt;
-  }
-  auto levels = ConfigParser::ParseLevelConfig(*text);
-  if (!levels.Ok()) {
-    error = levels.Message();
-    return std::nullopt;
-  }
-  auto it = levels.value.find(levelIndex);
-  if (it == levels.value.end()) {
+  ConfigMgr& config = ConfigMgr::Ins();
+  if (!config.LoadPackedLevelTable(error)) return std::nullopt;
+  const auto& levels = config.levelConfigDatas;
+  auto it = levels.find(levelIndex);
+  if (it == levels.end()) {
     error = "no level " + std::to_string(levelIndex) + " in the level table (levels 0 to " +
-            std::to_string(levels.value.empty() ? -1 : levels.value.rbegin()->first) + ")";
+            std::to_string(levels.empty() ? -1 : levels.rbegin()->first) + ")";
     return std::nullopt;
   }
   return it->second;

@@ -8,6 +8,92 @@ namespace parlor {
 
 namespace {
 
+using G = LayerGroup;
+using L = LevelConfigData;
+using T = TargetLayer;
+
+// A description member as a function of the description, e.g. DESC(yanying.zhengdayanyingRight).
+#define DESC(member) [](const CharacterDescModel& d) -> const auto& { return d.member; }
+// A role whose layer member and description member share their name.
+#define START(name, group) LayerRole{#name, group, &T::name, nullptr, DESC(name)}
+#define PAINT(part, name) LayerRole{#name, G::Paint, &T::name, nullptr, DESC(part.name)}
+#define LIST(name, from, group) LayerRole{#name, group, nullptr, &T::name, nullptr, DESC(from)}
+#define CHOSEN(name, from, index, what, group) \
+  LayerRole{#name, group, &T::name, nullptr, nullptr, DESC(from), &L::index, what}
+#define ACCESSORY(name, index, own) \
+  LayerRole{#name, G::Accessory, nullptr, &T::name, nullptr, DESC(name), &L::index, nullptr, own}
+
+const LayerRole kRoles[] = {
+    START(zuiba, G::ShownAtLevel),
+    START(fenbing, G::Start),
+    START(liangaoguang, G::Start),
+    START(yanQiuRight, G::Start),
+    START(yanQiuLeft, G::Start),
+    START(yanBaiRight, G::Start),
+    START(yanBaiLeft, G::Start),
+    START(yanpiRight, G::Start),
+    START(yanpiLeft, G::Start),
+    START(shuangyanpiRight, G::Start),
+    START(shuangyanpiLeft, G::Start),
+    START(biyanRight, G::Start),
+    START(biyanLeft, G::Start),
+    START(toufaoriginal, G::Start),
+    START(yifuoriginal, G::Start),
+    LIST(zhexiablender, mianbu.zhexiablender, G::StartList),
+    LIST(shuangyanpi, yanbu.shuangyanpi, G::StartList),
+    LIST(xiumei, yanbu.xiumei, G::StartList),
+    LIST(yanjing, yanjing, G::StartList),
+    ACCESSORY(erhuan, OriginErHuan, nullptr),
+    ACCESSORY(toufa, OriginTouFa, &T::toufaoriginal),
+    ACCESSORY(yifu, OriginYiFu, &T::yifuoriginal),
+    ACCESSORY(toushi, OriginTouShi, nullptr),
+    ACCESSORY(xianglian, OriginXiangLian, nullptr),
+    START(kouhongBeiJing, G::Paint),
+    START(kouhongYinYing, G::Paint),
+    START(kouhongGaoGuang, G::Paint),
+    PAINT(yanying, biyanyingDiSeRight),
+    PAINT(yanying, biyanyingYinYingSeRight),
+    PAINT(yanying, biyanyingZhuGuangRight),
+    PAINT(yanying, biyanyingLiangPianRight),
+    PAINT(yanying, biyanyingDiSeLeft),
+    PAINT(yanying, biyanyingYinYingSeLeft),
+    PAINT(yanying, biyanyingZhuGuangLeft),
+    PAINT(yanying, biyanyingLiangPianLeft),
+    PAINT(yanying, zhengdayanyingDiSeRight),
+    PAINT(yanying, zhengdayanyingYinYingSeRight),
+    PAINT(yanying, zhengdayanyingZhuGuangRight),
+    PAINT(yanying, zhengdayanyingLiangPianRight),
+    PAINT(yanying, zhengdayanyingDiSeLeft),
+    PAINT(yanying, zhengdayanyingYinYingSeLeft),
+    PAINT(yanying, zhengdayanyingZhuGuangLeft),
+    PAINT(yanying, zhengdayanyingLiangPianLeft),
+    CHOSEN(saihong, saihong, OriginSaiHong, "blush", G::Level),
+    CHOSEN(meitongLeft, yanbu.meitongLeft, OriginMeiTong, "contact lens", G::Level),
+    CHOSEN(meitongRight, yanbu.meitongRight, OriginMeiTong, "contact lens", G::Level),
+    CHOSEN(zhengdayanxianLeft, yanxian.zhengdayanxianLeft, OriginYanXian, "eyeliner", G::Level),
+    CHOSEN(zhengdayanxianRight, yanxian.zhengdayanxianRight, OriginYanXian, "eyeliner", G::Level),
+    CHOSEN(shangzhengdajmLeft, jiajiemao.shangzhengLeft, OriginJiaJieMao, "upper lash", G::Level),
+    CHOSEN(shangzhengdajmRight, jiajiemao.shangzhengRight, OriginJiaJieMao, "upper lash", G::Level),
+    CHOSEN(xiajmLeft, jiajiemao.xiaLeft, OriginJiaJieMao, "lower lash", G::Level),
+    CHOSEN(xiajmRight, jiajiemao.xiaRight, OriginJiaJieMao, "lower lash", G::Level),
+    CHOSEN(huameiLeft, huameiLeft, OriginMeiMao, "brow", G::Level),
+    CHOSEN(huameiRight, huameiRight, OriginMeiMao, "brow", G::Level),
+    CHOSEN(zhengdayanyingLeft, yanying.zhengdayanyingLeft, OriginYanYing, "eyeshadow", G::LipstickLevel),
+    CHOSEN(zhengdayanyingRight, yanying.zhengdayanyingRight, OriginYanYing, "eyeshadow", G::LipstickLevel),
+    CHOSEN(kouhong, kouhong, OriginKouHong, "lipstick", G::EyeshadowLevel),
+};
+
+#undef DESC
+#undef START
+#undef PAINT
+#undef LIST
+#undef CHOSEN
+#undef ACCESSORY
+
+bool IsLevelChoice(LayerGroup group) {
+  return group == G::Level || group == G::LipstickLevel || group == G::EyeshadowLevel;
+}
+
 void HideAll(const LayerList& layers) {
   for (const LayerRef& layer : layers) SetShown(layer, false);
 }
@@ -20,6 +106,8 @@ void WearPreset(const LayerList& variants, int index, const LayerRef* own) {
 }
 
 }  // namespace
+
+std::span<const LayerRole> TargetLayer::Roles() { return kRoles; }
 
 void TargetLayer::Bind(CharacterDescModel desc, eng::Handle<eng::GameObject> characterRoot) {
   desc_ = std::move(desc);
@@ -65,61 +153,19 @@ void TargetLayer::ResetAllLayer() {
 
 void TargetLayer::InitTargetLayers() {
   ResetAllLayer();
-  const CharacterDescModel& d = desc_;
-  zuiba = LoadSpriteFromName(d.zuiba);
-  fenbing = LoadSpriteFromName(d.fenbing);
-  liangaoguang = LoadSpriteFromName(d.liangaoguang);
-  yanQiuRight = LoadSpriteFromName(d.yanQiuRight);
-  yanQiuLeft = LoadSpriteFromName(d.yanQiuLeft);
-  yanBaiRight = LoadSpriteFromName(d.yanBaiRight);
-  yanBaiLeft = LoadSpriteFromName(d.yanBaiLeft);
-  yanpiRight = LoadSpriteFromName(d.yanpiRight);
-  yanpiLeft = LoadSpriteFromName(d.yanpiLeft);
-  shuangyanpiRight = LoadSpriteFromName(d.shuangyanpiRight);
-  shuangyanpiLeft = LoadSpriteFromName(d.shuangyanpiLeft);
-  biyanRight = LoadSpriteFromName(d.biyanRight);
-  biyanLeft = LoadSpriteFromName(d.biyanLeft);
-  toufaoriginal = LoadSpriteFromName(d.toufaoriginal);
-  yifuoriginal = LoadSpriteFromName(d.yifuoriginal);
-
   // The face blender list is required content; without it the face tools have nothing to work on.
-  if (!d.mianbu.zhexiablender) eng::Log::Error("character: the description has no mianbu.zhexiablender");
-  zhexiablender = ResolveList(d.mianbu.zhexiablender);
-  shuangyanpi = ResolveList(d.yanbu.shuangyanpi);
-  xiumei = ResolveList(d.yanbu.xiumei);
-  toufa = ResolveList(d.toufa);
-  toushi = ResolveList(d.toushi);
-  erhuan = ResolveList(d.erhuan);
-  yanjing = ResolveList(d.yanjing);
-  xianglian = ResolveList(d.xianglian);
-  yifu = ResolveList(d.yifu);
-
-  kouhongBeiJing = LoadSpriteFromName(d.kouhongBeiJing);
-  kouhongYinYing = LoadSpriteFromName(d.kouhongYinYing);
-  kouhongGaoGuang = LoadSpriteFromName(d.kouhongGaoGuang);
-  const YanYing& y = d.yanying;
-  biyanyingDiSeRight = LoadSpriteFromName(y.biyanyingDiSeRight);
-  biyanyingYinYingSeRight = LoadSpriteFromName(y.biyanyingYinYingSeRight);
-  biyanyingZhuGuangRight = LoadSpriteFromName(y.biyanyingZhuGuangRight);
-  biyanyingLiangPianRight = LoadSpriteFromName(y.biyanyingLiangPianRight);
-  biyanyingDiSeLeft = LoadSpriteFromName(y.biyanyingDiSeLeft);
-  biyanyingYinYingSeLeft = LoadSpriteFromName(y.biyanyingYinYingSeLeft);
-  biyanyingZhuGuangLeft = LoadSpriteFromName(y.biyanyingZhuGuangLeft);
-  biyanyingLiangPianLeft = LoadSpriteFromName(y.biyanyingLiangPianLeft);
-  zhengdayanyingDiSeRight = LoadSpriteFromName(y.zhengdayanyingDiSeRight);
-  zhengdayanyingYinYingSeRight = LoadSpriteFromName(y.zhengdayanyingYinYingSeRight);
-  zhengdayanyingZhuGuangRight = LoadSpriteFromName(y.zhengdayanyingZhuGuangRight);
-  zhengdayanyingLiangPianRight = LoadSpriteFromName(y.zhengdayanyingLiangPianRight);
-  zhengdayanyingDiSeLeft = LoadSpriteFromName(y.zhengdayanyingDiSeLeft);
-  zhengdayanyingYinYingSeLeft = LoadSpriteFromName(y.zhengdayanyingYinYingSeLeft);
-  zhengdayanyingZhuGuangLeft = LoadSpriteFromName(y.zhengdayanyingZhuGuangLeft);
-  zhengdayanyingLiangPianLeft = LoadSpriteFromName(y.zhengdayanyingLiangPianLeft);
+  if (!desc_.mianbu.zhexiablender) eng::Log::Error("character: the description has no mianbu.zhexiablender");
+  for (const LayerRole& role : kRoles) {
+    if (role.text) this->*role.layer = LoadSpriteFromName(role.text(desc_));
+    else if (role.list) this->*role.list = ResolveList(role.names(desc_));
+  }
 }
 
-LayerRef TargetLayer::Pick(const DescNameList& names, int index, const char* what, const LevelConfigData& level,
-                           bool& ok) const {
+LayerRef TargetLayer::Pick(const LayerRole& role, const LevelConfigData& level, bool& ok) const {
+  const DescNameList& names = role.names(desc_);
+  const int index = level.*role.index;
   if (names && (index < 0 || static_cast<size_t>(index) >= names->size())) {
-    eng::Log::Error("level " + std::to_string(level.LevelIndex) + ": " + what + " variant " + std::to_string(index) +
+    eng::Log::Error("level " + std::to_string(level.LevelIndex) + ": " + role.what + " variant " + std::to_string(index) +
                     " is outside the character's " + std::to_string(names->size()) + " variants");
     ok = false;
     return {};
@@ -128,57 +174,28 @@ LayerRef TargetLayer::Pick(const DescNameList& names, int index, const char* wha
 }
 
 bool TargetLayer::InitLayerShowState(const LevelConfigData& level) {
-  for (const LayerRef* previous : {&saihong, &meitongLeft, &meitongRight, &zhengdayanxianLeft, &zhengdayanxianRight,
-                                   &shangzhengdajmLeft, &shangzhengdajmRight, &xiajmLeft, &xiajmRight, &huameiLeft,
-                                   &huameiRight, &zhengdayanyingLeft, &zhengdayanyingRight, &kouhong})
-    SetShown(*previous, false);
-  for (const LayerRef* paint :
-       {&kouhongBeiJing, &kouhongGaoGuang, &kouhongYinYing, &biyanyingDiSeRight, &biyanyingYinYingSeRight,
-        &biyanyingZhuGuangRight, &biyanyingLiangPianRight, &biyanyingDiSeLeft, &biyanyingYinYingSeLeft,
-        &biyanyingZhuGuangLeft, &biyanyingLiangPianLeft, &zhengdayanyingDiSeRight, &zhengdayanyingYinYingSeRight,
-        &zhengdayanyingZhuGuangRight, &zhengdayanyingLiangPianRight, &zhengdayanyingDiSeLeft,
-        &zhengdayanyingYinYingSeLeft, &zhengdayanyingZhuGuangLeft, &zhengdayanyingLiangPianLeft})
-    SetShown(*paint, false);
-  for (const LayerList* accessories : {&erhuan, &toufa, &yifu, &toushi, &xianglian}) HideAll(*accessories);
-  SetShown(toufaoriginal, true);
-  SetShown(yifuoriginal, true);
-  kouhong = {};
-  zhengdayanyingRight = {};
-  zhengdayanyingLeft = {};
+  for (const LayerRole& role : kRoles) {
+    if (IsLevelChoice(role.group) || role.group == G::Paint) SetShown(this->*role.layer, false);
+    if (role.group == G::Accessory) HideAll(this->*role.list);
+  }
+  for (const LayerRole& role : kRoles)
+    if (role.own) SetShown(this->*role.own, true);
 
-  const CharacterDescModel& d = desc_;
+  const bool lipstickLevel = level.Type == StrConst::KouHong;
   bool ok = true;
-  saihong = Pick(d.saihong, level.OriginSaiHong, "blush", level, ok);
-  meitongLeft = Pick(d.yanbu.meitongLeft, level.OriginMeiTong, "contact lens", level, ok);
-  meitongRight = Pick(d.yanbu.meitongRight, level.OriginMeiTong, "contact lens", level, ok);
-  zhengdayanxianLeft = Pick(d.yanxian.zhengdayanxianLeft, level.OriginYanXian, "eyeliner", level, ok);
-  zhengdayanxianRight = Pick(d.yanxian.zhengdayanxianRight, level.OriginYanXian, "eyeliner", level, ok);
-  shangzhengdajmLeft = Pick(d.jiajiemao.shangzhengLeft, level.OriginJiaJieMao, "upper lash", level, ok);
-  shangzhengdajmRight = Pick(d.jiajiemao.shangzhengRight, level.OriginJiaJieMao, "upper lash", level, ok);
-  xiajmLeft = Pick(d.jiajiemao.xiaLeft, level.OriginJiaJieMao, "lower lash", level, ok);
-  xiajmRight = Pick(d.jiajiemao.xiaRight, level.OriginJiaJieMao, "lower lash", level, ok);
-  huameiLeft = Pick(d.huameiLeft, level.OriginMeiMao, "brow", level, ok);
-  huameiRight = Pick(d.huameiRight, level.OriginMeiMao, "brow", level, ok);
-  if (level.Type == StrConst::KouHong) {
-    zhengdayanyingLeft = Pick(d.yanying.zhengdayanyingLeft, level.OriginYanYing, "eyeshadow", level, ok);
-    zhengdayanyingRight = Pick(d.yanying.zhengdayanyingRight, level.OriginYanYing, "eyeshadow", level, ok);
-  } else {
-    kouhong = Pick(d.kouhong, level.OriginKouHong, "lipstick", level, ok);
+  for (const LayerRole& role : kRoles) {
+    if (!IsLevelChoice(role.group)) continue;
+    const bool chosenHere = role.group == G::Level || (role.group == G::LipstickLevel) == lipstickLevel;
+    this->*role.layer = chosenHere ? Pick(role, level, ok) : LayerRef{};
   }
 
   if (level.IsOpenZhuangShi == 0) {
-    WearPreset(yifu, level.OriginYiFu, &yifuoriginal);
-    WearPreset(toufa, level.OriginTouFa, &toufaoriginal);
-    WearPreset(toushi, level.OriginTouShi, nullptr);
-    WearPreset(xianglian, level.OriginXiangLian, nullptr);
-    WearPreset(erhuan, level.OriginErHuan, nullptr);
+    for (const LayerRole& role : kRoles)
+      if (role.group == G::Accessory) WearPreset(this->*role.list, level.*role.index, role.own ? &(this->*role.own) : nullptr);
   }
 
-  for (const LayerRef* shown : {&zuiba, &saihong, &meitongLeft, &meitongRight, &zhengdayanxianLeft,
-                                &zhengdayanxianRight, &shangzhengdajmLeft, &shangzhengdajmRight, &xiajmLeft,
-                                &xiajmRight, &huameiLeft, &huameiRight, &zhengdayanyingLeft, &zhengdayanyingRight,
-                                &kouhong})
-    SetShown(*shown, true);
+  for (const LayerRole& role : kRoles)
+    if (role.group == G::ShownAtLevel || IsLevelChoice(role.group)) SetShown(this->*role.layer, true);
   return ok;
 }
 

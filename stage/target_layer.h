@@ -1,4 +1,5 @@
 #pragma once
+#include <span>
 #include <string>
 #include <vector>
 
@@ -6,6 +7,7 @@
 #include "platform/base/handle.h"
 #include "platform/world2d/sprite_renderer.h"
 #include "stage/character_desc_model.h"
+#include "stage/layer_role.h"
 
 namespace parlor {
 
@@ -54,6 +56,10 @@ class TargetLayer {
   LayerRef kouhongzhang, shenghucha, qianhucha;
   std::vector<eng::Handle<eng::GameObject>> bimao;
 
+  // Every role with a layer in this character, with where its layer comes from and what a level start
+  // does with it; resolving, hiding and showing all follow this table.
+  static std::span<const LayerRole> Roles();
+
   // The description and the character root (`curCharacterT`) the lookups work on.
   void Bind(CharacterDescModel desc, eng::Handle<eng::GameObject> characterRoot);
   const CharacterDescModel& Desc() const { return desc_; }
@@ -76,8 +82,8 @@ class TargetLayer {
 
  private:
   LayerList ResolveList(const DescNameList& names) const;
-  LayerRef Pick(const DescNameList& names, int index, const char* what, const LevelConfigData& level,
-                bool& ok) const;
+  // The level's variant of a level role; none (and `ok` false, logged) for an index outside its list.
+  LayerRef Pick(const LayerRole& role, const LevelConfigData& level, bool& ok) const;
 
   CharacterDescModel desc_;
   eng::Handle<eng::GameObject> root_;

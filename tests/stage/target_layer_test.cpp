@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "config/config_parser.h"
+#include "config/config_mgr.h"
 #include "config/level_config_data.h"
 #include "platform/services/file_system.h"
 #include "stage/str_const.h"
@@ -13,11 +13,14 @@ using parlor::LevelConfigData;
 namespace {
 
 std::map<int, LevelConfigData> PackedLevels() {
-  auto text = eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/LevelConfig.json");
-  EXPECT_TRUE(text);
-  auto levels = parlor::ConfigParser::ParseLevelConfig(text.value_or(""));
-  EXPECT_TRUE(levels.Ok()) << levels.Message();
-  return levels.value;
+  std::string fault;
+  EXPECT_TRUE(parlor::ConfigMgr::Ins().LoadPackedLevelTable(fault)) << fault;
+  return parlor::ConfigMgr::Ins().levelConfigDatas;
+}
+
+bool IsLevelChoice(parlor::LayerGroup group) {
+  return group == parlor::LayerGroup::Level || group == parlor::LayerGroup::LipstickLevel ||
+         group == parlor::LayerGroup::EyeshadowLevel;
 }
 
 LevelConfigData Level(std::string type, int openZhuangShi = 1) {
@@ -29,18 +32,14 @@ LevelConfigData Level(std::string type, int openZhuangShi = 1) {
 
 }  // namespace
 
-TEST_F(CharacterTest, RequiredRolesResolve) {
-  for (const LayerRef* required :
-       {&layers.zuiba, &layers.toufaoriginal, &layers.yifuoriginal, &layers.kouhongBeiJing, &layers.kouhongYinYing,
-        &layers.kouhongGaoGuang, &layers.biyanyingDiSeRight, &layers.biyanyingYinYingSeRight,
-        &layers.biyanyingZhuGuangRight, &layers.biyanyingLiangPianRight, &layers.biyanyingDiSeLeft,
-        &layers.biyanyingYinYingSeLeft, &layers.biyanyingZhuGuangLeft, &layers.biyanyingLiangPianLeft,
-        &layers.zhengdayanyingDiSeRight, &layers.zhengdayanyingYinYingSeRight, &layers.zhengdayanyingZhuGuangRight,
-        &layers.zhengdayanyingLiangPianRight, &layers.zhengdayanyingDiSeLeft, &layers.zhengdayanyingYinYingSeLeft,
-        &layers.zhengdayanyingZhuGuangLeft, &layers.zhengdayanyingLiangPianLeft, &layers.yanpiRight,
-        &layers.yanpiLeft, &layers.biyanRight, &layers.biyanLeft, &layers.shuangyanpiRight, &layers.shuangyanpiLeft,
-        &layers.yanQiuRight, &layers.yanQiuLeft, &layers.yanBaiRight, &layers.yanBaiLeft})
-    EXPECT_TRUE(*required) << "a required layer is missing";
+TEST_F(CharacterTest, EveryStartRoleResolvesAndEachRoleIsListedOnceWithItsSource) {
+  std::set<std::string> roles;
+  for (const parlor::LayerRole& role : parlor::TargetLayer::Roles()) {
+    EXPECT_TRUE(roles.insert(role.role).second) << role.role << " is listed twice";
+    EXPECT_NE(role.layer == nullptr, role.list == nullptr) << role.role;
+    if (role.text) EXPECT_TRUE(layers.*role.layer) << role.role << " \"" << role.text(layers.Desc()) << "\"";
+    if (IsLevelChoice(role.group)) EXPECT_TRUE(role.names && role.index) << role.role;
+  }
   ASSERT_TRUE(layers.Desc().mianbu.zhexiablender);
   EXPECT_FALSE(layers.zhexiablender.empty());
   // Both eyes' paint layers are painted on textures of the same size.
@@ -73,15 +72,15 @@ TEST_F(CharacterTest, EveryPackedLevelSetsUpWithEveryChosenLayer) {
   ASSERT_FALSE(levels.empty());
   for (const auto& [index, level] : levels) {
     ASSERT_TRUE(layers.InitLayerShowState(level)) << "level " << index;
-    for (const LayerRef* chosen : {&layers.saihong, &layers.meitongRight, &layers.meitongLeft,
-                                   &layers.zhengdayanxianRight, &layers.zhengdayanxianLeft, &layers.shangzhengdajmRight,
-                                   &layers.shangzhengdajmLeft, &layers.xiajmRight, &layers.xiajmLeft,
-                                   &layers.huameiRight, &layers.huameiLeft, &layers.zuiba})
-      EXPECT_TRUE(Shown(*chosen)) << "level " << index;
+    for (const parlor::LayerRole& role : parlor::TargetLayer::Roles()) {
+      if (role.group == parlor::LayerGroup::Level || role.group == parlor::LayerGroup::ShownAtLevel)
+        EXPECT_TRUE(Shown(layers.*role.layer)) << "level " << index << ": " << role.role;
+      if (role.group == parlor::LayerGroup::Paint)
+        EXPECT_FALSE(Shown(layers.*role.layer)) << "level " << index << ": " << role.role;
+    }
     const bool lipstick = level.Type == parlor::StrConst::KouHong;
     EXPECT_EQ(Shown(layers.kouhong), !lipstick) << "level " << index;
     EXPECT_EQ(Shown(layers.zhengdayanyingRight) && Shown(layers.zhengdayanyingLeft), lipstick) << "level " << index;
-    EXPECT_FALSE(Shown(layers.kouhongBeiJing) || Shown(layers.biyanyingDiSeLeft)) << "level " << index;
   }
 }
 
