@@ -18,49 +18,50 @@ namespace {
 
 constexpr const char* kDrawModes[] = {"Draw", "Erase"};
 
-eng::Vec3 ReadVec3(const Json& f, const char* key, eng::Vec3 fallback) {
-  auto it = f.find(key);
-  if (it == f.end()) return fallback;
-  if (!it->is_array() || it->size() < 2) throw std::runtime_error(std::string("\"") + key + "\" is not two or three numbers");
-  return {(*it)[0].get<float>(), (*it)[1].get<float>(), it->size() > 2 ? (*it)[2].get<float>() : 0.f};
-}
-
-eng::AudioClipPtr ReadSound(const std::string& path) {
-  if (!eng::Resources::Exists(path, ".wav")) throw std::runtime_error("sound \"" + path + "\" not found");
-  return eng::Resources::LoadAudio(path);
+// A sound of the tool's template; a missing one is a fault of the field.
+eng::AudioClipPtr ReadSound(eng::JsonFieldReader& f, const char* field, const std::string& path) {
+  if (eng::Resources::Exists(path, ".wav")) return eng::Resources::LoadAudio(path);
+  f.AddFault(f.PathOf(field), "sound \"" + path + "\" not found");
+  return nullptr;
 }
 
 // A paint surface of the tool by path: a node below the tool holding a DrawableExt.
-void BindSurface(eng::PrefabLinker& linker, eng::GameObject& node, const Json& f, const char* key,
+void BindSurface(eng::PrefabLinker& linker, eng::GameObject& node, eng::JsonFieldReader& f, const char* key,
                  eng::Handle<DrawableExt>& field) {
-  if (!f.contains(key)) throw std::runtime_error(std::string("needs the paint surface \"") + key + "\"");
-  linker.Later(&node, f[key].get<std::string>(), [&field](eng::GameObject* o) { field = o->GetComponent<DrawableExt>(); });
+  if (!f.Has(key)) f.AddFault(f.PathOf(key), "the tool needs this paint surface");
+  linker.Reference(&node, f, key, [&field](eng::GameObject* o) { field = o->GetComponent<DrawableExt>(); });
 }
 
-void ReadToolBase(ToolBase& tool, const Json& f) {
-  tool.startPos = ReadVec3(f, "startPos", tool.startPos);
-  tool.endPos = ReadVec3(f, "endPos", tool.endPos);
-  tool.focusOnLayerOffset = ReadVec3(f, "focusOnLayerOffset", tool.focusOnLayerOffset);
+void ReadToolBase(ToolBase& tool, eng::JsonFieldReader& f) {
+  f.Read("startPos", tool.startPos);
+  f.Read("endPos", tool.endPos);
+  f.Read("focusOnLayerOffset", tool.focusOnLayerOffset);
 }
 
 void RegisterTools() {
-  eng::Prefab::RegisterComponent("YanYingTool", [](eng::GameObject& node, const Json& f, eng::PrefabLinker& linker) {
+  eng::Prefab::RegisterComponent("YanYingTool", [](eng::GameObject& node, eng::JsonFieldReader& f,
+                                                   eng::PrefabLinker& linker) {
     auto* tool = node.AddComponent<YanYingTool>();
     ReadToolBase(*tool, f);
-    tool->offset = ReadVec2(f, "offset", tool->offset);
-    tool->rightEyeFocusOffset = ReadVec3(f, "rightEyeFocusOffset", tool->rightEyeFocusOffset);
-    if (f.contains("sound")) tool->sound = ReadSound(f["sound"].get<std::string>());
+    f.Read("offset", tool->offset);
+    f.Read("rightEyeFocusOffset", tool->rightEyeFocusOffset);
+    std::string sound;
+    f.Read("sound", sound);
+    if (!sound.empty()) tool->sound = ReadSound(f, "sound", sound);
     BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
     BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
     BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
     BindSurface(linker, node, f, "drawable_LiangPian", tool->drawable_LiangPian);
   });
-  eng::Prefab::RegisterComponent("KouHongTool", [](eng::GameObject& node, const Json& f, eng::PrefabLinker& linker) {
+  eng::Prefab::RegisterComponent("KouHongTool", [](eng::GameObject& node, eng::JsonFieldReader& f,
+                                                   eng::PrefabLinker& linker) {
     auto* tool = node.AddComponent<KouHongTool>();
     ReadToolBase(*tool, f);
-    tool->DragOffset = ReadVec3(f, "DragOffset", tool->DragOffset);
-    for (const auto& path : f.value("sounds", Json::array())) tool->sounds.push_back(ReadSound(path.get<std::string>()));
-    if (tool->sounds.size() < 3) throw std::runtime_error("\"sounds\" needs three clips: arriving, painting, gone");
+    f.Read("DragOffset", tool->DragOffset);
+    std::vector<std::string> sounds;
+    f.Read("sounds", sounds);
+    for (const std::string& path : sounds) tool->sounds.push_back(ReadSound(f, "sounds", path));
+    if (tool->sounds.size() < 3) f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
     BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
     BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
     BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
