@@ -37,8 +37,12 @@ TEST_F(CharacterTest, EveryStartRoleResolvesAndEachRoleIsListedOnceWithItsSource
   for (const parlor::LayerRole& role : parlor::TargetLayer::Roles()) {
     EXPECT_TRUE(roles.insert(role.role).second) << role.role << " is listed twice";
     EXPECT_NE(role.layer == nullptr, role.list == nullptr) << role.role;
-    if (role.text) EXPECT_TRUE(layers.*role.layer) << role.role << " \"" << role.text(layers.Desc()) << "\"";
-    if (IsLevelChoice(role.group)) EXPECT_TRUE(role.names && role.index) << role.role;
+    if (role.text) {
+      EXPECT_TRUE(layers.*role.layer) << role.role << " \"" << role.text(layers.Desc()) << "\"";
+    }
+    if (IsLevelChoice(role.group)) {
+      EXPECT_TRUE(role.names && role.index) << role.role;
+    }
   }
   ASSERT_TRUE(layers.Desc().mianbu.zhexiablender);
   EXPECT_FALSE(layers.zhexiablender.empty());
@@ -73,10 +77,12 @@ TEST_F(CharacterTest, EveryPackedLevelSetsUpWithEveryChosenLayer) {
   for (const auto& [index, level] : levels) {
     ASSERT_TRUE(layers.InitLayerShowState(level)) << "level " << index;
     for (const parlor::LayerRole& role : parlor::TargetLayer::Roles()) {
-      if (role.group == parlor::LayerGroup::Level || role.group == parlor::LayerGroup::ShownAtLevel)
+      if (role.group == parlor::LayerGroup::Level || role.group == parlor::LayerGroup::ShownAtLevel) {
         EXPECT_TRUE(Shown(layers.*role.layer)) << "level " << index << ": " << role.role;
-      if (role.group == parlor::LayerGroup::Paint)
+      }
+      if (role.group == parlor::LayerGroup::Paint) {
         EXPECT_FALSE(Shown(layers.*role.layer)) << "level " << index << ": " << role.role;
+      }
     }
     const bool lipstick = level.Type == parlor::StrConst::KouHong;
     EXPECT_EQ(Shown(layers.kouhong), !lipstick) << "level " << index;
