@@ -26,7 +26,10 @@
 #include "stage/eye_follow.h"
 #include "stage/stage_prefab_types.h"
 #include "stage/role_bg_control.h"
+#include "app/native_setup.h"
+#include "platform/content/prefab.h"
 #include "sdk/ads_manager.h"
+#include "sdk/fake_ads.h"
 #include "verification/anti_addiction_mgr.h"
 
 namespace parlor {
@@ -61,6 +64,12 @@ void BuildGameScene(eng::World&) {
 
   // The door to the native ad manager comes before the managers that subscribe to it.
   eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  // On the desktop the ad manager's requests show pretend ads, drawn above every screen.
+  if (std::optional<FakeAdsFill> fill = DesktopAdsFill()) {
+    FakeAds::RegisterPrefabType();
+    eng::GameObject* fakeAds = eng::Prefab::Instantiate("Ads/FakeAds");
+    if (FakeAds* ads = fakeAds->GetComponent<FakeAds>()) ads->fill = *fill;
+  }
 
   eng::GameObject* canvas = eng::GameObject::Create("Canvas");
   canvas->AddComponent<eng::Canvas>();

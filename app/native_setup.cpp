@@ -11,9 +11,26 @@
 #include "sdk/native_host.h"
 
 namespace parlor {
+namespace {
+
+std::optional<FakeAdsFill>& InstalledFill() {
+  static std::optional<FakeAdsFill> fill;
+  return fill;
+}
+
+std::optional<FakeAdsFill> FillOf(const std::string& mode) {
+  if (mode == "fail") return FakeAdsFill::Fail;
+  if (mode == "slow") return FakeAdsFill::Slow;
+  if (mode == "none") return std::nullopt;
+  return FakeAdsFill::Fill;
+}
+
+}  // namespace
+
+std::optional<FakeAdsFill> DesktopAdsFill() { return InstalledFill(); }
 
 void InstallDesktopNativeHost(const GameSettings& settings, const std::string& eventLogPath,
-                              const std::string& dataDir) {
+                              const std::string& dataDir, const std::string& adsMode) {
   DesktopDeviceSettings device;
   device.versionName = PARLOR_VERSION_NAME;
   device.versionCode = PARLOR_VERSION_CODE;
@@ -22,6 +39,8 @@ void InstallDesktopNativeHost(const GameSettings& settings, const std::string& e
   auto host = std::make_shared<eng::JavaBridgeDesktop>(eventLogPath.empty() ? dataDir + "/events.log" : eventLogPath,
                                                        NativeHost::Messages());
   DesktopStandIns::Register(*host, device);
+  InstalledFill() = FillOf(adsMode);
+  if (InstalledFill()) DesktopStandIns::RegisterAds(*host);
   NativeHost::Install(host);
   Analytics::RegisterNamedOperations();
   VibrateMgr::SetPulseSink(&CommonUtils::Vibrator);

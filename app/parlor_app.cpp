@@ -110,7 +110,7 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
-  InstallDesktopNativeHost(input.settings, options.eventLog, dataDir);
+  InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads);
   return std::nullopt;
 }
 

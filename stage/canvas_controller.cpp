@@ -1,6 +1,7 @@
 #include "stage/canvas_controller.h"
 
 #include "ads/ad_mgr.h"
+#include "ads/da_dian_event_mgr.h"
 #include "config/config_mgr.h"
 #include "config/level_config_data.h"
 #include "config/user_data_model.h"
@@ -55,6 +56,11 @@ const LevelConfigData* CanvasController::CurLevelRecord() const {
 
 void CanvasController::InitController() {
   InitSound();
+  // The ad events name the step the stage is on.
+  DaDianEventMgr::SetCurStepIndexSource([] {
+    CanvasController* stage = Ins.Get();
+    return stage ? stage->CurStepIndex : 0;
+  });
   AdMgr::Ins().InitAdsCallback();
   AdMgr::Ins().InitAds();
   Screens().OpenStartScreens();
@@ -89,6 +95,7 @@ void CanvasController::ShowCharacter() {
 }
 
 void CanvasController::StartGame() {
+  AdMgr::Ins().OnMakeupStepStart();
   Screens().CloseToolSelectPanel();
   static const std::vector<std::string> none;
   const std::vector<std::string>& steps = charDescModel.steps ? *charDescModel.steps : none;

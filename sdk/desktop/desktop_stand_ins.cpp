@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "sdk/desktop/desktop_ads_manager.h"
 #include "sdk/desktop/desktop_analytics.h"
 #include "sdk/desktop/desktop_common_utils.h"
 
@@ -11,6 +12,10 @@ void DesktopStandIns::Register(eng::JavaBridgeDesktop& host, const DesktopDevice
   host.AddComponent(kAnalytics, DesktopAnalytics::Analytics(settings.distinctId));
   host.AddComponent(kThinkingManager, DesktopAnalytics::ThinkingManager(settings.distinctId));
   host.AddComponent(kCommonUtils, std::make_unique<DesktopCommonUtils>(settings, host.Router()));
+}
+
+void DesktopStandIns::RegisterAds(eng::JavaBridgeDesktop& host) {
+  host.AddComponent(kAdsManager, std::make_unique<DesktopAdsManager>());
 }
 
 std::vector<std::string> DesktopStandIns::TakeToasts(eng::JavaBridgeDesktop& host) {

@@ -14,9 +14,13 @@ class DesktopStandIns {
   static constexpr const char* kAnalytics = "com.vostra.analytics.Analytics";
   static constexpr const char* kThinkingManager = "com.vostra.analytics.thinking.ThinkingManager";
   static constexpr const char* kCommonUtils = "com.vostra.tools.CommonUtils";
+  static constexpr const char* kAdsManager = "com.vostra.ads.AdsManager";
 
   // Adds the stand-ins to `host` under the publisher's class names.
   static void Register(eng::JavaBridgeDesktop& host, const DesktopDeviceSettings& settings);
+  // Adds the ad manager, whose requests go to the pretend ads of the scene (left out, the game has no
+  // native ad manager).
+  static void RegisterAds(eng::JavaBridgeDesktop& host);
   // The toasts the device utilities were asked to show since the last call, oldest first (the tips
   // layer shows them); none when `host` has no device utilities.
   static std::vector<std::string> TakeToasts(eng::JavaBridgeDesktop& host);

@@ -1,0 +1,17 @@
+#pragma once
+#include <optional>
+
+#include "platform/native/desktop_component.h"
+
+namespace parlor {
+
+// Stand-in for the native ad manager on the desktop: its one instance hands the requests to the
+// pretend ads (FakeAds) of the running scene, which answer with the phone's lifecycle messages. Without
+// a pretend-ads object in the scene the requests are recorded and the queries answer false.
+class DesktopAdsManager : public eng::DesktopComponent {
+ public:
+  bool HasInstance() const override { return true; }
+  std::optional<eng::JavaValue> Invoke(const eng::DesktopCall& call) override;
+};
+
+}  // namespace parlor
