@@ -149,13 +149,18 @@ void FakeAds::OnClickCloseRewardVideo() {
 }
 
 void FakeAds::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("FakeAds", [](eng::GameObject& node, const eng::Prefab::Json& fields,
+  eng::Prefab::RegisterComponent("FakeAds", [](eng::GameObject& node, eng::JsonFieldReader& fields,
                                                eng::PrefabLinker& linker) {
     auto* ads = node.AddComponent<FakeAds>();
-    ads->rewardVideoTimeLength = fields.value("rewardVideoTimeLength", 5);
+    fields.Read("rewardVideoTimeLength", ads->rewardVideoTimeLength);
+    // A reference field: the path of a node, tied once the whole tree is built.
+    auto later = [&](const char* field, std::function<void(eng::GameObject*)> bind) {
+      std::string path;
+      fields.Read(field, path);
+      if (!path.empty()) linker.Later(&node, path, std::move(bind));
+    };
     auto panel = [&](const char* field, eng::Handle<eng::GameObject>& target) {
-      if (fields.contains(field) && fields[field].is_string())
-        linker.Later(&node, fields[field].get<std::string>(), [&target](eng::GameObject* g) { target = g; });
+      later(field, [&target](eng::GameObject* g) { target = g; });
     };
     panel("TopBanner", ads->TopBanner);
     panel("BottomBanner", ads->BottomBanner);
@@ -163,27 +168,18 @@ void FakeAds::RegisterPrefabType() {
     panel("RewardVideo", ads->RewardVideo);
     panel("rewardVideoWatching", ads->rewardVideoWatching);
     panel("rewardVideoDone", ads->rewardVideoDone);
-    if (fields.contains("rewardVideoCountTimeText") && fields["rewardVideoCountTimeText"].is_string())
-      linker.Later(&node, fields["rewardVideoCountTimeText"].get<std::string>(), [ads](eng::GameObject* g) {
-        ads->rewardVideoCountTimeText = g->GetComponent<eng::UiText>();
-      });
-    auto button = [&](const char* field, void (FakeAds::*onClick)()) {
-      if (!fields.contains(field) || !fields[field].is_string()) return;
-      linker.Later(&node, fields[field].get<std::string>(), [ads, onClick](eng::GameObject* g) {
-        if (auto* b = g->GetComponent<eng::Button>()) b->OnClickEvent().AddListener([ads, onClick] { (ads->*onClick)(); });
+    later("rewardVideoCountTimeText",
+          [ads](eng::GameObject* g) { ads->rewardVideoCountTimeText = g->GetComponent<eng::UiText>(); });
+    auto onClick = [&](const char* field, std::function<void()> action) {
+      later(field, [action](eng::GameObject* g) {
+        if (auto* b = g->GetComponent<eng::Button>()) b->OnClickEvent().AddListener(action);
       });
     };
-    button("interstitialCloseButton", &FakeAds::OnCloseInterstitial);
-    button("rewardVideoCloseButton", &FakeAds::OnClickCloseRewardVideo);
-    auto clickSends = [&](const char* field, const char* message) {
-      if (!fields.contains(field) || !fields[field].is_string()) return;
-      linker.Later(&node, fields[field].get<std::string>(), [message](eng::GameObject* g) {
-        if (auto* b = g->GetComponent<eng::Button>()) b->OnClickEvent().AddListener([message] { Send(message); });
-      });
-    };
-    clickSends("topBannerButton", "BANNER_CLICK");
-    clickSends("bottomBannerButton", "BANNER_CLICK");
-    clickSends("interstitialButton", "INTERSTITIAL_CLICK");
+    onClick("interstitialCloseButton", [ads] { ads->OnCloseInterstitial(); });
+    onClick("rewardVideoCloseButton", [ads] { ads->OnClickCloseRewardVideo(); });
+    onClick("topBannerButton", [] { Send("BANNER_CLICK"); });
+    onClick("bottomBannerButton", [] { Send("BANNER_CLICK"); });
+    onClick("interstitialButton", [] { Send("INTERSTITIAL_CLICK"); });
   });
 }
 
