@@ -1,6 +1,9 @@
 # One library per folder: every .cpp below the folder is part of it, so adding a file needs no edit here.
 function(parlor_module name)
   cmake_parse_arguments(M "" "" "DEPS;PRIVATE_DEPS" ${ARGN})
+  # The layer check (cmake/ParlorLayers.cmake) reads which folders each folder may include from here.
+  set_property(GLOBAL APPEND PROPERTY PARLOR_MODULES ${name})
+  set_property(GLOBAL PROPERTY PARLOR_DEPS_${name} ${M_DEPS})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${CMAKE_CURRENT_SOURCE_DIR}/*.cpp")
   if(sources)
     add_library(${name} STATIC ${sources})
