@@ -16,7 +16,11 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
                  Case{"tap 10\n", "s.txt:1: wrong arguments for 'tap'"},
                  Case{"wait -1\n", "s.txt:1: wrong arguments for 'wait'"},
                  Case{"drag 1 2 3 4\n", "s.txt:1: wrong arguments for 'drag'"},
-                 Case{"down 1 2 3\n", "s.txt:1: wrong arguments for 'down'"}}) {
+                 Case{"down 1 2 3\n", "s.txt:1: wrong arguments for 'down'"},
+                 Case{"scrub 10 20 1\n", "s.txt:1: wrong arguments for 'scrub'"},
+                 Case{"scrub Canvas/X 1 5\n", "s.txt:1: wrong arguments for 'scrub'"},
+                 Case{"expect Canvas/X visible\n", "s.txt:1: wrong arguments for 'expect'"},
+                 Case{"expect-log\n", "s.txt:1: wrong arguments for 'expect-log'"}}) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
@@ -28,6 +32,13 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
   EXPECT_EQ(ok->commands.size(), 3u);
   EXPECT_EQ(ok->commands[1].from.objectPath, "Canvas/Button");
   EXPECT_EQ(ok->commands[2].to.objectPath, "Canvas/X");
+
+  auto more = InputScript::Parse("scrub Stage/Lips 2 0 -140\nexpect Stage/Tool hidden\nexpect-log Painting done: btn  # why\n",
+                                 "s.txt", error);
+  ASSERT_TRUE(more) << error;
+  EXPECT_EQ(more->commands[0].shift, (Vec2{0, -140}));
+  EXPECT_FALSE(more->commands[1].expectShown);
+  EXPECT_EQ(more->commands[2].file, "Painting done: btn");
 }
 
 class ScriptedPointerTest : public EngineTest {
@@ -69,4 +80,52 @@ TEST_F(ScriptedPointerTest, AMissingObjectStopsTheRunNamingTheLine) {
   Play("wait 0.1\ntap Canvas/Nope\n", 20, [](const std::string&) { return std::nullopt; });
   EXPECT_TRUE(pointer->Failed());
   EXPECT_EQ(pointer->Error(), "t:2: object 'Canvas/Nope' is missing or hidden");
+}
+
+TEST_F(ScriptedPointerTest, AScrubZigZagsOverTheObjectWithThePointerHeld) {
+  const std::vector<Vec2> path = ScriptedPointer::ScrubPath({100, 200, 100, 50});
+  ASSERT_EQ(path.size(), 12u);
+  EXPECT_EQ(path.front(), (Vec2{108, 246}));
+  EXPECT_EQ(path[1], (Vec2{192, 246}));
+  EXPECT_EQ(path.back(), (Vec2{108, 204}));
+  EXPECT_EQ(ScriptedPointer::AlongPath({{0, 0}, {10, 0}, {10, 10}}, 0.75f), (Vec2{10, 5}));
+
+  std::string error;
+  auto script = InputScript::Parse("scrub Stage/Eye 0.5 0 -10\n", "t", error);
+  ASSERT_TRUE(script) << error;
+  pointer = std::make_unique<ScriptedPointer>(*script, "t");
+  pointer->SetRectResolver([](const std::string&) { return std::optional<Rect>(Rect{100, 200, 100, 50}); });
+  world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
+  std::string trace;
+  float lowest = 1e9f;
+  world->AddHook(FramePhase::UiEvents, [&] {
+    trace += Input::PointerDown() ? 'D' : Input::PointerUp() ? 'U' : Input::PointerHeld() ? 'H' : '.';
+    lowest = std::min(lowest, Input::PointerPosition().y);
+  });
+  Frames(34);
+  EXPECT_EQ(trace.front(), 'D');
+  EXPECT_EQ(trace.find('U'), 30u) << "released after half a second: " << trace;
+  EXPECT_NEAR(lowest, 194, 0.5f) << "the zig-zag reaches the lowest row, moved by the shift";
+}
+
+TEST_F(ScriptedPointerTest, FailedExpectationsStopTheRunNamingTheLine) {
+  struct Case {
+    const char* script;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"expect Canvas/Gone shown\n", "t:1: expected 'Canvas/Gone' to be shown, but it is hidden or missing"},
+      {"wait 0.1\nexpect Canvas/Here hidden\n", "t:2: expected 'Canvas/Here' to be hidden, but it is shown"},
+      {"expect-log never written\n", "t:1: expected a log line with 'never written', but the log has none"},
+  };
+  for (const Case& c : cases) {
+    Play(c.script, 10, [](const std::string& path) {
+      return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt;
+    });
+    EXPECT_EQ(pointer->Error(), c.error);
+  }
+  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\n", 3,
+       [](const std::string& path) { return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt; });
+  EXPECT_FALSE(pointer->Failed());
+  EXPECT_TRUE(pointer->Finished());
 }
