@@ -20,6 +20,7 @@
 #include "platform/content/resources.h"
 #include "platform/scene/world.h"
 #include "screens/game_stage_screens.h"
+#include "screens/screen_types.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_rig_builder.h"
 #include "stage/dot_line.h"
@@ -52,6 +53,7 @@ void BuildGameScene(eng::World&) {
   GPLocalizedImage::RegisterPrefabType();
   EmptyRaycast::RegisterPrefabType();
   StagePrefabTypes::RegisterAll();
+  ScreenTypes::RegisterAll();
   const GameSettings& settings = GameSettings::Current();
   eng::GameObject* rootObject = eng::GameObject::Create("GameRoot");
   // The switches are in place before the root wakes, so its first log lines follow them.

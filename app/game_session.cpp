@@ -68,6 +68,7 @@ void GameSession::ReportQuit() {
 }
 
 void GameSession::Loop(const SceneRegistry::Builder& scene) {
+  GameRoot::ClearQuitRequest();
   scene(world_);
   const int limit = options_.frames.value_or(script_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   int afterScript = 0;
@@ -79,6 +80,7 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     ++ran_;
     SaveEveryKFrames();
     if (script_ && script_->Failed()) break;
+    if (GameRoot::QuitRequested()) break;
     if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
   }
 }

@@ -1,6 +1,8 @@
 #include "app/screen_templates.h"
 
+#include "core/screen_prefab.h"
 #include "core/ui_mgr.h"
+#include "platform/content/resources.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -21,35 +23,41 @@
 namespace parlor {
 namespace {
 
-// A full-canvas screen object holding the screen component T.
+// A full-canvas screen object holding the screen component T; with a prefab, the screen is built from it.
 template <class T>
-eng::Handle<eng::GameObject> Screen(eng::GameObject& holder, const char* name) {
+eng::Handle<eng::GameObject> Screen(eng::GameObject& holder, const char* name, const std::string& prefab = {}) {
   eng::GameObject* object = eng::GameObject::Create(name, &holder);
   auto* rect = object->AddComponent<eng::RectTransform>();
   rect->SetAnchors({0, 0}, {1, 1});
   rect->SetSizeDelta({0, 0});
   object->AddComponent<T>();
+  if (!prefab.empty()) object->AddComponent<ScreenPrefab>()->path = prefab;
   return object;
+}
+
+// The mixing board's own screen once it has one; until then a stand-in that commits the level's shade.
+std::string MixingPrefab() {
+  return eng::Resources::Exists("Mixing/MixColorUI", ".prefab.json") ? "Mixing/MixColorUI" : "Screens/MixStandIn";
 }
 
 }  // namespace
 
 void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   holder.SetActive(false);
-  manager.mainUI = Screen<MainUI>(holder, "MainUI");
+  manager.mainUI = Screen<MainUI>(holder, "MainUI", "Screens/MainUI");
   manager.toolSelectPanel = Screen<ToolSelectPanel>(holder, "ToolSelectPanel");
-  manager.quitGameUI = Screen<QuitGameUI>(holder, "QuitGameUI");
-  manager.unlockUI = Screen<UnlockUI>(holder, "UnlockUI");
-  manager.singleBtnPopupUI = Screen<SingleBtnPopupUI>(holder, "SingleBtnPopupUI");
-  manager.tipsMgrUI = Screen<TipsMgrUI>(holder, "TipsMgrUI");
-  manager.settingUI = Screen<SettingUI>(holder, "SettingUI");
-  manager.guidePanelUI = Screen<GuidePanelUI>(holder, "GuidePanelUI");
-  manager.taskUI = Screen<TaskUI>(holder, "TaskUI");
-  manager.roleFinishUI = Screen<RoleFinishUI>(holder, "RoleFinishUI");
+  manager.quitGameUI = Screen<QuitGameUI>(holder, "QuitGameUI", "Screens/QuitGameUI");
+  manager.unlockUI = Screen<UnlockUI>(holder, "UnlockUI", "Screens/UnlockUI");
+  manager.singleBtnPopupUI = Screen<SingleBtnPopupUI>(holder, "SingleBtnPopupUI", "Screens/SingleBtnPopupUI");
+  manager.tipsMgrUI = Screen<TipsMgrUI>(holder, "TipsMgrUI", "Screens/TipsMgrUI");
+  manager.settingUI = Screen<SettingUI>(holder, "SettingUI", "Screens/SettingUI");
+  manager.guidePanelUI = Screen<GuidePanelUI>(holder, "GuidePanelUI", "Screens/GuidePanelUI");
+  manager.taskUI = Screen<TaskUI>(holder, "TaskUI", "Screens/TaskUI");
+  manager.roleFinishUI = Screen<RoleFinishUI>(holder, "RoleFinishUI", "Screens/RoleFinishUI");
   manager.stepsDescriptionUI = Screen<StepsDescriptionUI>(holder, "StepsDescriptionUI");
-  manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI");
-  manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI");
-  manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI");
+  manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI", "Screens/HomePageUI");
+  manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI", MixingPrefab());
+  manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI", "Screens/LoadingUI");
 }
 
 }  // namespace parlor

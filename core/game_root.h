@@ -19,6 +19,10 @@ class GameRoot : public YaSingleMono<GameRoot> {
 
   // Called by the platform when the application quits.
   void OnApplicationQuit();
+  // The game asks to end (the player confirmed quitting); the host ends the run after this frame.
+  static void RequestQuit() { quitRequested_ = true; }
+  static bool QuitRequested() { return quitRequested_; }
+  static void ClearQuitRequest() { quitRequested_ = false; }
   // Lower frame rate and quality on small Android devices; tween safe mode follows.
   void QualityAdapt();
 
@@ -37,6 +41,7 @@ class GameRoot : public YaSingleMono<GameRoot> {
   StartupSteps startupSteps_;
   bool startupFinished_ = false;
   bool quitRaised_ = false;
+  static inline bool quitRequested_ = false;
 };
 
 }  // namespace parlor

@@ -1,33 +1,47 @@
 #include "core/object_pool.h"
 
 #include "core/game_root.h"
+#include "platform/content/prefab.h"
 
 namespace parlor {
 
-eng::GameObject* ObjectPool::CreateObject(const std::string& key, const eng::GameObject& go, eng::GameObject* parent,
-                                          eng::Vec3 localPosition) {
-  eng::GameObject* object = nullptr;
-  if (auto it = cache.find(key); it != cache.end()) {
-    for (auto& entry : it->second) {
-      eng::GameObject* candidate = entry.Get();
-      if (candidate && !candidate->ActiveSelf() && !candidate->IsDestroying()) {
-        object = candidate;
-        break;
-      }
+eng::GameObject* ObjectPool::TakeFree(const std::string& key, eng::GameObject* parent, eng::Vec3 localPosition) {
+  auto it = cache.find(key);
+  if (it == cache.end()) return nullptr;
+  for (auto& entry : it->second) {
+    eng::GameObject* candidate = entry.Get();
+    if (candidate && !candidate->ActiveSelf() && !candidate->IsDestroying()) {
+      // The position is applied before the move, so it lands right only under the same parent.
+      candidate->SetLocalPosition(localPosition);
+      candidate->SetParent(parent, true);
+      candidate->SetName(key);
+      candidate->SetActive(true);
+      return candidate;
     }
   }
-  if (object) {
-    // The position is applied before the move, so it lands right only under the same parent.
-    object->SetLocalPosition(localPosition);
-    object->SetParent(parent, true);
-    object->SetName(key);
-  } else {
-    object = eng::GameObject::Instantiate(go, parent);
-    object->SetLocalPosition(localPosition);
-    object->SetName(key);
-    cache[key].push_back(eng::Handle<eng::GameObject>(object));
-  }
+  return nullptr;
+}
+
+void ObjectPool::Adopt(const std::string& key, eng::GameObject* object, eng::Vec3 localPosition) {
+  object->SetLocalPosition(localPosition);
+  object->SetName(key);
+  cache[key].push_back(eng::Handle<eng::GameObject>(object));
   object->SetActive(true);
+}
+
+eng::GameObject* ObjectPool::CreateObject(const std::string& key, const eng::GameObject& go, eng::GameObject* parent,
+                                          eng::Vec3 localPosition) {
+  if (eng::GameObject* free = TakeFree(key, parent, localPosition)) return free;
+  eng::GameObject* object = eng::GameObject::Instantiate(go, parent);
+  Adopt(key, object, localPosition);
+  return object;
+}
+
+eng::GameObject* ObjectPool::CreateObject(const std::string& key, const std::string& prefabPath, eng::GameObject* parent,
+                                          eng::Vec3 localPosition) {
+  if (eng::GameObject* free = TakeFree(key, parent, localPosition)) return free;
+  eng::GameObject* object = eng::Prefab::Instantiate(prefabPath, parent);
+  Adopt(key, object, localPosition);
   return object;
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/fun.h"
+#include "core/screen_prefab.h"
+#include "platform/content/prefab.h"
 #include "core/type_name.h"
 
 namespace parlor {
@@ -62,10 +64,13 @@ BaseUI* UIMgr::Create(const std::type_info& type) {
     Fun::LogError("UIMgr: no template registered for screen type " + TypeName::Full(type));
     return nullptr;
   }
-  eng::GameObject* copy = eng::GameObject::Instantiate(*screenTemplate, uiCanvas.Get());
+  const ScreenPrefab* prefab = screenTemplate->GetComponent<ScreenPrefab>();
+  eng::GameObject* copy = prefab ? eng::Prefab::Instantiate(prefab->path, uiCanvas.Get())
+                                 : eng::GameObject::Instantiate(*screenTemplate, uiCanvas.Get());
   BaseUI* ui = copy->GetComponent<BaseUI>();
   if (!ui || typeid(*ui) != type) {
-    Fun::LogError("UIMgr: the copy of the template for " + TypeName::Full(type) + " holds no such screen");
+    Fun::LogError("UIMgr: the copy of the template for " + TypeName::Full(type) + " holds no such screen" +
+                  (prefab ? " (prefab " + prefab->path + ")" : std::string()));
     copy->Destroy();
     return nullptr;
   }

@@ -1,10 +1,23 @@
 #pragma once
+#include <string>
+
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The guide picture panel: for now an empty template that opens and closes.
-class GuidePanelUI : public eng::Cloneable<GuidePanelUI, BaseUI> {};
+// How to paint: the picture for "YanYing" or "KouHong" pops in over the stage while the tool waits for
+// the first stroke, and shrinks away when painting begins.
+class GuidePanelUI : public eng::Cloneable<GuidePanelUI, BaseUI> {
+ public:
+  static constexpr float kPopSeconds = 0.5f;
+  ScreenParts::Ref guideImage, txtGuide;
+
+  void OnOpen(ArgTuplePtr tuple) override;
+  void OnClose() override;
+
+  static void RegisterPrefabType();
+};
 
 }  // namespace parlor

@@ -1,10 +1,23 @@
 #pragma once
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The home page: for now an empty template that opens and closes.
-class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {};
+// The title screen over the character: the start button leads to the customer's chat, the settings
+// button opens the settings; the age advice and the health-gaming notice show only where the compliance
+// rules ask for them.
+class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
+ public:
+  ScreenParts::Ref btnStart, btnSetting, btnAgeReminding, objGameZhongGao;
+
+  void OnInit() override;
+  void OnBtnStartClick();
+  void OnBtnSettingClick();
+  void OnBtnAgeRemindingClick();
+
+  static void RegisterPrefabType();
+};
 
 }  // namespace parlor

@@ -1,10 +1,23 @@
 #pragma once
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The loading screen between levels: for now an empty template that opens and closes.
-class LoadingUI : public eng::Cloneable<LoadingUI, BaseUI> {};
+// Between levels: the bar fills in two steps (to about 0.6 over 1.5 s, then to full over 1.5-2 s), the
+// screen fades out over 1 s and the next customer's chat opens.
+class LoadingUI : public eng::Cloneable<LoadingUI, BaseUI> {
+ public:
+  static constexpr float kFirstFillSeconds = 1.5f;
+  static constexpr float kFadeSeconds = 1;
+  ScreenParts::Ref imgProgress, canvasGroup;
+
+  void OnInit() override;
+  void OnOpen(ArgTuplePtr tuple) override;
+  void OnClose() override;
+
+  static void RegisterPrefabType();
+};
 
 }  // namespace parlor

@@ -1,10 +1,125 @@
 #include "screens/main_ui.h"
 
+#include "ads/da_dian_event_mgr.h"
+#include "ads/event_catalogue.h"
+#include "core/fun.h"
+#include "core/ui_mgr.h"
+#include "platform/services/pref_store.h"
+#include "screens/guide_panel_ui.h"
+#include "screens/level_road.h"
+#include "screens/quit_game_ui.h"
+#include "screens/role_finish_ui.h"
+#include "screens/setting_ui.h"
+#include "screens/steps_description_ui.h"
+#include "screens/stage_link.h"
+#include "screens/tool_select_panel.h"
+
 namespace parlor {
 
 void MainUI::OnInit() {
   BaseUI::OnInit();
+  Ins = this;
   SetIsCache(true);
+  gameObject()->SetLocalPosition({0, 0, 0});
+  ScreenParts::OnClick(btnSetting, [this] { OnClickSettingBtn(); });
+  ScreenParts::OnClick(btnHome, [this] { OnClickBackBtn(); });
+  ScreenParts::OnClick(btnNextStep, [this] { OnClickBtnNextStep(); });
+  ScreenParts::OnClick(btnLastStep, [this] { OnClicBtnLastStep(); });
+  ScreenParts::OnClick(btnGoFinishUI, [this] { OnClickGoFinish(); });
+  ScreenParts::OnClick(btnGoZhuangShi, [this] { OnClickGoZhuangShi(); });
+}
+
+void MainUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(tuple);
+  const bool* fly = tuple ? tuple->Get<bool>(0) : nullptr;
+  if (fly && *fly) FlyInto();
+}
+
+void MainUI::FlyInto() {
+  if (!restKnown_) {
+    topRest_ = ScreenParts::Anchored(topViewTrans);
+    bottomRest_ = ScreenParts::Anchored(bottomViewTrans);
+    restKnown_ = true;
+  }
+  ScreenParts::Kill(topViewTrans);
+  ScreenParts::Kill(bottomViewTrans);
+  ScreenParts::SetAnchored(topViewTrans, {0, 600});
+  ScreenParts::SetAnchored(bottomViewTrans, {0, -600});
+  ScreenParts::MoveTo(topViewTrans, topRest_, kFlySeconds);
+  ScreenParts::MoveTo(bottomViewTrans, bottomRest_, kFlySeconds);
+}
+
+std::string MainUI::TitleFor(int stepIndex) {
+  std::string format = ScreenParts::Localized("ID_109");
+  if (format.empty()) format = "Step {0}";
+  const size_t at = format.find("{0}");
+  if (at == std::string::npos) return format;
+  return format.replace(at, 3, std::to_string(stepIndex + 1));
+}
+
+void MainUI::UpdateTitle() {
+  ScreenParts::SetActive(txtTitle, true);
+  ScreenParts::SetText(txtTitle, TitleFor(StageLink::CurStepIndex()));
+}
+
+void MainUI::ShowPaintingDone(bool accessoriesFollow) {
+  ScreenParts::SetActive(btnGoZhuangShi, accessoriesFollow);
+  if (!accessoriesFollow) ScreenParts::SetActive(btnGoFinishUI, true);
+}
+
+void MainUI::OnClickBtnNextStep() {
+  StageLink::SetCurStepIndex(StageLink::CurStepIndex() + 1);
+  StageLink::StartGame();
+}
+
+void MainUI::OnClicBtnLastStep() {
+  StageLink::SetCurStepIndex(StageLink::CurStepIndex() - 1);
+  StageLink::StartGame();
+}
+
+void MainUI::OnClickGoZhuangShi() {
+  ScreenParts::SetActive(btnGoZhuangShi, false);
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GuidePanelUI>();
+  StageLink::SetCurStepIndex(0);
+  StageLink::StartGame();
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
+                                 EventCatalogue::kGoToAccessoriesButton);
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kStepStart, EventCatalogue::kLevelId, LevelRoad::CurLevelIndex(),
+                                 EventCatalogue::kStep1, EventCatalogue::kAccessoriesStep);
+  // The accessory choices of the previous level are forgotten.
+  for (const char* key : {"juese_03_yifu_", "juese_03_toufa_", "juese_03_toushi_", "juese_03_xianglian_",
+                          "juese_03_erhuan_"})
+    eng::PrefStore::Main().DeleteKey(key);
+}
+
+void MainUI::OnClickGoFinish() {
+  ScreenParts::SetActive(btnLastStep, false);
+  ScreenParts::SetActive(btnGoFinishUI, false);
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui) return;
+  ui->OnClose<ToolSelectPanel>();
+  ui->OnClose<StepsDescriptionUI>();
+  ui->OnOpen<RoleFinishUI>();
+}
+
+void MainUI::OnClickSettingBtn() {
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<SettingUI>();
+}
+
+void MainUI::OnClickBackBtn() {
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<QuitGameUI>();
+}
+
+void MainUI::RegisterPrefabType() {
+  ScreenParts::Register<MainUI>("MainUI", {{"btnNextStep", &MainUI::btnNextStep},
+                                           {"btnLastStep", &MainUI::btnLastStep},
+                                           {"btnGoZhuangShi", &MainUI::btnGoZhuangShi},
+                                           {"btnGoFinishUI", &MainUI::btnGoFinishUI},
+                                           {"btnSetting", &MainUI::btnSetting},
+                                           {"btnHome", &MainUI::btnHome},
+                                           {"txtTitle", &MainUI::txtTitle},
+                                           {"topViewTrans", &MainUI::topViewTrans},
+                                           {"bottomViewTrans", &MainUI::bottomViewTrans}});
 }
 
 }  // namespace parlor

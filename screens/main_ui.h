@@ -1,13 +1,45 @@
 #pragma once
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The main screen with the step title and step buttons: for now an empty template that opens and closes.
+// The overlay above the stage during a level: the step title, the next and previous step buttons, the
+// way on to the accessories or to the level's end, and the settings and home buttons.
 class MainUI : public eng::Cloneable<MainUI, BaseUI> {
  public:
+  ScreenParts::Ref btnNextStep, btnLastStep, btnGoZhuangShi, btnGoFinishUI, btnSetting, btnHome, txtTitle,
+      topViewTrans, bottomViewTrans;
+  static inline eng::Handle<MainUI> Ins;
+  static constexpr float kFlySeconds = 0.5f;
+
+  bool isReturnTool() const { return true; }
+
   void OnInit() override;
+  // With a first item true, the bars fly in.
+  void OnOpen(ArgTuplePtr tuple) override;
+  void FlyInto();
+  // "Step {0}" with the stage's current step index + 1.
+  void UpdateTitle();
+  void OnClickBtnNextStep();
+  void OnClicBtnLastStep();
+  void OnClickGoZhuangShi();
+  void OnClickGoFinish();
+  void OnClickSettingBtn();
+  void OnClickBackBtn();
+
+  // A painting step has ended: the way on to the accessories, or to the level's end.
+  void ShowPaintingDone(bool accessoriesFollow);
+
+  // The step title for a step index (0 reads "Step 1").
+  static std::string TitleFor(int stepIndex);
+
+  static void RegisterPrefabType();
+
+ private:
+  eng::Vec2 topRest_, bottomRest_;
+  bool restKnown_ = false;
 };
 
 }  // namespace parlor

@@ -1,13 +1,196 @@
 #include "screens/task_ui.h"
 
+#include "ads/da_dian_event_mgr.h"
+#include "ads/event_catalogue.h"
+#include "config/config_mgr.h"
 #include "config/task_duration_data_model.h"
+#include "core/fun.h"
+#include "core/ui_mgr.h"
+#include "core/util.h"
+#include "mixing/mix_color_ui.h"
+#include "platform/content/prefab_components.h"
+#include "platform/ui/rect_transform.h"
+#include "screens/level_road.h"
+#include "screens/main_ui.h"
+#include "screens/view_chat.h"
 
 namespace parlor {
+namespace {
+
+constexpr float kScrollSeconds = 0.2f;
+constexpr float kBeforeButtonSeconds = 1;
+constexpr float kButtonGrowSeconds = 0.5f;
+constexpr float kPulseSeconds = 1;
+constexpr float kPulseScale = 1.1f;
+
+// Puts a bubble under the ones before it, across the container's width.
+void PlaceBubble(eng::GameObject& bubble, float top) {
+  auto* rect = bubble.GetComponent<eng::RectTransform>();
+  if (!rect) return;
+  rect->SetAnchors({0, 1}, {1, 1});
+  rect->SetPivot({0.5f, 1});
+  rect->SetAnchoredPosition({0, -top});
+}
+
+float BubbleHeight(const eng::GameObject& bubble) {
+  if (auto* chat = bubble.GetComponent<ViewChat>()) return chat->Height();
+  if (auto* photo = bubble.GetComponent<ViewChatPhoto>()) return photo->Height();
+  return 0;
+}
+
+}  // namespace
 
 void TaskUI::OnInit() {
   BaseUI::OnInit();
   // The task timing follows the game's enter and quit from when this screen exists.
   TaskDurationDataModel::Ins().OnInit();
+  ScreenParts::OnClick(btnStartTask, [this] { OnBtnStartTaskClick(); });
+}
+
+void TaskUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  const int level = LevelRoad::CurLevelIndex();
+  Fun::Log("第" + std::to_string(level) + "关开始");
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kLevelStart, EventCatalogue::kLevelId, level);
+  // A chat still closing from before gives way to the new one.
+  ScreenParts::Kill(rectTrans);
+  ScreenParts::Kill(chatViewParent);
+  ScreenParts::Kill(btnStartTask);
+  if (chat_) StopRoutine(chat_);
+  ClearChat();
+  chatDone_ = false;
+  ScreenParts::SetScale(btnStartTask, 0);
+  ScreenParts::SetAnchored(rectTrans, hidePos);
+  ScreenParts::SetAnchored(chatViewParent, {0, 0});
+  ScreenParts::SetActive(objWhiteMask, true);
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
+  InitUI();
+  ScreenParts::MoveTo(rectTrans, {0, 0}, kSlideSeconds);
+  chat_ = StartRoutine(ChatViewFlyIn());
+}
+
+void TaskUI::InitUI() {
+  const auto& tasks = ConfigMgr::Ins().allTaskData;
+  if (!tasks || tasks->careDescribeData.empty()) {
+    Fun::LogError("TaskUI: the task configuration holds no conversation");
+    return;
+  }
+  const auto& conversation = Util::RandomGet(tasks->careDescribeData);
+  eng::GameObject* parent = chatViewParent.Get();
+  if (!parent) return;
+  if (!spriteHead) spriteHead = eng::PrefabComponents::LoadSpriteRef("UI/head_customer");
+  float top = 0;
+  for (const std::string& line : conversation) {
+    if (line.size() < 3) continue;
+    const std::string marker = line.substr(0, 3), rest = line.substr(3);
+    eng::GameObject* bubble = nullptr;
+    if (marker == "<S>" || marker == "<M>") {
+      bubble = eng::Prefab::Instantiate(chatPrefab, parent);
+      PlaceBubble(*bubble, top);
+      if (auto* chat = bubble->GetComponent<ViewChat>()) chat->OnInit(rest, marker == "<M>" ? spriteHead : nullptr);
+    } else if (marker == "<C>") {
+      bubble = eng::Prefab::Instantiate(photoPrefab, parent);
+      PlaceBubble(*bubble, top);
+      if (auto* photo = bubble->GetComponent<ViewChatPhoto>()) photo->OnInit(spriteHead);
+    }
+    if (!bubble) continue;
+    top += BubbleHeight(*bubble);
+    allChatView.emplace_back(bubble);
+  }
+}
+
+float TaskUI::ShownHeight() const {
+  float height = 0;
+  for (const auto& bubble : allChatView)
+    if (bubble && bubble->ActiveSelf()) height += BubbleHeight(*bubble.Get());
+  return height;
+}
+
+eng::Routine TaskUI::ChatViewFlyIn() {
+  co_await eng::NextFrame{};
+  ScreenParts::SetActive(objWhiteMask, false);
+  // The bubbles are stacked again once their texts are laid out.
+  float top = 0;
+  for (const auto& bubble : allChatView)
+    if (bubble) {
+      PlaceBubble(*bubble.Get(), top);
+      top += BubbleHeight(*bubble.Get());
+    }
+  for (size_t i = 0; i < allChatView.size(); ++i) {
+    co_await eng::WaitSeconds{Util::Random(0, 2) == 0 ? 0.8f : 1.2f};
+    eng::GameObject* bubble = allChatView[i].Get();
+    if (!bubble) continue;
+    if (auto* chat = bubble->GetComponent<ViewChat>()) chat->PlayShowAnim();
+    if (auto* photo = bubble->GetComponent<ViewChatPhoto>()) photo->PlayShowAnim();
+    co_await eng::EndOfFrame{};
+    eng::RectTransform* container = ScreenParts::Rect(chatViewParent);
+    eng::RectTransform* visible = ScreenParts::Rect(bodyRectTrans);
+    if (!container || !visible) continue;
+    const float shown = ShownHeight();
+    container->SetSizeDelta({container->SizeDelta().x, shown});
+    const float overflow = shown - visible->Size().y;
+    if (overflow > 0)
+      ScreenParts::MoveTo(chatViewParent, {0, overflow}, kScrollSeconds);
+    else
+      container->SetAnchoredPosition({0, 0});
+  }
+  co_await eng::WaitSeconds{kBeforeButtonSeconds};
+  eng::Handle<TaskUI> self(this);
+  ScreenParts::ScaleTo(btnStartTask, 1, kButtonGrowSeconds).OnComplete([self] {
+    if (!self) return;
+    self->chatDone_ = true;
+    self->tweener_StartTaskBtn =
+        ScreenParts::ScaleTo(self->btnStartTask, kPulseScale, kPulseSeconds).SetLoops(-1, eng::LoopType::Yoyo);
+  });
+}
+
+void TaskUI::OnBtnStartTaskClick() {
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
+                                 EventCatalogue::kTaskStartButton);
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<MixColorUI>();
+  if (tweener_StartTaskBtn) tweener_StartTaskBtn.Kill();
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<TaskUI>();
+}
+
+void TaskUI::ClearChat() {
+  for (auto& bubble : allChatView)
+    if (bubble) bubble->Destroy();
+  allChatView.clear();
+}
+
+void TaskUI::OnClose() {
+  if (chat_) StopRoutine(chat_);
+  chat_ = {};
+  chatDone_ = false;
+  ScreenParts::Kill(btnStartTask);
+  eng::Handle<TaskUI> self(this);
+  eng::Tween slide = ScreenParts::MoveTo(rectTrans, hidePos, kSlideSeconds);
+  auto hide = [self] {
+    if (!self) return;
+    self->ClearChat();
+    ScreenParts::SetActive(self->objWhiteMask, false);
+    self->BaseUI::OnClose();
+  };
+  if (slide)
+    slide.OnComplete(hide);
+  else
+    hide();
+}
+
+void TaskUI::RegisterPrefabType() {
+  ScreenParts::Register<TaskUI>("TaskUI",
+                                {{"btnStartTask", &TaskUI::btnStartTask},
+                                 {"rectTrans", &TaskUI::rectTrans},
+                                 {"chatViewParent", &TaskUI::chatViewParent},
+                                 {"bodyRectTrans", &TaskUI::bodyRectTrans},
+                                 {"objWhiteMask", &TaskUI::objWhiteMask}},
+                                [](TaskUI& screen, eng::JsonFieldReader& json) {
+                                  json.Read("chatPrefab", screen.chatPrefab);
+                                  json.Read("photoPrefab", screen.photoPrefab);
+                                  std::string head;
+                                  json.Read("spriteHead", head);
+                                  if (!head.empty()) screen.spriteHead = eng::PrefabComponents::LoadSpriteRef(head);
+                                });
 }
 
 }  // namespace parlor

@@ -1,13 +1,46 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "core/base_ui.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "platform/scene/tween_service.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The customer's task chat: for now an empty template that opens and closes.
+// The customer's request as a short chat: her bubbles and a photo of the shade come one after the
+// other, then a pulsing start button leads to the colour mixing.
 class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
  public:
+  ScreenParts::Ref btnStartTask, rectTrans, chatViewParent, bodyRectTrans, objWhiteMask;
+  // The bubble prefabs and the customer's head picture.
+  std::string chatPrefab = "Screens/ViewChat", photoPrefab = "Screens/ViewChatPhoto";
+  eng::SpritePtr spriteHead;
+  std::vector<eng::Handle<eng::GameObject>> allChatView;
+  static constexpr eng::Vec2 hidePos{0, -3000};
+  static constexpr float kSlideSeconds = 0.5f;
+  eng::Tween tweener_StartTaskBtn;
+
   void OnInit() override;
+  void OnOpen(ArgTuplePtr tuple) override;
+  void OnClose() override;
+  void InitUI();
+  void OnBtnStartTaskClick();
+
+  // Whether the chat has played to its end and the start button can be pressed.
+  bool ChatDone() const { return chatDone_; }
+
+  static void RegisterPrefabType();
+
+ private:
+  eng::Routine ChatViewFlyIn();
+  void ClearChat();
+  float ShownHeight() const;
+  bool chatDone_ = false;
+  eng::RoutineHandle chat_;
 };
 
 }  // namespace parlor

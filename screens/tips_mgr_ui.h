@@ -1,10 +1,37 @@
 #pragma once
+#include <string>
+
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The short tips shown over the game: for now an empty template that opens and closes.
-class TipsMgrUI : public eng::Cloneable<TipsMgrUI, BaseUI> {};
+// The layer of floating tips over everything, shown from game start. Each tip is a pooled object.
+class TipsMgrUI : public eng::Cloneable<TipsMgrUI, BaseUI> {
+ public:
+  static inline eng::Handle<TipsMgrUI> Ins;
+  std::string tipPrefab = "Screens/Tip";
+
+  // Stays shown: the tips layer skips the base set-up.
+  void OnInit() override;
+  void ShowTip(const std::string& msg);
+
+  static void RegisterPrefabType();
+};
+
+// One floating tip: it fades in while it rises, waits, fades out and goes back to the pool.
+class Tip : public eng::Cloneable<Tip> {
+ public:
+  static constexpr float hidePosY = 1900;
+  static constexpr float AnimDuration = 2.5f;
+  static constexpr eng::Vec2 startPoint{0, 600};
+  static constexpr float kFadeSeconds = 0.5f, kWaitSeconds = 0.5f;
+  ScreenParts::Ref txt, rectTrans, canvasGroup;
+
+  void OnInit(const std::string& msg);
+
+  static void RegisterPrefabType();
+};
 
 }  // namespace parlor

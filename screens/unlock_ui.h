@@ -1,10 +1,32 @@
 #pragma once
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
+#include "platform/scene/routine.h"
+#include "screens/screen_parts.h"
 
 namespace parlor {
 
-// The unlock screen after the mixing commit: for now an empty template that opens and closes.
-class UnlockUI : public eng::Cloneable<UnlockUI, BaseUI> {};
+// The bridge from the mixing board to the stage: records the mixing percentage as the level's score,
+// slides the character in and, as it closes, starts the level's painting tool with the mixed colours.
+class UnlockUI : public eng::Cloneable<UnlockUI, BaseUI> {
+ public:
+  // Where the character waits before she slides in, and the sequence's three beats.
+  static constexpr float kOffStageX = 2500;
+  static constexpr float kWaitSeconds = 0.5f, kSlideSeconds = 0.5f, kHoldSeconds = 2;
+
+  ScreenParts::Ref banner;
+  // (mixed colour, shading colour, percentage).
+  ArgTuplePtr tuple;
+
+  void OnInit() override;
+  void OnOpen(ArgTuplePtr args) override;
+  void OnClose() override;
+  void StartColor();
+
+  static void RegisterPrefabType();
+
+ private:
+  eng::Routine UnlockAnim();
+};
 
 }  // namespace parlor

@@ -49,14 +49,15 @@ class GameSceneTest : public ::testing::Test {
   }
 
   // Opens and closes screen T: shown, then hidden (cached) or gone.
+  // Closing may take an animation; two seconds cover every one.
   template <class T>
-  void OpenAndClose(bool cached) {
+  void OpenAndClose(bool cached, ArgTuplePtr args = nullptr) {
     UIMgr& ui = *UIMgr::Ins;
-    T* screen = ui.OnOpen<T>();
+    T* screen = ui.OnOpen<T>(args);
     ASSERT_NE(screen, nullptr) << typeid(T).name();
     EXPECT_TRUE(screen->activeSelf()) << typeid(T).name();
     ui.OnClose<T>();
-    world.Tick(1.f / 60);
+    for (int i = 0; i < 120; ++i) world.Tick(1.f / 60);
     EXPECT_EQ(ui.GetUI<T>() != nullptr, cached) << typeid(T).name();
     if (cached) {
       EXPECT_FALSE(ui.GetUI<T>()->activeSelf()) << typeid(T).name();
@@ -82,7 +83,7 @@ TEST_F(GameSceneTest, StartsWithTheConfigurationParsedAndEveryScreenOpensAndClos
   OpenAndClose<SingleBtnPopupUI>(true);
   OpenAndClose<TipsMgrUI>(true);
   OpenAndClose<SettingUI>(true);
-  OpenAndClose<GuidePanelUI>(true);
+  OpenAndClose<GuidePanelUI>(true, MakeArgs(std::string("YanYing")));
   OpenAndClose<TaskUI>(true);
   OpenAndClose<RoleFinishUI>(true);
   OpenAndClose<StepsDescriptionUI>(true);

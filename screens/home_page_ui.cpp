@@ -1,0 +1,49 @@
+#include "screens/home_page_ui.h"
+
+#include "ads/da_dian_event_mgr.h"
+#include "ads/event_catalogue.h"
+#include "config/config_mgr.h"
+#include "core/fun.h"
+#include "core/ui_mgr.h"
+#include "screens/setting_ui.h"
+#include "screens/task_ui.h"
+
+namespace parlor {
+
+void HomePageUI::OnInit() {
+  BaseUI::OnInit();
+  ScreenParts::OnClick(btnStart, [this] { OnBtnStartClick(); });
+  ScreenParts::OnClick(btnSetting, [this] { OnBtnSettingClick(); });
+  ScreenParts::OnClick(btnAgeReminding, [this] { OnBtnAgeRemindingClick(); });
+  const auto& config = ConfigMgr::Ins().configModel;
+  const bool compliance = config && config->showAntiAddiction > 0;
+  ScreenParts::SetActive(objGameZhongGao, compliance);
+  ScreenParts::SetActive(btnAgeReminding, compliance);
+}
+
+void HomePageUI::OnBtnStartClick() {
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
+                                 EventCatalogue::kHomeStartButton);
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui) return;
+  ui->OnOpen<TaskUI>();
+  ui->OnClose<HomePageUI>();
+}
+
+void HomePageUI::OnBtnSettingClick() {
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<SettingUI>();
+}
+
+void HomePageUI::OnBtnAgeRemindingClick() {
+  // The age advice belongs to the verification service; until it answers, the notice itself is the advice.
+  Fun::Log("HomePageUI: age advice");
+}
+
+void HomePageUI::RegisterPrefabType() {
+  ScreenParts::Register<HomePageUI>("HomePageUI", {{"btnStart", &HomePageUI::btnStart},
+                                                   {"btnSetting", &HomePageUI::btnSetting},
+                                                   {"btnAgeReminding", &HomePageUI::btnAgeReminding},
+                                                   {"objGameZhongGao", &HomePageUI::objGameZhongGao}});
+}
+
+}  // namespace parlor

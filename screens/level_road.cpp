@@ -1,0 +1,41 @@
+#include "screens/level_road.h"
+
+#include "config/config_mgr.h"
+#include "config/level_config_data.h"
+#include "config/user_data_model.h"
+#include "core/fun.h"
+
+namespace parlor {
+
+int LevelRoad::CurLevelIndex() { return UserDataModel::Ins().CurLevelIndex(); }
+
+const LevelConfigData* LevelRoad::CurrentLevel() {
+  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
+  const int index = CurLevelIndex();
+  auto it = levels.find(index);
+  if (it == levels.end()) {
+    Fun::LogError("The level table has no level " + std::to_string(index));
+    return nullptr;
+  }
+  return &it->second;
+}
+
+eng::Color LevelRoad::FromBytes(const std::vector<int>& rgb) {
+  if (rgb.size() != 3) {
+    Fun::LogError("A colour is not three numbers 0..255");
+    return {0, 0, 0, 1};
+  }
+  return {rgb[0] / 255.f, rgb[1] / 255.f, rgb[2] / 255.f, 1};
+}
+
+eng::Color LevelRoad::TargetColor() {
+  const LevelConfigData* level = CurrentLevel();
+  return level ? FromBytes(level->TargetColor) : eng::Color{0, 0, 0, 1};
+}
+
+eng::Color LevelRoad::ShadeColor() {
+  const LevelConfigData* level = CurrentLevel();
+  return level ? FromBytes(level->YinYingColor) : eng::Color{0, 0, 0, 1};
+}
+
+}  // namespace parlor

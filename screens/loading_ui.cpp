@@ -1,0 +1,52 @@
+#include "screens/loading_ui.h"
+
+#include "core/ui_mgr.h"
+#include "core/util.h"
+#include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_image.h"
+#include "screens/task_ui.h"
+
+namespace parlor {
+
+void LoadingUI::OnInit() {
+  BaseUI::OnInit();
+  gameObject()->SetLocalPosition({0, 0, 0});
+}
+
+void LoadingUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  ScreenParts::Kill(canvasGroup);
+  ScreenParts::Kill(imgProgress);
+  if (eng::CanvasGroup* group = ScreenParts::Group(canvasGroup)) group->SetAlpha(1);
+  if (eng::UiImage* bar = ScreenParts::Image(imgProgress)) bar->SetFillAmount(0);
+  const float firstStop = Util::Random(0.5f, 0.7f);
+  const float secondSeconds = Util::Random(1.5f, 2.f);
+  eng::Handle<LoadingUI> self(this);
+  ScreenParts::FillTo(imgProgress, firstStop, kFirstFillSeconds).OnComplete([self, secondSeconds] {
+    if (!self) return;
+    ScreenParts::FillTo(self->imgProgress, 1, secondSeconds).OnComplete([self] {
+      if (UIMgr* ui = UIMgr::Ins.Get(); ui && self) ui->OnClose<LoadingUI>();
+    });
+  });
+}
+
+void LoadingUI::OnClose() {
+  eng::Handle<LoadingUI> self(this);
+  auto done = [self] {
+    if (!self) return;
+    self->BaseUI::OnClose();
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<TaskUI>();
+  };
+  ScreenParts::Kill(canvasGroup);
+  if (eng::Tween fade = ScreenParts::FadeTo(canvasGroup, 0, kFadeSeconds))
+    fade.OnComplete(done);
+  else
+    done();
+}
+
+void LoadingUI::RegisterPrefabType() {
+  ScreenParts::Register<LoadingUI>("LoadingUI",
+                                   {{"imgProgress", &LoadingUI::imgProgress}, {"canvasGroup", &LoadingUI::canvasGroup}});
+}
+
+}  // namespace parlor

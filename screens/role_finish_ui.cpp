@@ -1,0 +1,99 @@
+#include "screens/role_finish_ui.h"
+
+#include "ads/da_dian_event_mgr.h"
+#include "ads/event_catalogue.h"
+#include "ads/tga_event.h"
+#include "config/user_data_model.h"
+#include "core/ui_mgr.h"
+#include "core/util.h"
+#include "screens/home_page_ui.h"
+#include "screens/loading_ui.h"
+#include "screens/main_ui.h"
+#include "screens/setting_ui.h"
+#include "screens/stage_link.h"
+#include "screens/view_match_rate.h"
+
+namespace parlor {
+
+void RoleFinishUI::OnInit() {
+  BaseUI::OnInit();
+  ScreenParts::OnClick(btnNext, [this] { OnClickBtnNext(); });
+  ScreenParts::OnClick(btnSet, [this] { OnClickBtnSet(); });
+  ScreenParts::OnClick(btnHome, [this] { OnClickBtnHome(); });
+  if (ViewMatchRate* banner = Banner()) banner->OnReset();
+}
+
+ViewMatchRate* RoleFinishUI::Banner() const {
+  eng::GameObject* node = viewMatchRate.Get();
+  return node ? node->GetComponent<ViewMatchRate>() : nullptr;
+}
+
+void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  UserDataModel& progress = UserDataModel::Ins();
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kLevelComplete, EventCatalogue::kLevelId, progress.CurLevelIndex());
+  progress.SetCurLevelIndex(progress.CurLevelIndex() + 1);
+  progress.SetTotalCompleteLevelNum(progress.TotalCompleteLevelNum() + 1);
+  TGAEvent::TrackUserUpdateProperty(EventCatalogue::kCompleteNum, progress.TotalCompleteLevelNum());
+  ScreenParts::SetText(txtInfo, ScreenParts::Localized(Util::Random(0, 2) == 0 ? "ID_164" : "ID_165"));
+  if (ViewMatchRate* banner = Banner()) banner->OnReset();
+  ScreenParts::Kill(rectTransform);
+  ScreenParts::SetAnchored(rectTransform, startPos);
+  eng::Handle<RoleFinishUI> self(this);
+  ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration).OnComplete([self] {
+    if (!self) return;
+    if (ViewMatchRate* banner = self->Banner()) banner->Play(StageLink::CurScore());
+  });
+  StageLink::FocusFinish(AnimDuration);
+  ScreenParts::PlaySound(finishBGM);
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
+}
+
+void RoleFinishUI::OnClose() {
+  StageLink::UnfocusFinish(AnimDuration);
+  StageLink::CancelBackground();
+  eng::Handle<RoleFinishUI> self(this);
+  auto hide = [self] {
+    if (!self) return;
+    self->photoLocalPath.clear();
+    if (ViewMatchRate* banner = self->Banner()) banner->OnReset();
+    self->BaseUI::OnClose();
+  };
+  ScreenParts::Kill(rectTransform);
+  if (eng::Tween slide = ScreenParts::MoveTo(rectTransform, kGonePos, AnimDuration))
+    slide.OnComplete(hide);
+  else
+    hide();
+}
+
+void RoleFinishUI::OnClickBtnNext() {
+  DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
+                                 EventCatalogue::kFinishNextButton);
+  StageLink::ClearStageForNextLevel();
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui) return;
+  ui->OnOpen<LoadingUI>();
+  ui->OnClose<RoleFinishUI>();
+}
+
+void RoleFinishUI::OnClickBtnSet() {
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<SettingUI>();
+}
+
+void RoleFinishUI::OnClickBtnHome() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui) return;
+  ui->OnClose<RoleFinishUI>();
+  StageLink::OnBackToMain();
+}
+
+void RoleFinishUI::RegisterPrefabType() {
+  ScreenParts::Register<RoleFinishUI>("RoleFinishUI", {{"rectTransform", &RoleFinishUI::rectTransform},
+                                                       {"btnNext", &RoleFinishUI::btnNext},
+                                                       {"btnSet", &RoleFinishUI::btnSet},
+                                                       {"btnHome", &RoleFinishUI::btnHome},
+                                                       {"txtInfo", &RoleFinishUI::txtInfo},
+                                                       {"viewMatchRate", &RoleFinishUI::viewMatchRate}});
+}
+
+}  // namespace parlor

@@ -1,0 +1,39 @@
+#include "screens/screen_types.h"
+
+#include "screens/guide_panel_ui.h"
+#include "screens/home_page_ui.h"
+#include "screens/loading_ui.h"
+#include "screens/main_ui.h"
+#include "screens/mix_stand_in.h"
+#include "screens/quit_game_ui.h"
+#include "screens/role_finish_ui.h"
+#include "screens/setting_ui.h"
+#include "screens/single_btn_popup_ui.h"
+#include "screens/task_ui.h"
+#include "screens/tips_mgr_ui.h"
+#include "screens/unlock_ui.h"
+#include "screens/view_chat.h"
+#include "screens/view_match_rate.h"
+
+namespace parlor {
+
+void ScreenTypes::RegisterAll() {
+  HomePageUI::RegisterPrefabType();
+  TaskUI::RegisterPrefabType();
+  ViewChat::RegisterPrefabType();
+  ViewChatPhoto::RegisterPrefabType();
+  MainUI::RegisterPrefabType();
+  UnlockUI::RegisterPrefabType();
+  RoleFinishUI::RegisterPrefabType();
+  ViewMatchRate::RegisterPrefabType();
+  SettingUI::RegisterPrefabType();
+  QuitGameUI::RegisterPrefabType();
+  GuidePanelUI::RegisterPrefabType();
+  LoadingUI::RegisterPrefabType();
+  SingleBtnPopupUI::RegisterPrefabType();
+  TipsMgrUI::RegisterPrefabType();
+  Tip::RegisterPrefabType();
+  MixStandIn::RegisterPrefabType();
+}
+
+}  // namespace parlor

@@ -1,0 +1,122 @@
+#include "screens/setting_ui.h"
+
+#include "core/audio_manager.h"
+#include "core/fun.h"
+#include "core/game_settings.h"
+#include "core/ui_mgr.h"
+#include "core/vibrate_mgr.h"
+#include "platform/services/pref_store.h"
+#include "platform/services/url_opener.h"
+#include "platform/ui/toggle.h"
+
+namespace parlor {
+namespace {
+
+bool gateOpen = true;
+
+bool Stored(const char* key) { return eng::PrefStore::Main().GetInt(key, 1) == 1; }
+
+void Store(const char* key, const ScreenParts::Ref& toggle) {
+  if (eng::Toggle* t = ScreenParts::Toggle(toggle)) eng::PrefStore::Main().SetInt(key, t->IsOn() ? 1 : 0);
+}
+
+void Show(const ScreenParts::Ref& toggle, bool on) {
+  if (eng::Toggle* t = ScreenParts::Toggle(toggle)) t->SetIsOn(on, false);
+}
+
+void OpenPage(const std::string& url, const char* what) {
+  if (!eng::UrlOpener::Open(url)) Fun::LogWarning(std::string("SettingUI: the ") + what + " page has no usable address");
+}
+
+}  // namespace
+
+bool SettingUI::GetMouseButtonOnUse() { return gateOpen; }
+void SettingUI::SetMouseButtonOnUse(bool open) { gateOpen = open; }
+
+void SettingUI::OnInit() {
+  BaseUI::OnInit();
+  RefreshSounds();
+  RefreshVibration();
+  for (const auto* toggle : {&toggleSound, &toggleMusic})
+    if (eng::Toggle* t = ScreenParts::Toggle(*toggle))
+      t->OnValueChanged().AddListener([this](bool) {
+        ScreenParts::PlaySound("tap");
+        ChangeSounds();
+      });
+  if (eng::Toggle* t = ScreenParts::Toggle(toggleVibrate))
+    t->OnValueChanged().AddListener([this](bool) {
+      ScreenParts::PlaySound("tap");
+      ChangeVibration();
+    });
+  ScreenParts::OnClick(btnPrivacy, [this] { OnClickPrivacyBtn(); });
+  ScreenParts::OnClick(btnService, [this] { OnClickServiceBtn(); });
+  ScreenParts::OnClick(btnClose, [] {
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<SettingUI>();
+  });
+}
+
+void SettingUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  SetMouseButtonOnUse(false);
+  ScreenParts::SetAnchored(ScreenParts::Ref(gameObject()), {0, 0});
+  ScreenParts::Kill(panel);
+  ScreenParts::SetScale(panel, 0);
+  ScreenParts::ScaleTo(panel, 1, kGrowSeconds);
+}
+
+void SettingUI::OnClose() {
+  SetMouseButtonOnUse(true);
+  ScreenParts::Kill(panel);
+  BaseUI::OnClose();
+}
+
+void SettingUI::RefreshSounds() {
+  const bool sound = Stored("SoundOn"), music = Stored("MusicOn");
+  Show(toggleSound, sound);
+  Show(toggleMusic, music);
+  if (AudioManager* audio = AudioManager::Ins.Get()) audio->SetSoundsOnOff(sound, music);
+}
+
+void SettingUI::ChangeSounds() {
+  Store("SoundOn", toggleSound);
+  Store("MusicOn", toggleMusic);
+  eng::PrefStore::Main().Save();
+  RefreshSounds();
+}
+
+void SettingUI::RefreshVibration() {
+  const bool vibrate = Stored("VibrateOn");
+  Show(toggleVibrate, vibrate);
+  VibrateMgr::VibrateOn = vibrate;
+}
+
+void SettingUI::ChangeVibration() {
+  Store("VibrateOn", toggleVibrate);
+  eng::PrefStore::Main().Save();
+  RefreshVibration();
+}
+
+void SettingUI::OnClickPrivacyBtn() {
+  Fun::Log("弹出隐私页");
+  OpenPage(GameSettings::Current().privacyUrl, "privacy-policy");
+}
+
+void SettingUI::OnClickServiceBtn() {
+  Fun::Log("弹出服务页");
+  OpenPage(GameSettings::Current().termsUrl, "terms-of-use");
+}
+
+void SettingUI::SettingUIOnShow() { SetMouseButtonOnUse(false); }
+void SettingUI::SettingUIOnHide() { SetMouseButtonOnUse(true); }
+
+void SettingUI::RegisterPrefabType() {
+  ScreenParts::Register<SettingUI>("SettingUI", {{"toggleMusic", &SettingUI::toggleMusic},
+                                                 {"toggleSound", &SettingUI::toggleSound},
+                                                 {"toggleVibrate", &SettingUI::toggleVibrate},
+                                                 {"panel", &SettingUI::panel},
+                                                 {"btnPrivacy", &SettingUI::btnPrivacy},
+                                                 {"btnService", &SettingUI::btnService},
+                                                 {"btnClose", &SettingUI::btnClose}});
+}
+
+}  // namespace parlor

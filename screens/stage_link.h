@@ -1,0 +1,39 @@
+#pragma once
+#include "core/arg_tuple.h"
+
+namespace parlor {
+
+// What the screens ask of the stage: the level's score and step, the character's entrance, the level's
+// painting tool, and clearing the stage between levels and on the way home.
+class StageLink {
+ public:
+  static int CurScore();
+  static void SetCurScore(int score);
+  static int CurStepIndex();
+  static void SetCurStepIndex(int index);
+  // Starts the current step (accessory steps).
+  static void StartGame();
+  // Shows the character at the start of the unlock sequence, her level base at `localX` (off screen).
+  static void ShowCharacter(float localX);
+  // Slides the level base home (local x 0) over `seconds`.
+  static void SlideCharacterIn(float seconds);
+  // The backdrop behind her: a plain colour, a random one of the backdrops, or none.
+  static void SetBackgroundColor(const char* hex);
+  static void RandomBackground();
+  static void CancelBackground();
+  // The finish screen frames her (the view moves down over `seconds`), and lets go on closing; her
+  // blinking stops while she is shown finished.
+  static void FocusFinish(float seconds);
+  static void UnfocusFinish(float seconds);
+  // The banner ad, when the configuration shows banners.
+  static void ShowBanner();
+  // Creates the level's painting tool with (mixed colour, shading colour, percentage); false when the
+  // stage could not.
+  static bool CreatePaintingTool(ArgTuplePtr tuple);
+  // The finish screen's next button: tools, outline, banner and the character's layers go.
+  static void ClearStageForNextLevel();
+  // The quit dialog's confirmation: the stage is cleared and the home page opens.
+  static void OnBackToMain();
+};
+
+}  // namespace parlor

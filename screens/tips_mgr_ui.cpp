@@ -1,0 +1,46 @@
+#include "screens/tips_mgr_ui.h"
+
+#include "core/object_pool.h"
+#include "platform/ui/canvas_group.h"
+
+namespace parlor {
+
+void TipsMgrUI::OnInit() {
+  Ins = this;
+  gameObject()->SetLocalPosition({0, 0, 0});
+}
+
+void TipsMgrUI::ShowTip(const std::string& msg) {
+  eng::GameObject* object = ObjectPool::Ins().CreateObject(tipPrefab, tipPrefab, gameObject(), {0, 0, 0});
+  if (Tip* tip = object ? object->GetComponent<Tip>() : nullptr) tip->OnInit(msg);
+}
+
+void Tip::OnInit(const std::string& msg) {
+  gameObject()->SetActive(true);
+  ScreenParts::SetText(txt, msg);
+  ScreenParts::Kill(rectTrans);
+  ScreenParts::Kill(canvasGroup);
+  ScreenParts::SetAnchored(rectTrans, startPoint);
+  if (eng::CanvasGroup* group = ScreenParts::Group(canvasGroup)) group->SetAlpha(0);
+  ScreenParts::FadeTo(canvasGroup, 1, kFadeSeconds);
+  eng::Handle<eng::GameObject> self(gameObject());
+  eng::TweenService::Main()
+      .NewSequence()
+      .Append(ScreenParts::MoveTo(rectTrans, {startPoint.x, hidePosY}, AnimDuration))
+      .AppendInterval(kWaitSeconds)
+      .Append(ScreenParts::FadeTo(canvasGroup, 0, kFadeSeconds))
+      .AppendCallback([self] { ObjectPool::Ins().CollectObject(self.Get()); });
+}
+
+void TipsMgrUI::RegisterPrefabType() {
+  ScreenParts::Register<TipsMgrUI>("TipsMgrUI", {}, [](TipsMgrUI& screen, eng::JsonFieldReader& json) {
+    json.Read("tipPrefab", screen.tipPrefab);
+  });
+}
+
+void Tip::RegisterPrefabType() {
+  ScreenParts::Register<Tip>("Tip",
+                             {{"txt", &Tip::txt}, {"rectTrans", &Tip::rectTrans}, {"canvasGroup", &Tip::canvasGroup}});
+}
+
+}  // namespace parlor

@@ -1,0 +1,26 @@
+#pragma once
+#include "platform/scene/component.h"
+#include "screens/screen_parts.h"
+
+namespace parlor {
+
+// The match-rate banner of the finish screen: it slides in while its number counts up to the rate.
+class ViewMatchRate : public eng::Cloneable<ViewMatchRate> {
+ public:
+  static constexpr float kCountSeconds = 1.5f;
+  static constexpr float kSlideSeconds = 0.5f;
+
+  ScreenParts::Ref rectTransform, txtMatchRate;
+
+  void Play(int matchRate);
+  void OnReset();
+  // The banner's text for a counted value: truncated, with "%".
+  static std::string RateText(float value);
+
+  static void RegisterPrefabType();
+
+ private:
+  float Width() const;
+};
+
+}  // namespace parlor
