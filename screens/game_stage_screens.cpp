@@ -17,7 +17,9 @@ UIMgr* Screens() { return UIMgr::Ins.Get(); }
 
 void GameStageScreens::OpenStartScreens() {
   if (UIMgr* ui = Screens()) {
+    // The main screen is made now and waits hidden behind the home page until a level needs it.
     ui->OnOpen<MainUI>();
+    ui->OnClose<MainUI>();
     ui->OnOpen<HomePageUI>();
     ui->OnOpen<TipsMgrUI>();
   }
@@ -31,13 +33,16 @@ void GameStageScreens::CloseToolSelectPanel() {
   if (UIMgr* ui = Screens()) ui->OnClose<ToolSelectPanel>();
 }
 
-void GameStageScreens::OpenMainForStep(int stepIndex, bool, bool, bool) {
-  (void)stepIndex;
-  if (UIMgr* ui = Screens()) ui->OnOpen<MainUI>();
+void GameStageScreens::OpenMainForStep(int, bool btnNextStep, bool btnLastStep, bool btnGoFinishUI) {
+  UIMgr* ui = Screens();
+  MainUI* main = ui ? ui->OnOpen<MainUI>() : nullptr;
+  if (!main) return;
+  main->SetStepButtons(btnNextStep, btnLastStep, btnGoFinishUI);
+  main->UpdateTitle();
 }
 
-void GameStageScreens::ShowPaintingDoneButton(bool) {
-  if (UIMgr* ui = Screens()) ui->OnOpen<MainUI>();
+void GameStageScreens::ShowPaintingDoneButton(bool btnGoZhuangShi) {
+  if (MainUI* main = MainUI::Ins.Get()) main->ShowPaintingDone(btnGoZhuangShi);
 }
 
 void GameStageScreens::OpenStepsDescription(const std::string& text) {

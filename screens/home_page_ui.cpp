@@ -6,6 +6,7 @@
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "screens/setting_ui.h"
+#include "screens/stage_link.h"
 #include "screens/task_ui.h"
 
 namespace parlor {
@@ -19,6 +20,11 @@ void HomePageUI::OnInit() {
   const bool compliance = config && config->showAntiAddiction > 0;
   ScreenParts::SetActive(objGameZhongGao, compliance);
   ScreenParts::SetActive(btnAgeReminding, compliance);
+}
+
+void HomePageUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  StageLink::ShowAtHome();
 }
 
 void HomePageUI::OnBtnStartClick() {

@@ -13,6 +13,7 @@ class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
   ScreenParts::Ref btnStart, btnSetting, btnAgeReminding, objGameZhongGao;
 
   void OnInit() override;
+  void OnOpen(ArgTuplePtr tuple) override;
   void OnBtnStartClick();
   void OnBtnSettingClick();
   void OnBtnAgeRemindingClick();

@@ -62,6 +62,12 @@ void MainUI::UpdateTitle() {
   ScreenParts::SetText(txtTitle, TitleFor(StageLink::CurStepIndex()));
 }
 
+void MainUI::SetStepButtons(bool next, bool last, bool finish) {
+  ScreenParts::SetActive(btnNextStep, next);
+  ScreenParts::SetActive(btnLastStep, last);
+  ScreenParts::SetActive(btnGoFinishUI, finish);
+}
+
 void MainUI::ShowPaintingDone(bool accessoriesFollow) {
   ScreenParts::SetActive(btnGoZhuangShi, accessoriesFollow);
   if (!accessoriesFollow) ScreenParts::SetActive(btnGoFinishUI, true);

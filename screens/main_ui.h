@@ -29,6 +29,8 @@ class MainUI : public eng::Cloneable<MainUI, BaseUI> {
   void OnClickSettingBtn();
   void OnClickBackBtn();
 
+  // The step buttons as a step starts.
+  void SetStepButtons(bool next, bool last, bool finish);
   // A painting step has ended: the way on to the accessories, or to the level's end.
   void ShowPaintingDone(bool accessoriesFollow);
 

@@ -1,49 +1,102 @@
 #include "screens/stage_link.h"
 
-#include "config/level_config_data.h"
-#include "core/ui_mgr.h"
-#include "screens/level_road.h"
-#include "screens/home_page_ui.h"
-#include "screens/main_ui.h"
-#include "screens/tool_select_panel.h"
+#include "ads/ad_mgr.h"
+#include "core/util.h"
+#include "platform/world2d/camera.h"
+#include "stage/canvas_controller.h"
+#include "stage/role_bg_control.h"
+#include "stage/tool_base.h"
 
 namespace parlor {
 namespace {
 
-int score = 0;
-int stepIndex = 0;
+// The stage's scale: world units are 128 canvas pixels.
+constexpr float kCanvasPixelsPerUnit = 128;
+constexpr float kFinishCameraY = -2.5f;
+constexpr eng::Vec3 kCameraRest{0, 0, -10};
+
+CanvasController* Stage() { return CanvasController::Ins.Get(); }
+
+eng::GameObject* CameraObject() {
+  CanvasController* stage = Stage();
+  eng::Camera* camera = stage ? stage->mainCamera.Get() : nullptr;
+  return camera ? camera->gameObject() : nullptr;
+}
 
 }  // namespace
 
-int StageLink::CurScore() { return score; }
-void StageLink::SetCurScore(int value) { score = value; }
-int StageLink::CurStepIndex() { return stepIndex; }
-void StageLink::SetCurStepIndex(int index) { stepIndex = index; }
-void StageLink::StartGame() {}
-void StageLink::ShowCharacter(float) {}
-void StageLink::SlideCharacterIn(float) {}
-void StageLink::SetBackgroundColor(const char*) {}
-void StageLink::RandomBackground() {}
-void StageLink::CancelBackground() {}
-void StageLink::ShowBanner() {}
-void StageLink::FocusFinish(float) {}
-void StageLink::UnfocusFinish(float) {}
-bool StageLink::CreatePaintingTool(ArgTuplePtr) {
-  // Until the stage paints, the painting step ends as soon as it starts.
-  const LevelConfigData* level = LevelRoad::CurrentLevel();
-  if (MainUI* main = MainUI::Ins.Get()) main->ShowPaintingDone(level && level->IsOpenZhuangShi == 1);
-  return false;
+int StageLink::CurScore() { return Stage() ? Stage()->CurScore : 0; }
+void StageLink::SetCurScore(int score) {
+  if (CanvasController* stage = Stage()) stage->CurScore = score;
 }
+int StageLink::CurStepIndex() { return Stage() ? Stage()->CurStepIndex : 0; }
+void StageLink::SetCurStepIndex(int index) {
+  if (CanvasController* stage = Stage()) stage->CurStepIndex = index;
+}
+void StageLink::StartGame() {
+  if (CanvasController* stage = Stage()) stage->StartGame();
+}
+
+void StageLink::ShowAtHome() {
+  if (CanvasController* stage = Stage()) stage->SetLevelBaseRest(CanvasController::kHomeScale, {0, 0, 0}, true);
+}
+
+void StageLink::ShowCharacter(float localX) {
+  CanvasController* stage = Stage();
+  if (!stage) return;
+  stage->ShowCharacter();
+  if (eng::GameObject* base = stage->curLevelBase.Get()) {
+    eng::TweenService::Main().KillTweensOf(base);
+    base->SetLocalPosition({localX / kCanvasPixelsPerUnit, 0, 0});
+  }
+}
+
+void StageLink::SlideCharacterIn(float seconds) {
+  CanvasController* stage = Stage();
+  eng::GameObject* base = stage ? stage->curLevelBase.Get() : nullptr;
+  if (!base) return;
+  base->SetActive(true);
+  eng::TweenService::Main().LocalMove(base, {0, 0, 0}, seconds);
+}
+
+bool StageLink::CreatePaintingTool(ArgTuplePtr tuple) {
+  CanvasController* stage = Stage();
+  return stage && stage->CreatePaintingTool(std::move(tuple)) != nullptr;
+}
+
 void StageLink::ClearStageForNextLevel() {
-  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<ToolSelectPanel>();
+  if (CanvasController* stage = Stage()) stage->ClearStageForNextLevel();
+  AdMgr::HideBanner();
 }
 
 void StageLink::OnBackToMain() {
-  ClearStageForNextLevel();
-  if (UIMgr* ui = UIMgr::Ins.Get()) {
-    ui->OnClose<MainUI>();
-    ui->OnOpen<HomePageUI>();
-  }
+  if (CanvasController* stage = Stage()) stage->OnBackToMain();
+  AdMgr::HideBanner();
+}
+
+void StageLink::SetBackgroundColor(const char* hex) {
+  if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->SetCurBgColor(Util::ToColor(hex));
+}
+
+void StageLink::RandomBackground() {
+  if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->RandomRoleBGColor();
+}
+
+void StageLink::CancelBackground() {
+  if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->CancelBGImage();
+}
+
+void StageLink::ShowBanner() { AdMgr::Ins().ShowBanner(); }
+
+void StageLink::FocusFinish(float seconds) {
+  eng::GameObject* camera = CameraObject();
+  if (!camera) return;
+  const eng::Vec3 at = camera->Position();
+  eng::TweenService::Main().Move(camera, {at.x, kFinishCameraY, at.z}, seconds);
+}
+
+void StageLink::UnfocusFinish(float seconds) {
+  if (eng::GameObject* camera = CameraObject()) eng::TweenService::Main().LocalMove(camera, kCameraRest, seconds);
 }
 
 }  // namespace parlor

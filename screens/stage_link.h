@@ -13,7 +13,9 @@ class StageLink {
   static void SetCurStepIndex(int index);
   // Starts the current step (accessory steps).
   static void StartGame();
-  // Shows the character at the start of the unlock sequence, her level base at `localX` (off screen).
+  // The character at rest behind the home page.
+  static void ShowAtHome();
+  // Shows the character at the start of the unlock sequence, her level base `localX` canvas pixels to the right (off screen).
   static void ShowCharacter(float localX);
   // Slides the level base home (local x 0) over `seconds`.
   static void SlideCharacterIn(float seconds);
