@@ -7,6 +7,9 @@
 
 #include "platform/native/java_bridge_jni.h"
 #include "platform/base/log.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "sdk/ads_manager.h"
 #include "sdk/analytics.h"
 #include "sdk/android_manager.h"
 #include "sdk/common_utils.h"
@@ -181,6 +184,62 @@ TEST_F(JniHostTest, StaticFieldsAndReleasedHandles) {
 
   host->Release(context);
   EXPECT_EQ(host->Call(context, "describe", JavaType::String).AsString(), "");
+}
+
+TEST_F(JniHostTest, EveryAdRequestFindsItsJavaMethodByItsNativeName) {
+  eng::World world;
+  world.MakeCurrent();
+  AdsManager* ads = eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  ASSERT_TRUE(ads->AndroidAdsManager());
+  struct Case {
+    std::function<void()> request;
+    const char* javaSaw;
+  };
+  const std::vector<Case> cases = {
+      {[ads] { ads->Init(); }, "initAds(activity)"},
+      {[ads] { EXPECT_EQ(ads->GetIPAddress(), "中国"); }, "getRealCountry()"},
+      {[ads] { EXPECT_TRUE(ads->CheckGdprStatus()); }, "getGDPRStatus()"},
+      {[ads] { ads->LoadSplash(true); }, "loadSplash(activity, true)"},
+      {[ads] { ads->ShowSplash(); }, "showSplash(activity)"},
+      {[ads] { ads->ShowBanner(false); }, "showBanner(activity, false)"},
+      {[ads] { ads->HideBanenr(); }, "hideBanner()"},
+      {[ads] { EXPECT_TRUE(ads->IsAvailableInterstitial()); }, "hasInterstitial(activity)"},
+      {[ads] { ads->ShowInterstitial("MainGame"); }, "showInterstitial(activity, MainGame)"},
+      {[ads] { EXPECT_FALSE(ads->IsAvailableIntersPage()); }, "hasIntersPage(activity)"},
+      {[ads] { ads->ShowIntersPage("p1"); }, "showIntersPage(activity, p1)"},
+      {[ads] { EXPECT_TRUE(ads->IsAvailableRewardVideo()); }, "hasRewardVideo(activity)"},
+      {[ads] { ads->ShowRewardVideo("MainGame"); }, "showRewardVideo(activity, MainGame)"},
+      {[ads] { ads->AgreeGDPR(true); }, "agreeGDPR(true)"},
+      {[ads] { ads->AgreeCOPPA(false); }, "agreeCOPPA(false)"},
+      {[ads] { ads->LoadInterstitialAD(); }, "loadInterstitialAd(activity)"},
+      {[ads] { ads->LoadRewardedAD(); }, "loadRewardedAd(activity)"},
+      {[ads] { ads->LoadNative(0.8, 0.3); }, "loadNativeAd(activity, 0.8, 0.3)"},
+      {[ads] { EXPECT_TRUE(ads->IsAvailableNative()); }, "hasNative()"},
+      {[ads] { ads->ShowNative(0, 0.2); }, "showNativeAd(activity, 0.0, 0.2)"},
+      {[ads] { ads->HideNative(); }, "hideNative()"},
+      {[ads] { ads->SetAdSoundEnable(true); }, "setAdSoundEnable(true)"},
+      {[ads] { ads->SetTopOnChannel("渠道"); }, "setChannel(渠道)"},
+      {[ads] { ads->SetTopOnSupChannel("sub"); }, "setSubChannel(sub)"},
+      {[ads] { ads->ShowOpenOrInstallAppDialog(); }, "showOpenOrInstallAppDialog()"},
+      {[ads] { ads->SetDownloadDialog(true); }, "showAppDialog(true)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.javaSaw);
+    const int before = Recorder("count", JavaType::Int).AsInt();
+    c.request();
+    EXPECT_EQ(Recorder("count", JavaType::Int).AsInt(), before + 1);
+    EXPECT_EQ(LastCall(), c.javaSaw);
+  }
+  EXPECT_EQ(logged, std::vector<std::string>{"初始化广告"}) << "no method was missing or of other kinds";
+  // The answer to "initAds" comes back through the host's router (this suite's own, which hands it on to
+  // the game's) to the ads manager.
+  auto forward = router->Register(AdsManager::kReceiverName, {{"Callback", [](const std::string& message) {
+                                    NativeHost::Messages()->Post(AdsManager::kReceiverName, "Callback", message);
+                                  }}});
+  router->Drain();
+  NativeHost::Messages()->Drain();
+  EXPECT_TRUE(ads->IsAdsInitSucceed());
+  world.Clear();
 }
 
 }  // namespace
