@@ -202,7 +202,9 @@ bool ConfigMgr::LoadPackedLevelTable(std::string& fault) {
 }
 
 bool ConfigMgr::ParseConfig(const std::string& text, std::string& fault) {
-  return Accept(ConfigParser::ParseConfig(text), configModel, fault);
+  if (!Accept(ConfigParser::ParseConfig(text), configModel, fault)) return false;
+  for (const std::string& line : configModel->MendAdFields()) Fun::LogWarning(line);
+  return true;
 }
 
 bool ConfigMgr::ParseMultiFile(const std::string& text, std::string& fault) {

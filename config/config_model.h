@@ -22,6 +22,9 @@ class ConfigModel {
   std::vector<ChannelConfig> channelConfigs;
 
   void Read(eng::JsonFieldReader& reader);
+  // Puts the ad fields that are out of range (a negative interval, a banner edge other than "bottom"
+  // or "top") back to their defaults; one line naming each.
+  std::vector<std::string> MendAdFields();
 };
 
 }  // namespace parlor

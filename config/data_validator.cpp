@@ -17,14 +17,7 @@ void CheckMainConfig(const std::string& text, FaultList& faults) {
   faults.AddAll(parsed.faults);
   faults.AddAll(parsed.notes);
   if (!parsed.Ok()) return;
-  const ConfigModel& m = parsed.value;
-  if (m.interTimeInterval < 0) {
-    faults.Add("MainConfig.json: /interTimeInterval: " + std::to_string(m.interTimeInterval) + " seconds is negative");
-  }
-  if (m.bannerPos != "bottom" && m.bannerPos != "top") {
-    faults.Add("MainConfig.json: /bannerPos: " + FaultList::Quote(m.bannerPos) +
-               " is neither \"bottom\" nor \"top\" (the banner would go to the top)");
-  }
+  faults.AddAll(parsed.value.MendAdFields());
 }
 
 // Returns the number of conversations.

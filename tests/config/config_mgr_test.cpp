@@ -225,4 +225,32 @@ TEST_F(ConfigMgrTest, AssetServerAddressNamesEnvironmentChannelAndVersion) {
   GameSettings::SetCurrent({});
 }
 
+// Ad fields out of range are named once each and the defaults apply; the rest of the file is kept.
+TEST_F(ConfigMgrTest, OutOfRangeAdFieldsAreNamedAndTheirDefaultsApply) {
+  struct Case {
+    const char* text;
+    int interval;
+    const char* edge;
+    std::vector<std::string> warnings;
+  };
+  const std::vector<Case> cases = {
+      {R"({"showInter": 0, "interTimeInterval": -5, "bannerPos": "Bottom"})", 30, "bottom",
+       {"MainConfig.json: /interTimeInterval: -5 seconds is negative; the default 30 applies",
+        R"(MainConfig.json: /bannerPos: "Bottom" is neither "bottom" nor "top"; the default "bottom" applies)"}},
+      {R"({"showInter": 0, "bannerPos": ""})", 30, "bottom",
+       {R"(MainConfig.json: /bannerPos: "" is neither "bottom" nor "top"; the default "bottom" applies)"}},
+      {R"({"showInter": 0, "interTimeInterval": 0, "bannerPos": "top"})", 0, "top", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    LogCapture log;
+    std::string fault;
+    ASSERT_TRUE(ConfigMgr::Ins().ParseConfig(c.text, fault)) << fault;
+    EXPECT_EQ(ConfigMgr::Ins().configModel->showInter, 0);
+    EXPECT_EQ(ConfigMgr::Ins().configModel->interTimeInterval, c.interval);
+    EXPECT_EQ(ConfigMgr::Ins().configModel->bannerPos, c.edge);
+    EXPECT_EQ(log.Problems(), c.warnings);
+  }
+}
+
 }  // namespace
