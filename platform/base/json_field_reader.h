@@ -78,6 +78,8 @@ class JsonFieldReader {
     field = std::move(records);
   }
 
+  // A member the caller reads some other way: Finish() does not note it.
+  void Skip(std::string_view name) { asked_.emplace_back(name); }
   // Adds a note for every member that no Read asked for (most likely misspelt).
   void Finish() const;
 

@@ -20,7 +20,7 @@ void EnsureEngineComponents() {
 }
 
 GameObject* BuildNode(const Prefab::Json& node, GameObject* parent, const std::string& source, const std::string& where,
-                      std::vector<std::string>& errors, PrefabLinker& linker) {
+                      std::vector<std::string>& errors, std::vector<std::string>& notes, PrefabLinker& linker) {
   if (!node.is_object()) {
     errors.push_back(source + ": node " + where + " is not an object");
     return nullptr;
@@ -31,8 +31,9 @@ GameObject* BuildNode(const Prefab::Json& node, GameObject* parent, const std::s
   GameObject* o = GameObject::Create(name, parent);
   // Built inactive: every component wakes once its node is complete and shown, never before.
   o->SetActive(false);
-  JsonFieldReader fields(node, source + ": " + here, "", errors);
+  JsonFieldReader fields(node, source + ": " + here, "", errors, &notes);
   bool active = true;
+  fields.Skip("name");
   fields.Read("active", active);
   if (auto transform = fields.Object("transform")) {
     Vec3 position, scale = Vec3::One();
@@ -40,10 +41,14 @@ GameObject* BuildNode(const Prefab::Json& node, GameObject* parent, const std::s
     transform->Read("position", position);
     transform->Read("scale", scale);
     transform->Read("rotation", rotation);
+    transform->Finish();
     o->SetLocalPosition(position);
     o->SetLocalScale(scale);
     o->SetLocalRotation(rotation);
   }
+  fields.Skip("components");
+  fields.Skip("children");
+  fields.Finish();
   if (auto comps = node.find("components"); comps != node.end()) {
     for (const auto& c : *comps) {
       std::string type = c.is_object() ? c.value("type", std::string()) : std::string();
@@ -52,17 +57,19 @@ GameObject* BuildNode(const Prefab::Json& node, GameObject* parent, const std::s
         errors.push_back(source + ": " + here + ": unknown component type \"" + type + "\"");
         continue;
       }
-      JsonFieldReader componentFields(c, source + ": " + here + ": component \"" + type + "\"", "", errors);
+      JsonFieldReader componentFields(c, source + ": " + here + ": component \"" + type + "\"", "", errors, &notes);
+      componentFields.Skip("type");
       // A game component's factory may still throw; it ends that component, not the build.
       try {
         (*factory)(*o, componentFields, linker);
+        componentFields.Finish();
       } catch (const std::exception& e) {
         errors.push_back(source + ": " + here + ": component \"" + type + "\": " + e.what());
       }
     }
   }
   if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-    for (const auto& k : *kids) BuildNode(k, o, source, here, errors, linker);
+    for (const auto& k : *kids) BuildNode(k, o, source, here, errors, notes, linker);
   // The root waits until its references are bound (see Build).
   if (!where.empty()) o->SetActive(active);
   return o;
@@ -83,7 +90,10 @@ bool Prefab::HasComponentType(const std::string& type) {
 GameObject* Prefab::Build(const Json& node, GameObject* parent, const std::string& source, std::vector<std::string>& errors) {
   EnsureEngineComponents();
   PrefabLinker linker;
-  GameObject* root = BuildNode(node, parent, source, "", errors, linker);
+  // A member no component reads is most likely misspelt: worth a warning, not a refusal.
+  std::vector<std::string> notes;
+  GameObject* root = BuildNode(node, parent, source, "", errors, notes, linker);
+  for (const std::string& note : notes) Log::Warning(note);
   linker.Resolve(source, errors);
   if (root) root->SetActive(!node.contains("active") || node["active"] != false);
   return root;

@@ -37,6 +37,7 @@ class ResourcesFixture : public testing::Test {
     Log::SetQuiet(true);
     Log::SetSink([this](LogLevel level, std::string_view line) {
       if (level == LogLevel::Error) errors.emplace_back(line);
+      if (level == LogLevel::Warning) warnings.emplace_back(line);
     });
     world.MakeCurrent();
   }
@@ -54,7 +55,7 @@ class ResourcesFixture : public testing::Test {
   }
 
   fs::path dir;
-  std::vector<std::string> errors;
+  std::vector<std::string> errors, warnings;
   World world;
 };
 
@@ -131,12 +132,22 @@ TEST_F(ResourcesFixture, MissingOrBrokenPrefabGivesAPlaceholderObject) {
   }
 }
 
-TEST_F(ResourcesFixture, BadFieldValuesAreReportedAndTheRestIsBuilt) {
-  Write("Tool/Odd.prefab.json", R"({"name": "Odd", "components": [{"type": "Image", "color": "red", "type2": 1}],
-    "children": [{"name": "Kid"}]})");
+TEST_F(ResourcesFixture, BadFieldValuesAreReportedWithTheirPlaceAndTheRestIsBuilt) {
+  Write("Tool/Odd.prefab.json", R"({"name": "Odd", "components": [{"type": "Image", "color": "red", "fillAmount": 0.5,
+    "imageType": "Round", "raycastTarget": false}], "children": [{"name": "Kid", "transform": {"scale": [2]},
+    "components": [{"type": "Canvas", "sortingOrdr": 3}]}]})");
   GameObject* o = Prefab::Instantiate("Tool/Odd");
-  EXPECT_TRUE(o->Find("Kid"));
-  EXPECT_TRUE(Logged("component \"Image\""));
+  auto* image = o->GetComponent<UiImage>();
+  ASSERT_TRUE(image && o->Find("Kid"));
+  EXPECT_EQ(image->GetColor(), Color::White()) << "a bad field keeps its default";
+  EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f) << "the good fields beside it are read";
+  EXPECT_FALSE(image->RaycastTarget());
+  EXPECT_EQ(errors, (std::vector<std::string>{
+                        "prefab \"Tool/Odd\": Odd: component \"Image\": /color: expected a colour [r, g, b, a], found a string",
+                        "prefab \"Tool/Odd\": Odd: component \"Image\": /imageType: has no choice \"Round\"",
+                        "prefab \"Tool/Odd\": Odd/Kid: /transform/scale: expected two or three numbers [x, y, z], found a list"}));
+  EXPECT_EQ(warnings, (std::vector<std::string>{"prefab \"Tool/Odd\": Odd/Kid: component \"Canvas\": /: unknown member "
+                                                "\"sortingOrdr\" (misspelt?), the game ignores it"}));
 }
 
 // Pictures are decoded when first drawn or read, so a rig's hidden variants cost only their size.
