@@ -12,8 +12,6 @@
 namespace parlor {
 namespace {
 
-bool gateOpen = true;
-
 bool Stored(const char* key) { return eng::PrefStore::Main().GetInt(key, 1) == 1; }
 
 void Store(const char* key, const ScreenParts::Ref& toggle) {
@@ -30,8 +28,8 @@ void OpenPage(const std::string& url, const char* what) {
 
 }  // namespace
 
-bool SettingUI::GetMouseButtonOnUse() { return gateOpen; }
-void SettingUI::SetMouseButtonOnUse(bool open) { gateOpen = open; }
+bool SettingUI::GetMouseButtonOnUse() { return StageInputGate::GetMouseButtonOnUse; }
+void SettingUI::SetMouseButtonOnUse(bool open) { StageInputGate::GetMouseButtonOnUse = open; }
 
 void SettingUI::OnInit() {
   BaseUI::OnInit();

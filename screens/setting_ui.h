@@ -2,6 +2,7 @@
 #include "core/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
+#include "stage/stage_input_gate.h"
 
 namespace parlor {
 
@@ -14,8 +15,11 @@ class SettingUI : public eng::Cloneable<SettingUI, BaseUI> {
   ScreenParts::Ref toggleMusic, toggleSound, toggleVibrate, panel, btnPrivacy, btnService, btnClose;
 
   // Whether a touch may act on the stage; closed while the settings or the quit dialog is open.
+  // The flag lives with the stage (StageInputGate), which the painting tools read.
   static bool GetMouseButtonOnUse();
   static void SetMouseButtonOnUse(bool open);
+  // True when the current touch may act on the stage.
+  static bool IsPointerOverUIObject() { return StageInputGate::IsPointerOverUIObject(); }
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr tuple) override;

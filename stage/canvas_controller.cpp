@@ -62,8 +62,8 @@ void CanvasController::InitController() {
     return stage ? stage->CurStepIndex : 0;
   });
   AdMgr::Ins().InitAdsCallback();
-  AdMgr::Ins().InitAds();
   Screens().OpenStartScreens();
+  AdMgr::Ins().InitAds();
   Fun::Log("CanvasController.InitController: the main screen, the home page and the tips are open");
   ParseResult<CharacterDescModel> desc = CharacterDescModel::LoadPacked();
   if (!desc.Ok()) {
@@ -197,6 +197,7 @@ void CanvasController::ClearStageForNextLevel() {
   Screens().CloseToolSelectPanel();
   Util::ClearChild(toolParent.Get());
   ToolBase::ClearDotLineRect();
+  AdMgr::HideBanner();
   if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->CancelBGImage();
 }
 

@@ -5,6 +5,7 @@
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
 #include "stage/canvas_controller.h"
+#include "stage/capture_still_image.h"
 #include "stage/character_rig_builder.h"
 #include "stage/dot_line.h"
 #include "stage/drawable_ext.h"
@@ -90,6 +91,7 @@ void RegisterDrawableExt() {
 void StagePrefabTypes::RegisterAll() {
   CanvasController::RegisterPrefabType();
   RoleBGControl::RegisterPrefabType();
+  CaptureStillImage::RegisterPrefabType();
   EyeFollow::RegisterPrefabType();
   DotLine::RegisterPrefabType();
   CharacterRigBuilder::RegisterPrefabType();
