@@ -36,6 +36,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");
   cli.add_option("--ads", options.ads, "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s)")
       ->check(CLI::IsMember({"fill", "none", "fail", "slow"}));
+  cli.add_option("--autoplay", options.autoplay, "Play N levels by itself through the screens (a demo in a window)")
+      ->check(CLI::Range(1, 1000000));
   cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
   cli.add_option("--level", options.level, "Character or paint scene: level N (default 0)");
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")

@@ -53,10 +53,16 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
       return std::any_of(lines->begin(), lines->end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
     });
   }
+  if (options_.autoplay > 0)
+    autoplay_ = std::make_unique<AutoPlayer>(
+        world_, options_.autoplay, [this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); },
+        [this](const std::string& path) { return eng::FrameCapture::ScreenRect(world_, path); },
+        [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); });
   world_.Tweens().SetDefaultEase(settings.defaultEase);
   eng::Input::Reset();
   world_.AddHook(eng::FramePhase::Input, [this] {
     if (script_) script_->Step(eng::Time::Now());
+    if (autoplay_) autoplay_->Step(eng::Time::Now());
   });
   world_.AddHook(eng::FramePhase::Services, [] { NativeHost::Messages()->Drain(); });
 }
@@ -70,7 +76,7 @@ void GameSession::ReportQuit() {
 void GameSession::Loop(const SceneRegistry::Builder& scene) {
   GameRoot::ClearQuitRequest();
   scene(world_);
-  const int limit = options_.frames.value_or(script_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
+  const int limit = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   int afterScript = 0;
   while (ran_ < limit) {
     if (window_ && !window_->Host().PollEvents()) break;
@@ -81,6 +87,7 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     SaveEveryKFrames();
     if (script_ && script_->Failed()) break;
     if (GameRoot::QuitRequested()) break;
+    if (autoplay_ && autoplay_->Done()) break;
     if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
   }
 }
@@ -106,6 +113,16 @@ int GameSession::ShutDown(const std::string& dataDir) {
   if (script_ && script_->Failed()) return CommandLine::kExitBadInput;
   if (shotFailed) return CommandLine::kExitBadInput;
   const bool startupFailed = ConfigMgr::Ins().StartupFailed();
+  if (autoplay_ && !autoplay_->Done()) {
+    std::fprintf(stderr, "parlor: --autoplay: the run ended after %d of %d levels\n", autoplay_->FinishedLevels(),
+                 options_.autoplay);
+    return kExitStartupFailed;
+  }
+  if (autoplay_ && autoplay_->Failed()) {
+    std::fprintf(stderr, "parlor: --autoplay: stuck on %s after %d of %d levels\n", autoplay_->Stuck().c_str(),
+                 autoplay_->FinishedLevels(), options_.autoplay);
+    return kExitStartupFailed;
+  }
   std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s%s\n",
                options_.headless ? "headless" : "in a window", options_.scene.c_str(), ran_, eng::Time::Now(),
                dataDir.c_str(), startupFailed ? "; start-up failed: the configuration could not be read" : "");

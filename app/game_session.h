@@ -9,6 +9,7 @@
 #include "platform/input/input_script.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
+#include "screens/auto_player.h"
 
 namespace parlor {
 
@@ -35,6 +36,7 @@ class GameSession {
 
   RunOptions options_;
   std::unique_ptr<eng::ScriptedPointer> script_;
+  std::unique_ptr<AutoPlayer> autoplay_;
   eng::World world_;
   eng::UiSystem ui_;
   std::unique_ptr<GameWindow> window_;

@@ -11,6 +11,7 @@ struct RunOptions {
   std::optional<int> frames;
   float dt = 1.f / 60.f;
   std::string scriptPath;
+  int autoplay = 0;  // play this many levels by itself
   std::string dataDir;
   std::string assetsDir;
   std::string language;

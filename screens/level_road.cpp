@@ -9,9 +9,10 @@ namespace parlor {
 
 int LevelRoad::CurLevelIndex() { return UserDataModel::Ins().CurLevelIndex(); }
 
-const LevelConfigData* LevelRoad::CurrentLevel() {
+const LevelConfigData* LevelRoad::CurrentLevel() { return Level(CurLevelIndex()); }
+
+const LevelConfigData* LevelRoad::Level(int index) {
   const auto& levels = ConfigMgr::Ins().levelConfigDatas;
-  const int index = CurLevelIndex();
   auto it = levels.find(index);
   if (it == levels.end()) {
     Fun::LogError("The level table has no level " + std::to_string(index));

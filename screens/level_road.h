@@ -13,6 +13,7 @@ class LevelRoad {
   static int CurLevelIndex();
   // Null (logged) when the table has no record at the stored index.
   static const LevelConfigData* CurrentLevel();
+  static const LevelConfigData* Level(int index);
   // The shade the customer asks for and its shading colour (opaque black without a level).
   static eng::Color TargetColor();
   static eng::Color ShadeColor();

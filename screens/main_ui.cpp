@@ -85,6 +85,13 @@ void MainUI::OnClicBtnLastStep() {
 
 void MainUI::OnClickGoZhuangShi() {
   ScreenParts::SetActive(btnGoZhuangShi, false);
+  // A game without the accessory tools goes straight on to the level's end.
+  if (!StageLink::AccessoryStepsReady()) {
+    Fun::LogWarning("MainUI: the accessory tools are not in this game yet; the level ends here");
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GuidePanelUI>();
+    OnClickGoFinish();
+    return;
+  }
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GuidePanelUI>();
   StageLink::SetCurStepIndex(0);
   StageLink::StartGame();

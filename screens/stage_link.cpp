@@ -2,6 +2,7 @@
 
 #include "ads/ad_mgr.h"
 #include "core/util.h"
+#include "platform/content/resources.h"
 #include "platform/world2d/camera.h"
 #include "stage/canvas_controller.h"
 #include "stage/role_bg_control.h"
@@ -35,6 +36,14 @@ void StageLink::SetCurStepIndex(int index) {
 }
 void StageLink::StartGame() {
   if (CanvasController* stage = Stage()) stage->StartGame();
+}
+
+bool StageLink::AccessoryStepsReady() {
+  CanvasController* stage = Stage();
+  if (!stage || !stage->charDescModel.steps || stage->charDescModel.steps->empty()) return false;
+  for (const std::string& step : *stage->charDescModel.steps)
+    if (!eng::Resources::Exists("Tool/" + step, ".prefab.json")) return false;
+  return true;
 }
 
 void StageLink::ShowAtHome() {

@@ -11,6 +11,8 @@ class StageLink {
   static void SetCurScore(int score);
   static int CurStepIndex();
   static void SetCurStepIndex(int index);
+  // Whether the character's accessory steps have their tools.
+  static bool AccessoryStepsReady();
   // Starts the current step (accessory steps).
   static void StartGame();
   // The character at rest behind the home page.

@@ -1,0 +1,158 @@
+#include "screens/auto_player.h"
+
+#include <cstdio>
+
+#include "config/level_config_data.h"
+#include "core/ui_mgr.h"
+#include "mixing/mix_color_ui.h"
+#include "platform/scene/world.h"
+#include "screens/home_page_ui.h"
+#include "screens/level_road.h"
+#include "screens/loading_ui.h"
+#include "screens/main_ui.h"
+#include "screens/role_finish_ui.h"
+#include "screens/stage_link.h"
+#include "screens/task_ui.h"
+#include "screens/unlock_ui.h"
+
+namespace parlor {
+namespace {
+
+// The paint layers the tools reveal, in the order a player paints them.
+constexpr const char* kPaintLayers[] = {"biyanyingDiSeRight", "biyanyingDiSeLeft", "kouhongBeiJing"};
+constexpr const char* kCharacter = "Stage/LevelParent/LevelBase/juese_03/juese_03/";
+// The tools paint a little above the finger.
+constexpr const char* kScrubShift = "0 -141";
+// The match-rate banner has counted up by then.
+constexpr double kFinishReadSeconds = 2.5;
+
+template <class T>
+bool IsOpen() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  T* screen = ui ? ui->GetUI<T>() : nullptr;
+  return screen && screen->activeSelf();
+}
+
+}  // namespace
+
+AutoPlayer::AutoPlayer(eng::World& world, int levels, eng::ScriptedPointer::Resolver resolver,
+                       eng::ScriptedPointer::RectResolver rectResolver, std::function<void(const std::string&)> report)
+    : world_(world),
+      levels_(levels),
+      resolver_(std::move(resolver)),
+      rectResolver_(std::move(rectResolver)),
+      report_(std::move(report)) {}
+
+bool AutoPlayer::Shown(const std::string& path) const {
+  eng::GameObject* object = world_.Find(path);
+  return object && object->ActiveInHierarchy();
+}
+
+void AutoPlayer::Play(const std::string& lines, double now) {
+  std::string error;
+  std::optional<eng::InputScript> script = eng::InputScript::Parse(lines, "autoplay", error);
+  if (!script) {
+    stuck_ = "autoplay (" + error + ")";
+    return;
+  }
+  action_ = std::make_unique<eng::ScriptedPointer>(std::move(*script), "autoplay");
+  action_->SetResolver(resolver_);
+  action_->SetRectResolver(rectResolver_);
+  action_->Step(now);
+}
+
+void AutoPlayer::Step(double now) {
+  if (Done()) return;
+  if (action_) {
+    action_->Step(now);
+    // A button that went away before the tap is looked at again next frame.
+    if (!action_->Finished() && !action_->Failed()) return;
+    action_.reset();
+    // The last tap's release is handled in this frame's UI events; look again after it.
+    return;
+  }
+  std::string screen;
+  const std::string next = Decide(now, screen);
+  // Moving on is reaching another screen; taps and strokes that lead nowhere do not count.
+  if (screen != lastScreen_) {
+    lastScreen_ = screen;
+    lastProgress_ = now;
+  }
+  if (now - lastProgress_ > kStuckSeconds) {
+    stuck_ = screen.empty() ? "no screen" : screen;
+    return;
+  }
+  if (!next.empty()) Play(next, now);
+}
+
+std::string AutoPlayer::Paint() {
+  for (size_t tried = 0; tried < std::size(kPaintLayers); ++tried) {
+    const size_t i = (nextLayer_ + tried) % std::size(kPaintLayers);
+    const std::string layer = std::string(kCharacter) + kPaintLayers[i];
+    if (!Shown(layer)) continue;
+    nextLayer_ = i + 1;
+    return "scrub " + layer + " 2.5 " + kScrubShift + "\nwait 1.2\n";
+  }
+  return "wait 0.5\n";
+}
+
+void AutoPlayer::FinishLevel(double now) {
+  const int index = playing_;
+  const LevelConfigData* level = LevelRoad::Level(index);
+  const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                          levelWallStart_);
+  char line[160];
+  std::snprintf(line, sizeof line, "level %d %s match %d%% game %.1f s wall %lld ms", index,
+                level ? level->Type.c_str() : "?", StageLink::CurScore(), now - levelStart_,
+                static_cast<long long>(wall.count()));
+  if (report_) report_(line);
+  ++finished_;
+  levelStart_ = now;
+  levelWallStart_ = std::chrono::steady_clock::now();
+}
+
+std::string AutoPlayer::Decide(double now, std::string& screen) {
+  if (Shown("FakeAds/Interstitial/Close")) {
+    screen = "interstitial ad";
+    return "tap FakeAds/Interstitial/Close\nwait 0.3\n";
+  }
+  if (Shown("FakeAds/RewardVideo")) {
+    screen = "rewarded video ad";
+    return Shown("FakeAds/RewardVideo/Close") ? "tap FakeAds/RewardVideo/Close\nwait 0.3\n" : "";
+  }
+  if (IsOpen<RoleFinishUI>()) {
+    screen = "RoleFinishUI";
+    if (finishSeen_ < 0) finishSeen_ = now;
+    if (now - finishSeen_ < kFinishReadSeconds) return "";
+    finishSeen_ = -1;
+    FinishLevel(now);
+    if (Done()) return "";
+    return "tap Canvas/RoleFinishUI/Panel/BtnNext\nwait 0.6\n";
+  }
+  if (IsOpen<LoadingUI>()) return screen = "LoadingUI", "";
+  if (IsOpen<UnlockUI>()) return screen = "UnlockUI", "";
+  if (IsOpen<MixColorUI>()) {
+    screen = "MixColorUI";
+    return Shown("Canvas/MixColorUI/BtnCommit") ? "wait 0.5\ntap Canvas/MixColorUI/BtnCommit\nwait 0.3\n" : "";
+  }
+  if (IsOpen<TaskUI>()) {
+    screen = "TaskUI";
+    playing_ = LevelRoad::CurLevelIndex();
+    UIMgr* ui = UIMgr::Ins.Get();
+    TaskUI* chat = ui ? ui->GetUI<TaskUI>() : nullptr;
+    return chat && chat->ChatDone() ? "tap Canvas/TaskUI/Panel/BtnStartTask\nwait 0.6\n" : "";
+  }
+  if (IsOpen<HomePageUI>()) {
+    screen = "HomePageUI";
+    return "wait 0.3\ntap Canvas/HomePageUI/BtnStart\nwait 0.6\n";
+  }
+  if (IsOpen<MainUI>()) {
+    screen = "MainUI";
+    if (Shown("Canvas/MainUI/BottomView/BtnGoFinishUI")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoFinishUI\nwait 0.3\n";
+    if (Shown("Canvas/MainUI/BottomView/BtnGoZhuangShi")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoZhuangShi\nwait 0.3\n";
+    if (Shown("Stage/ToolParent/YanYing") || Shown("Stage/ToolParent/KouHong")) return Paint();
+  }
+  return "";
+}
+
+}  // namespace parlor
