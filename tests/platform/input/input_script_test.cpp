@@ -54,12 +54,15 @@ class ScriptedPointerTest : public EngineTest {
     EXPECT_TRUE(script) << error;
     pointer = std::make_unique<ScriptedPointer>(*script, "t");
     pointer->SetResolver(std::move(resolver));
-    world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
+    const int step = world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
     std::string trace;
-    world->AddHook(FramePhase::UiEvents, [&trace] {
+    const int record = world->AddHook(FramePhase::UiEvents, [&trace] {
       trace += Input::PointerDown() ? 'D' : Input::PointerUp() ? 'U' : Input::PointerHeld() ? 'H' : '.';
     });
     Frames(frames);
+    // The hooks hold this call's trace: a second Play must not find them.
+    world->RemoveHook(step);
+    world->RemoveHook(record);
     return trace;
   }
   std::unique_ptr<ScriptedPointer> pointer;
