@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -39,6 +40,7 @@ void PrefabComponents::RegisterAll() {
   UiText::RegisterPrefabType();
   Button::RegisterPrefabType();
   Toggle::RegisterPrefabType();
+  InputField::RegisterPrefabType();
   SpriteRenderer::RegisterPrefabType();
   Camera::RegisterPrefabType();
   LineRenderer::RegisterPrefabType();

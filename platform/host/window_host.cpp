@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/base/log.h"
+#include "platform/input/text_input.h"
 #include "platform/services/device_info.h"
 #include "platform/services/sdl_libraries.h"
 
@@ -33,6 +34,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   // Touches arrive as touches only; the host turns them into the pointer itself.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // The input method draws its own candidate list, and compositions of any length come whole.
+  SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
+  SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   std::unique_ptr<WindowHost> host(new WindowHost(canvas_width, canvas_height));
   SDL_Rect r = StartingSize(canvas_width, canvas_height);
   host->window_ = SDL_CreateWindow(title.c_str(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -41,6 +45,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
     return nullptr;
   }
   SDL_SetWindowMinimumSize(host->window_, 90, 160);
+  // Text input runs only while a text field has focus.
+  SDL_StopTextInput();
   host->renderer_ = Renderer::CreateForWindow(host->window_, canvas_width, canvas_height);
   if (!host->renderer_) {
     error = "cannot draw into the window";
@@ -63,7 +69,47 @@ bool WindowHost::PollEvents() {
   SDL_Event event;
   if (!input_.Focused() && !input_.Closed() && SDL_WaitEventTimeout(&event, kUnfocusedWaitMs)) Handle(event);
   while (!input_.Closed() && SDL_PollEvent(&event)) Handle(event);
+  FollowTextFocus();
   return !input_.Closed();
+}
+
+void WindowHost::FollowTextFocus() {
+  const bool wanted = TextInput::Wanted();
+  if (wanted != textInputOn_) {
+    // On phones this also shows or hides the on-screen keyboard.
+    if (wanted) SDL_StartTextInput();
+    else SDL_StopTextInput();
+    textInputOn_ = wanted;
+  }
+  if (!wanted) return;
+  const IntRect area = input_.ToWindow(TextInput::Area());
+  SDL_Rect rect{area.x, area.y, area.w, area.h};
+  if (rect.x != imeRect_.x || rect.y != imeRect_.y || rect.w != imeRect_.w || rect.h != imeRect_.h) {
+    SDL_SetTextInputRect(&rect);
+    imeRect_ = area;
+  }
+}
+
+void WindowHost::Key(const SDL_KeyboardEvent& key) {
+  const bool ctrl = (key.keysym.mod & KMOD_CTRL) != 0;
+  if ((ctrl && key.keysym.sym == SDLK_v) || ((key.keysym.mod & KMOD_SHIFT) && key.keysym.sym == SDLK_INSERT)) {
+    if (char* clip = SDL_GetClipboardText()) {
+      if (*clip) TextInput::QueueText(clip);
+      SDL_free(clip);
+    }
+    return;
+  }
+  switch (key.keysym.sym) {
+    case SDLK_BACKSPACE: TextInput::QueueKey(TextKey::Backspace); break;
+    case SDLK_DELETE: TextInput::QueueKey(TextKey::Delete); break;
+    case SDLK_LEFT: TextInput::QueueKey(TextKey::Left); break;
+    case SDLK_RIGHT: TextInput::QueueKey(TextKey::Right); break;
+    case SDLK_HOME: TextInput::QueueKey(TextKey::Home); break;
+    case SDLK_END: TextInput::QueueKey(TextKey::End); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: TextInput::QueueKey(TextKey::Enter); break;
+    default: break;
+  }
 }
 
 void WindowHost::Handle(const SDL_Event& event) {
@@ -89,6 +135,19 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       input_.Finger(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y, event.type == SDL_FINGERDOWN,
                     event.type == SDL_FINGERUP);
+      break;
+    case SDL_TEXTINPUT:
+      TextInput::QueueText(event.text.text);
+      break;
+    case SDL_TEXTEDITING:
+      TextInput::QueueComposition(event.edit.text, event.edit.start);
+      break;
+    case SDL_TEXTEDITING_EXT:
+      TextInput::QueueComposition(event.editExt.text ? event.editExt.text : "", event.editExt.start);
+      SDL_free(event.editExt.text);
+      break;
+    case SDL_KEYDOWN:
+      if (textInputOn_) Key(event.key);
       break;
     default:
       break;

@@ -8,6 +8,7 @@
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace eng {
 
@@ -35,11 +36,16 @@ class WindowHost {
  private:
   WindowHost(int canvas_width, int canvas_height) : input_(canvas_width, canvas_height) {}
   void Handle(const SDL_Event& event);
+  // Text input follows the focused text field: on while one has focus, its input method beside it.
+  void FollowTextFocus();
+  void Key(const SDL_KeyboardEvent& key);
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   WindowInput input_;
   FrameClock clock_;
+  bool textInputOn_ = false;
+  IntRect imeRect_;
 };
 
 }  // namespace eng

@@ -17,6 +17,15 @@ Vec2 WindowInput::ToCanvas(float x, float y) const {
   return Letterbox::ToCanvas({x * scale_x_, y * scale_y_}, fitted_, canvas_width_, canvas_height_);
 }
 
+IntRect WindowInput::ToWindow(Rect canvas) const {
+  if (canvas_width_ <= 0 || canvas_height_ <= 0) return {};
+  const float sx = static_cast<float>(fitted_.w) / canvas_width_ / scale_x_;
+  const float sy = static_cast<float>(fitted_.h) / canvas_height_ / scale_y_;
+  const float left = fitted_.x / scale_x_ + canvas.x * sx;
+  const float top = fitted_.y / scale_y_ + (canvas_height_ - canvas.y - canvas.h) * sy;
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(canvas.w * sx), static_cast<int>(canvas.h * sy)};
+}
+
 void WindowInput::MouseButton(float x, float y, bool pressed) {
   if (finger_ >= 0) return;
   mouse_held_ = pressed;

@@ -32,6 +32,8 @@ class WindowInput {
   bool Focused() const { return focused_; }
   // A point of the window (window units, top-left origin) in canvas pixels.
   Vec2 ToCanvas(float x, float y) const;
+  // A rectangle of the canvas (origin bottom left) in window units (top-left origin).
+  IntRect ToWindow(Rect canvas) const;
 
  private:
   int canvas_width_, canvas_height_;

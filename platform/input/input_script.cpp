@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "platform/input/input.h"
+#include "platform/input/text_input.h"
+#include "platform/base/utf8.h"
 #include "platform/base/log.h"
 #include "platform/services/file_system.h"
 
@@ -39,6 +41,30 @@ std::optional<ScriptPoint> ReadPoint(const std::vector<std::string>& words, size
     return ScriptPoint{Vec2{*x, *y}, {}};
   }
   return ScriptPoint{std::nullopt, words[i++]};
+}
+
+// The line after its first `count` words, without the comment and the spaces around it.
+std::string TextAfterWords(const std::string& line, size_t count) {
+  std::string text = line.substr(0, line.find('#'));
+  size_t at = 0;
+  for (size_t w = 0; w < count; ++w) {
+    at = text.find_first_not_of(" \t", at);
+    at = text.find_first_of(" \t", at);
+  }
+  const size_t begin = text.find_first_not_of(" \t\r", at == std::string::npos ? text.size() : at);
+  if (begin == std::string::npos) return {};
+  const size_t end = text.find_last_not_of(" \t\r");
+  return text.substr(begin, end - begin + 1);
+}
+
+std::optional<TextKey> KeyNamed(const std::string& name) {
+  static const std::pair<const char*, TextKey> kKeys[] = {
+      {"backspace", TextKey::Backspace}, {"delete", TextKey::Delete}, {"left", TextKey::Left},
+      {"right", TextKey::Right},         {"home", TextKey::Home},     {"end", TextKey::End},
+      {"enter", TextKey::Enter}};
+  for (const auto& [n, key] : kKeys)
+    if (name == n) return key;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -112,6 +138,20 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       ok = start != std::string::npos && end != std::string::npos && end >= start;
       if (ok) c.file = body.substr(start, end - start + 1);
       i = words.size();
+    } else if (verb == "type") {
+      c.kind = K::Type;
+      ok = point(c.from);
+      // The text is the rest of the line as written, inner spaces kept.
+      if (ok) {
+        c.file = TextAfterWords(line, i);
+        ok = !c.file.empty();
+        i = words.size();
+      }
+    } else if (verb == "key") {
+      c.kind = K::Key;
+      const std::optional<TextKey> key = i < words.size() ? KeyNamed(words[i++]) : std::nullopt;
+      ok = key.has_value();
+      if (ok) c.key = static_cast<int>(*key);
     } else if (verb == "screenshot") {
       c.kind = K::Screenshot;
       ok = i < words.size();
@@ -124,7 +164,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       error = where + "wrong arguments for '" + verb + "' (expected: " +
               (verb == "wait" ? "SECONDS" : verb == "hold" ? "POINT SECONDS" : verb == "drag" ? "POINT POINT SECONDS"
                : verb == "screenshot" ? "FILE" : verb == "scrub" ? "PATH SECONDS [DX DY]"
-               : verb == "expect" ? "PATH shown|hidden" : verb == "expect-log" ? "TEXT" : "POINT") +
+               : verb == "expect" ? "PATH shown|hidden" : verb == "expect-log" ? "TEXT" : verb == "type" ? "POINT TEXT"
+               : verb == "key" ? "backspace, delete, left, right, home, end or enter" : "POINT") +
               ", a point being X Y or an object path)";
       return std::nullopt;
     }
@@ -293,6 +334,26 @@ void ScriptedPointer::Step(double now) {
         }
         next();
         continue;
+      case K::Type: {
+        // Frame 1 taps the field, frame 2 lets the release focus it, frame 3 types.
+        if (typeFrame_ == 0) {
+          auto at = Resolve(c, c.from);
+          if (!at) return;
+          Input::QueuePointer(*at, true);
+          Input::QueuePointer(*at, false);
+          typeFrame_ = 1;
+          return;
+        }
+        if (typeFrame_++ < 2) return;
+        for (char32_t ch : Utf8::Decode(c.file)) TextInput::QueueText(Utf8::Encode(std::u32string(1, ch)));
+        typeFrame_ = 0;
+        next();
+        return;
+      }
+      case K::Key:
+        TextInput::QueueKey(static_cast<TextKey>(c.key));
+        next();
+        return;
       case K::Screenshot:
         if (!screenshot_) {
           Fail(c, "screenshots need a renderer (run with --headless or a window)");

@@ -20,16 +20,20 @@ struct ScriptPoint {
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
 //   scrub PATH S [DX DY] | expect PATH shown|hidden | expect-log TEXT
+//   type P TEXT | key NAME
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
+// `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
+// character; `key` presses backspace, delete, left, right, home, end or enter.
 struct ScriptCommand {
-  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog };
+  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint from, to;
   float seconds = 0;
-  std::string file;           // screenshot file, or the text expect-log looks for
+  std::string file;           // screenshot file, the text expect-log looks for, or the text to type
   Vec2 shift;                 // scrub: the zig-zag moved by this many pixels
   bool expectShown = false;   // expect: shown (true) or hidden
+  int key = 0;                // key: a TextKey
 };
 
 struct InputScript {
@@ -81,6 +85,7 @@ class ScriptedPointer {
   LogSearch logSearch_;
   std::vector<Vec2> scrubPath_;
   size_t index_ = 0;
+  int typeFrame_ = 0;
   double commandStart_ = -1;
   bool pressed_ = false;
   Vec2 dragFrom_, dragTo_;

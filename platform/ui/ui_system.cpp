@@ -6,6 +6,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/render/renderer.h"
+#include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/scene/world.h"
@@ -80,18 +81,22 @@ void UiSystem::HandlePointer() {
     Selectable* s = hits.empty() ? nullptr : HandlerOf(hits.front().object.Get());
     pressed_ = Handle<Selectable>(s);
     if (s) s->PointerDown();
+    InputField::PointerPressed(s);
   }
-  if (Input::PointerUp()) {
-    Selectable* s = pressed_.Get();
-    pressed_ = nullptr;
-    if (!s) return;
-    std::vector<RaycastHit> hits = RaycastAll(Input::PointerPosition());
-    // A click only when the release is on the control the press began on.
-    if (!hits.empty() && HandlerOf(hits.front().object.Get()) == s)
-      s->PointerClick();
-    else
-      s->PointerCancel();
-  }
+  if (Input::PointerUp()) Release();
+  InputField::DeliverText();
+}
+
+void UiSystem::Release() {
+  Selectable* s = pressed_.Get();
+  pressed_ = nullptr;
+  if (!s) return;
+  std::vector<RaycastHit> hits = RaycastAll(Input::PointerPosition());
+  // A click only when the release is on the control the press began on.
+  if (!hits.empty() && HandlerOf(hits.front().object.Get()) == s)
+    s->PointerClick();
+  else
+    s->PointerCancel();
 }
 
 void UiSystem::Draw(Renderer& renderer) const {

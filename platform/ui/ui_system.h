@@ -22,6 +22,7 @@ class UiSystem {
   UiSystem(const UiSystem&) = delete;
 
   std::vector<RaycastHit> RaycastAll(Vec2 screen) const;
+  // Presses, releases and clicks, then typed text for the focused field.
   void HandlePointer();
   void Draw(Renderer& renderer) const;
 
@@ -34,6 +35,8 @@ class UiSystem {
   std::vector<Element> Elements() const;
 
  private:
+  void Release();
+
   World& world_;
   int hook_ = 0;
   Handle<Selectable> pressed_;

@@ -15,6 +15,10 @@ float UiText::PreferredHeight() const {
 
 float UiText::PreferredWidth() const { return static_cast<float>(TextRenderer::PreferredWidth(text_, style_)); }
 
+float UiText::WidthOf(std::string_view utf8) const {
+  return utf8.empty() ? 0.f : static_cast<float>(TextRenderer::PreferredWidth(utf8, style_));
+}
+
 void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   if (text_.empty() || rect.w < 1 || rect.h < 1) return;
   int w = static_cast<int>(std::lround(rect.w)), h = static_cast<int>(std::lround(rect.h));

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <string_view>
 
 #include "platform/ui/text_style.h"
 #include "platform/render/texture.h"
@@ -29,6 +30,8 @@ class UiText : public UiGraphic {
   // The height the text needs at the rectangle's width, and its width on one line per paragraph.
   float PreferredHeight() const;
   float PreferredWidth() const;
+  // The width another text would take on one line in this text's font and size.
+  float WidthOf(std::string_view utf8) const;
 
   void DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) override;
 
