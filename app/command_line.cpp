@@ -39,7 +39,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--autoplay", options.autoplay, "Play N levels by itself through the screens (a demo in a window)")
       ->check(CLI::Range(1, 1000000));
   cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
-  cli.add_option("--level", options.level, "Character or paint scene: level N (default 0)");
+  cli.add_option("--level", options.level, "Character, paint or mix scene: level N (default 0)");
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")
       ->delimiter(',');
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");

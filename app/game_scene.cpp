@@ -13,6 +13,7 @@
 #include "core/gui_test_mgr.h"
 #include "core/res_mgr.h"
 #include "core/ui_mgr.h"
+#include "mixing/board_prefab_types.h"
 #include "platform/ui/canvas.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
@@ -54,6 +55,7 @@ void BuildGameScene(eng::World&) {
   EmptyRaycast::RegisterPrefabType();
   StagePrefabTypes::RegisterAll();
   ScreenTypes::RegisterAll();
+  BoardPrefabTypes::Register();
   const GameSettings& settings = GameSettings::Current();
   eng::GameObject* rootObject = eng::GameObject::Create("GameRoot");
   // The switches are in place before the root wakes, so its first log lines follow them.

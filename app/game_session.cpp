@@ -78,7 +78,8 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
   scene(world_);
   const int limit = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   int afterScript = 0;
-  while (ran_ < limit) {
+  endRequested_ = false;
+  while (ran_ < limit && !endRequested_) {
     if (window_ && !window_->Host().PollEvents()) break;
     // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
     if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);

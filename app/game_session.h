@@ -28,6 +28,8 @@ class GameSession {
   // Writes the last screenshot, reports quitting, closes the window, the world, sound and the
   // preference store; gives the run's exit code.
   int ShutDown(const std::string& dataDir);
+  // A scene that has done what it is for ends the run after this frame.
+  static void RequestEnd() { endRequested_ = true; }
 
  private:
   // The root raises its quit event once, however often the window and the end of the run report it.
@@ -43,6 +45,7 @@ class GameSession {
   eng::FrameCapture capture_;
   std::string captureError_;
   int ran_ = 0;
+  static inline bool endRequested_ = false;
 };
 
 }  // namespace parlor

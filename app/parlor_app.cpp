@@ -10,6 +10,7 @@
 #include "app/command_line.h"
 #include "app/game_scene.h"
 #include "app/game_session.h"
+#include "app/mix_scene_director.h"
 #include "app/native_setup.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
@@ -46,7 +47,7 @@ std::optional<GameSettings> LoadSettings(const std::string& path, std::string& e
 }
 
 void RegisterBuiltInScenes() {
-  if (!SceneRegistry::Find("game")) SceneRegistry::Register("game", BuildGameScene);
+  if (!SceneRegistry::Find("game")) SceneRegistry::Register("game", [](eng::World& w) { BuildGameScene(w); });
   // Level 0, bare; --level and --look build it anew once the command line is read.
   if (!SceneRegistry::Find("character"))
     SceneRegistry::Register("character", [](eng::World& w) {
@@ -61,6 +62,12 @@ void RegisterBuiltInScenes() {
       else eng::Log::Error("paint: " + error);
     });
   if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", ShowcaseScene::Build);
+  if (!SceneRegistry::Find("mix"))
+    SceneRegistry::Register("mix", [](eng::World& w) {
+      std::string error;
+      if (auto mix = MixSceneDirector::MakeBuilder(0, error)) (*mix)(w);
+      else eng::Log::Error("mix: " + error);
+    });
 }
 
 // The settings file, the script and the scene; the exit code when one of them is wrong.
@@ -86,8 +93,13 @@ std::optional<int> CheckInput(const RunOptions& options, CheckedInput& input) {
     auto paint = PaintSceneDirector::MakeBuilder(options.level, error);
     if (!paint) return CommandLine::BadInput(error);
     SceneRegistry::Register("paint", std::move(*paint));
+  } else if (options.scene == "mix") {
+    if (options.lookGiven) return CommandLine::BadInput("--look is for --scene character");
+    auto mix = MixSceneDirector::MakeBuilder(options.level, error);
+    if (!mix) return CommandLine::BadInput(error);
+    SceneRegistry::Register("mix", std::move(*mix));
   } else if (options.characterOptionsGiven) {
-    return CommandLine::BadInput("--level and --look are for --scene character or paint");
+    return CommandLine::BadInput("--level and --look are for --scene character, paint or mix");
   }
   input.scene = SceneRegistry::Find(options.scene);
   if (!input.scene) {

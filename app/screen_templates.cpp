@@ -58,6 +58,10 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI", "Screens/HomePageUI");
   manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI", MixingPrefab());
   manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI", "Screens/LoadingUI");
+  // A committed mix opens the unlock screen with its three items.
+  MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>(std::move(mix));
+  });
 }
 
 }  // namespace parlor

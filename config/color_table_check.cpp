@@ -43,10 +43,23 @@ std::string ColorTableCheck::Describe(const eng::Color& c) {
   return "(" + n(c.r) + ", " + n(c.g) + ", " + n(c.b) + ")";
 }
 
+std::vector<std::string> ColorTableCheck::MissingBoardEntries(const std::vector<DrawColorBean>& table,
+                                                             const std::string& file) {
+  const std::pair<int, int> keys[kColours] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {0, 2}, {1, 2}};
+  std::vector<std::string> missing;
+  for (int i = 0; i < kColours; ++i) {
+    bool found = false;
+    for (const DrawColorBean& bean : table) found = found || (bean.x == keys[i].first && bean.y == keys[i].second);
+    if (!found) missing.push_back(file + ": no colour at " + Place(keys[i]) + ", which the board reads as " + kColourNames[i]);
+  }
+  return missing;
+}
+
 void ColorTableCheck::Check(const std::string& text, const std::string& file, FaultList& faults) {
   auto table = ConfigParser::ReadColorTable(text, file);
   faults.AddAll(table.notes);
 
+  faults.AddAll(MissingBoardEntries(table.value, file));
   Grid grid;
   int rows = 0;
   std::map<int, int> coloursInRow;

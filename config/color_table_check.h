@@ -13,6 +13,8 @@ namespace parlor {
 class ColorTableCheck {
  public:
   static void Check(const std::string& text, const std::string& file, FaultList& faults);
+  // One line per colour the board's set-up reads that the table lacks, naming the file and the entry.
+  static std::vector<std::string> MissingBoardEntries(const std::vector<DrawColorBean>& table, const std::string& file);
 
   // "(12, 200, 7)"
   static std::string Describe(const eng::Color& color);

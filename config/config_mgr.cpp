@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "config/app_const.h"
+#include "config/color_table_check.h"
 #include "config/config_parser.h"
 #include "core/fun.h"
 #include "core/game_root.h"
@@ -228,6 +229,19 @@ bool ConfigMgr::ParseColorInfoFile(const std::string& text, std::string&) {
   auto result = ConfigParser::ParseColorInfoFile(text);
   mColorList.insert(mColorList.end(), result.value.begin(), result.value.end());
   return true;
+}
+
+ConfigMgr::Parser ConfigMgr::ColorTableParser(const std::string& fileName) {
+  return [this, fileName](const std::string& text, std::string& fault) {
+    auto result = ConfigParser::ParseColorInfoFile(text, fileName);
+    const std::vector<std::string> missing = ColorTableCheck::MissingBoardEntries(result.value, fileName);
+    if (!missing.empty()) {
+      fault = Join(missing);
+      return false;
+    }
+    mColorList.insert(mColorList.end(), result.value.begin(), result.value.end());
+    return true;
+  };
 }
 
 }  // namespace parlor

@@ -69,6 +69,9 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   bool ParseTaskConfig(const std::string& text, std::string& fault);
   bool ParseLevelConfig(const std::string& text, std::string& fault);
   bool ParseColorInfoFile(const std::string& text, std::string& fault);
+  // The colour table of `fileName` into mColorList; refused, with the file and the entries named, when
+  // it lacks one of the six colours the mixing board's set-up reads.
+  Parser ColorTableParser(const std::string& fileName);
   // A member parser as a Parser for LoadRemoteFile.
   Parser ParserOf(bool (ConfigMgr::*parse)(const std::string&, std::string&));
 

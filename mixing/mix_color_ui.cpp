@@ -1,11 +1,153 @@
 #include "mixing/mix_color_ui.h"
 
+#include "config/app_const.h"
+#include "config/config_mgr.h"
+#include "config/user_data_model.h"
+#include "core/fun.h"
+#include "core/ui_mgr.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/ui_text.h"
+#include "platform/world2d/camera.h"
+#include "platform/ui/ui_image.h"
+#include "stage/canvas_controller.h"
+
 namespace parlor {
+namespace {
+
+constexpr const char* kReasonPath = "Reason";
+
+eng::Color TableColour(const std::vector<int>& rgb) {
+  auto at = [&rgb](size_t i) { return i < rgb.size() ? static_cast<float>(rgb[i]) : 0.f; };
+  return {at(0), at(1), at(2), 1};
+}
+
+}  // namespace
 
 void MixColorUI::OnInit() {
-  BaseUI::OnInit();
   // Made afresh for every mixing level.
   SetIsCache(false);
+  BaseUI::OnInit();
+  mToningScript = gameObject()->GetComponentInChildren<ToningScript>(true);
+  reason_ = gameObject()->Find(kReasonPath);
+  if (!mToningScript) Fun::LogError("MixColorUI: the screen holds no mixing board");
+}
+
+void MixColorUI::OnOpen(ArgTuplePtr tuple) {
+  if (tuple)
+    if (const int* level = tuple->Get<int>(0)) levelIndex_ = *level;
+  BaseUI::OnOpen(std::move(tuple));
+}
+
+int MixColorUI::BoardKind(const std::string& type) {
+  if (type == "YanYing") return 1;
+  if (type == "KouHong") return 2;
+  return 0;
+}
+
+int MixColorUI::LevelIndex() const {
+  if (levelIndex_) return *levelIndex_;
+  // A scene that plays one level names it on the stage.
+  if (CanvasController* stage = CanvasController::Ins.Get(); stage && stage->levelIndexOverride)
+    return *stage->levelIndexOverride;
+  return UserDataModel::Ins().CurLevelIndex();
+}
+
+const LevelConfigData* MixColorUI::Level() const {
+  const int index = LevelIndex();
+  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
+  auto it = levels.find(index);
+  return it == levels.end() ? nullptr : &it->second;
+}
+
+void MixColorUI::Start() { (void)StartRoutine(Opening()); }
+
+eng::Routine MixColorUI::LoadColorConfig(bool& loaded) {
+  ConfigMgr& config = ConfigMgr::Ins();
+  config.mColorList.clear();
+  const LevelConfigData* level = Level();
+  if (!level) co_return;
+  const std::string file = level->ColorName + ".csv";
+  std::string failure;
+  co_await config.LoadRemoteFile(AppConst::AssetServerUrl(), file, true, config.ColorTableParser(file),
+                                 [&failure](const std::string& line) { failure = line; });
+  loaded = failure.empty();
+  if (!loaded) ShowReason(failure);
+}
+
+eng::Routine MixColorUI::Opening() {
+  bool loaded = false;
+  co_await LoadColorConfig(loaded);
+  const LevelConfigData* level = Level();
+  const int index = LevelIndex();
+  if (!level) {
+    ShowReason("The level table has no level " + std::to_string(index) + " to mix");
+    co_return;
+  }
+  if (!loaded) co_return;
+  const int kind = BoardKind(level->Type);
+  if (kind == 0) {
+    ShowReason("Level " + std::to_string(index) + " is of kind \"" + level->Type + "\", which has no colour to mix");
+    co_return;
+  }
+  ToningScript* board = mToningScript.Get();
+  if (!board) co_return;
+  board->levelIndex = index;
+  const auto& model = ConfigMgr::Ins().configModel;
+  board->showReward = model ? model->showReward : 1;
+  const eng::Handle<MixColorUI> self(this);
+  board->Init(kind, TableColour(level->TargetColor), TableColour(level->YinYingColor), level->OriginColorNum,
+              [self](eng::Color color1, eng::Color color2, float progress) {
+                if (self) self->OnCommit(color1, color2, progress);
+              },
+              StageParts());
+}
+
+BoardStageParts MixColorUI::StageParts() {
+  BoardStageParts parts;
+  if (CanvasController* stage = CanvasController::Ins.Get()) {
+    parts.square = stage->curSquare;
+    parts.camera = stage->mCamera;
+    if (eng::UiImage* hand = stage->mTutorial.Get()) parts.tutorialHand = hand->gameObject();
+  }
+  if (!parts.square) {
+    // Without a stage square the screen paints through one of its own, gone with the screen.
+    eng::GameObject* square = eng::GameObject::Create("MixSquare (board)");
+    square->SetActive(false);
+    ownSquare_ = square;
+    parts.square = square;
+  }
+  return parts;
+}
+
+void MixColorUI::OnCommit(eng::Color color1, eng::Color color2, float progress) {
+  ArgTuplePtr result = MakeArgs(color1, color2, static_cast<int>(progress));
+  if (const HandOff& to = handOff ? handOff : DefaultHandOff())
+    to(result);
+  else
+    Fun::LogWarning("MixColorUI: no screen to hand the mix to");
+  if (UIMgr* ui = UIMgr::Ins.Get(); ui && ui->GetUI<MixColorUI>() == this) {
+    ui->OnClose<MixColorUI>();
+  } else {
+    OnClose();
+  }
+}
+
+void MixColorUI::ShowReason(const std::string& line) {
+  Fun::LogError("MixColorUI: " + line);
+  eng::GameObject* reason = reason_.Get();
+  if (!reason) return;
+  if (auto* text = reason->GetComponentInChildren<eng::UiText>(true)) text->SetText(line);
+  reason->SetActive(true);
+}
+
+std::string MixColorUI::Reason() const {
+  eng::GameObject* reason = reason_.Get();
+  auto* text = reason && reason->ActiveSelf() ? reason->GetComponentInChildren<eng::UiText>(true) : nullptr;
+  return text ? text->Text() : std::string();
+}
+
+void MixColorUI::OnDestroy() {
+  if (ownSquare_) ownSquare_->Destroy();
 }
 
 }  // namespace parlor

@@ -1,0 +1,131 @@
+#pragma once
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ads/reward_video_offer.h"
+#include "config/draw_color_bean.h"
+#include "mixing/board_painter.h"
+#include "mixing/board_tutorial.h"
+#include "mixing/bubble_drift.h"
+#include "platform/base/handle.h"
+#include "platform/base/math.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+
+namespace eng {
+class Camera;
+class GameObject;
+class SpriteRenderer;
+}  // namespace eng
+
+namespace parlor {
+
+// What the board is handed from the stage: the mixing square it paints through, the camera that the
+// confirm switches off, and the hand that sweeps over the board on the first level.
+struct BoardStageParts {
+  eng::Handle<eng::GameObject> square;
+  eng::Handle<eng::Camera> camera;
+  eng::Handle<eng::GameObject> tutorialHand;
+};
+
+// The colour mixing board: the player presses base colours and drops them on the palette until the
+// mix matches the level's shade; the board keeps the three latest drops and counts them against the
+// recipe. Colours in "table units" are 0..255; display colours are 0..1.
+class ToningScript : public eng::Component {
+ public:
+  using CommitCall = std::function<void(eng::Color color1, eng::Color color2, float progress)>;
+
+  // The game.
+  int drawType = 0;
+  std::vector<int> mOriginColorNum;
+  std::vector<DrawColorBean> mDrawColorList;
+  std::array<eng::Color, 3> OneLevelXColors{eng::Color::Clear(), eng::Color::Clear(), eng::Color::Clear()};
+  std::array<eng::Color, 3> SecondLevelXColors{eng::Color::Clear(), eng::Color::Clear(), eng::Color::Clear()};
+  eng::Color curBrushColor = eng::Color::Clear();
+  eng::Color targetColor = eng::Color::White();
+  eng::Color brushColor = eng::Color::White();
+  eng::Color mEndColor, mEndColor2;
+  std::vector<int> mList;
+  int Level_1_index = -1;
+  float curProgress = 0;
+  bool isColorHarmony = false;
+  bool isButtonClick = false;
+  bool isDragging = false;
+  float ClickTime = 0;
+  float lastTime = 0;
+  bool isOpen = true;
+  CommitCall mCommitCall;
+  // The level being mixed (events and the first-level tutorial).
+  int levelIndex = 0;
+  // The main configuration's rewarded-ad switch, read at set-up.
+  int showReward = 1;
+
+  // Screen elements, found ready in the screen.
+  std::array<eng::Handle<eng::GameObject>, 3> mButton, mButtonImage, mButtonHintImage, mButtonHintText;
+  std::array<std::array<eng::Handle<eng::GameObject>, 2>, 3> mColorButtonImage;
+  eng::Handle<eng::GameObject> mResetButton, mConfirmButton, mColorMenuPanel, mConfirmMenuPanel, mProceedButton,
+      mCommitButton, mAdvertButton, AdvertButtonText, mProgressPanel, mCurProgress, mProgressText, mPointer,
+      mPointImage, mUltimateImage, mTargetImg, mEyeShadow, mEyeShadow_2, mMouth, mMouth_2, mTargetRoot;
+  std::vector<eng::SpritePtr> mSpriteList, mEyeColorButtonSprite, mMouthColorButtonSprite;
+  BubbleDrift bubble;
+  BoardTutorial tutorial;
+  BoardPainter painter;
+  eng::Handle<eng::Camera> mCamera;
+
+  void Init(int type, eng::Color color1, eng::Color color2, const std::vector<int>& OriginColorNum, CommitCall call,
+            const BoardStageParts& stage);
+
+  void ClickButton1() { ClickColorButton(0); }
+  void ClickButton2() { ClickColorButton(1); }
+  void ClickButton3() { ClickColorButton(2); }
+  void ClickResetButton();
+  void ClickConfirmButton();
+  void ClickAdvertButton();
+  void ClickProceedButton();
+  void ClickCommitButton();
+  void ClickBubbleButton();
+
+  void resetColor(int buttonIndex, bool isActive);
+  void CalculateProgress();
+  float CalculateCurProgress() const;
+  void UpdateTextHint(int oneButton, int twoButton, int threeButton);
+  void ResetProgress();
+  void SwitchPanel(int type);
+  void SwitchConfimMenuPanel(bool isActive);
+  void SwtichColorMenuPanel(bool isActive);
+  void ColorHarmonyComplete() { CalculateProgress(); }
+  // One paint tick at the pointer's place.
+  void UpdatePaint(eng::Vec2 offset = {});
+
+  void OnRewardBubbleCallback();
+  void OnRewardBubbleFailedCallback();
+  void OnRewardCallback();
+  void OnRewardFailedCallback();
+
+  // Lets prefabs build the board with its elements named by path (docs/prefabs.md).
+  static void RegisterPrefabType();
+
+ protected:
+  void Update() override;
+  void OnDestroy() override;
+
+ private:
+  void ClickColorButton(int index);
+  void InitTarget();
+  void TakeTheStageHand(eng::GameObject* hand);
+  void InitConfig();
+  void InitButton();
+  // Lays the square's painted area under the display, so a stroke lands under the finger.
+  void LayTheSquareUnderTheDisplay();
+  void HandleRelease(eng::Vec2 screen);
+
+  bool initialized_ = false;
+  eng::Vec3 ultimateHome_;
+  // Each reward's video, held until its first outcome; gone with the board, so no late ad reaches it.
+  RewardVideoOffer bubbleOffer_, perfectOffer_;
+};
+
+}  // namespace parlor
