@@ -33,6 +33,18 @@ bool IsOpen() {
   return screen && screen->activeSelf();
 }
 
+// The level's recipe on the mixing board: each drop a colour press and a stroke released on the
+// palette's lower part, then confirm and commit.
+std::string MixRecipe(const LevelConfigData* level) {
+  const std::string board = "Canvas/MixColorUI/";
+  std::string lines = "wait 0.5\n";
+  for (int colour = 0; level && colour < 3 && colour < static_cast<int>(level->OriginColorNum.size()); ++colour)
+    for (int drop = 0; drop < level->OriginColorNum[colour]; ++drop)
+      lines += "tap " + board + "ColorMenu/Colour" + std::to_string(colour + 1) +
+               "\nwait 0.1\ndrag 520 760 900 560 0.4\nwait 0.1\n";
+  return lines + "tap " + board + "ColorMenu/Confirm\nwait 1.2\ntap " + board + "ConfirmMenu/Commit\nwait 0.3\n";
+}
+
 }  // namespace
 
 AutoPlayer::AutoPlayer(eng::World& world, int levels, eng::ScriptedPointer::Resolver resolver,
@@ -133,7 +145,7 @@ std::string AutoPlayer::Decide(double now, std::string& screen) {
   if (IsOpen<UnlockUI>()) return screen = "UnlockUI", "";
   if (IsOpen<MixColorUI>()) {
     screen = "MixColorUI";
-    return Shown("Canvas/MixColorUI/BtnCommit") ? "wait 0.5\ntap Canvas/MixColorUI/BtnCommit\nwait 0.3\n" : "";
+    return MixRecipe(LevelRoad::Level(LevelRoad::CurLevelIndex()));
   }
   if (IsOpen<TaskUI>()) {
     screen = "TaskUI";
