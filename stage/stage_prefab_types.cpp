@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/empty_raycast.h"
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
 #include "stage/canvas_controller.h"
@@ -89,6 +90,8 @@ void RegisterDrawableExt() {
 }  // namespace
 
 void StagePrefabTypes::RegisterAll() {
+  // The stage's input blocker is an invisible touch target.
+  EmptyRaycast::RegisterPrefabType();
   CanvasController::RegisterPrefabType();
   RoleBGControl::RegisterPrefabType();
   CaptureStillImage::RegisterPrefabType();
