@@ -5,7 +5,6 @@
 #include "core/game_settings.h"
 #include "core/vibrate_mgr.h"
 #include "platform/native/java_bridge_desktop.h"
-#include "sdk/analytics.h"
 #include "sdk/common_utils.h"
 #include "sdk/desktop/desktop_stand_ins.h"
 #include "sdk/native_host.h"
@@ -42,7 +41,6 @@ void InstallDesktopNativeHost(const GameSettings& settings, const std::string& e
   InstalledFill() = FillOf(adsMode);
   if (InstalledFill()) DesktopStandIns::RegisterAds(*host);
   NativeHost::Install(host);
-  Analytics::RegisterNamedOperations();
   VibrateMgr::SetPulseSink(&CommonUtils::Vibrator);
 }
 

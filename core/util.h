@@ -51,6 +51,15 @@ class Util {
                           std::function<void()> finishCb, eng::Component* bindObj = nullptr);
   static std::mt19937& RandomEngine();
 
+  // A floating tip with the text (the tip screen's).
+  static void ShowTips(const std::string& msgInfo);
+  // Switch the stage's input-blocking overlay on, or off.
+  static void OpenRayMask();
+  static void CloseRayMask();
+  // Where the tip screen and the stage connect those three; until they do, each logs and does nothing.
+  static inline std::function<void(const std::string& msgInfo)> tipsHandler;
+  static inline std::function<void(bool active)> rayMaskHandler;
+
   // Any network reachability at all.
   static bool NetAvailable();
   // Reachable through a local-area network (Wi-Fi).

@@ -35,6 +35,27 @@ eng::Routine FinishWhenWritten(std::shared_future<bool> write, std::function<voi
 
 }  // namespace
 
+void Util::ShowTips(const std::string& msgInfo) {
+  if (tipsHandler)
+    tipsHandler(msgInfo);
+  else
+    Fun::Log("Util.ShowTips: no tips layer to show \"" + msgInfo + "\"");
+}
+
+void Util::OpenRayMask() {
+  if (rayMaskHandler)
+    rayMaskHandler(true);
+  else
+    Fun::Log("Util.OpenRayMask: no input-blocking overlay yet");
+}
+
+void Util::CloseRayMask() {
+  if (rayMaskHandler)
+    rayMaskHandler(false);
+  else
+    Fun::Log("Util.CloseRayMask: no input-blocking overlay yet");
+}
+
 bool Util::NetAvailable() { return eng::DeviceInfo::NetworkReachable(); }
 
 bool Util::IsWifi() {

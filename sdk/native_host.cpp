@@ -1,6 +1,7 @@
 #include "sdk/native_host.h"
 
 #include "platform/native/java_bridge_none.h"
+#include "sdk/analytics.h"
 
 namespace parlor {
 namespace {
@@ -22,6 +23,8 @@ void NativeHost::Install(std::shared_ptr<eng::JavaBridge> bridge) {
   HostState& s = State();
   s.bridge = bridge ? std::move(bridge) : std::make_shared<eng::JavaBridgeNone>();
   ++s.generation;
+  // Whatever the host, the tracking calls that are looked up by name reach it.
+  Analytics::RegisterNamedOperations();
 }
 
 void NativeHost::Uninstall() { Install(nullptr); }

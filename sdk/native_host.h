@@ -11,7 +11,8 @@ namespace parlor {
 // game's receivers. Until a host is installed the bridge has no host at all: every call is a no-op.
 class NativeHost {
  public:
-  // Installs the host for the rest of the process (tests install one per case).
+  // Installs the host for the rest of the process (tests install one per case) and offers the
+  // operations other parts call by name (Analytics::RegisterNamedOperations).
   static void Install(std::shared_ptr<eng::JavaBridge> bridge);
   static void Uninstall();
   static eng::JavaBridge& Bridge();

@@ -202,3 +202,31 @@ TEST_F(UtilSceneTest, ClearChildDestroysTheChildrenLastFirstAtTheEndOfTheFrame) 
 
 }  // namespace
 }  // namespace parlor
+
+namespace parlor {
+
+// Until the tip screen and the stage connect them, the tip and the overlay only log; once connected,
+// each call reaches them.
+TEST(UtilSceneHooks, TipsAndTheOverlayLogUntilConnected) {
+  Fun::SetEnvironment(Environment::Dev);
+  {
+    LogCapture log;
+    Util::ShowTips("saved");
+    Util::OpenRayMask();
+    Util::CloseRayMask();
+    ASSERT_EQ(log.lines.size(), 3u);
+    EXPECT_NE(log.lines[0].second.find("saved"), std::string::npos);
+  }
+  std::vector<std::string> calls;
+  Util::tipsHandler = [&](const std::string& text) { calls.push_back("tip " + text); };
+  Util::rayMaskHandler = [&](bool on) { calls.push_back(on ? "mask on" : "mask off"); };
+  Util::ShowTips("saved");
+  Util::OpenRayMask();
+  Util::CloseRayMask();
+  Util::tipsHandler = nullptr;
+  Util::rayMaskHandler = nullptr;
+  Fun::SetEnvironment(Environment::Production);
+  EXPECT_EQ(calls, (std::vector<std::string>{"tip saved", "mask on", "mask off"}));
+}
+
+}  // namespace parlor

@@ -14,6 +14,7 @@
 #include "sdk/android_manager.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"
+#include "sdk/operation_registry.h"
 #include "sdk/pelora_analytics.h"
 
 namespace parlor {
@@ -54,6 +55,15 @@ class JniHostTest : public ::testing::Test {
   static inline std::shared_ptr<eng::JavaBridgeJni> host;
   std::vector<std::string> logged;
 };
+
+// Installing the host is enough for the tracking calls made by name.
+TEST_F(JniHostTest, NamedTrackingOperationsReachTheJavaComponents) {
+  OperationRegistry::Unregister(Analytics::kOperationsType);
+  NativeHost::Install(host);
+  ASSERT_TRUE(OperationRegistry::Invoke(Analytics::kOperationsType, "SetThinkTrackEvent",
+                                        {std::string("menu_button"), PropertyMap{{"button_ID", 1}}}));
+  EXPECT_EQ(LastCall(), R"(logThinkingDataEvent(menu_button, {"button_ID":1}))");
+}
 
 TEST_F(JniHostTest, BridgeOperationsReachTheJavaComponentsWithTheirArguments) {
   struct Case {

@@ -10,6 +10,7 @@
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"
+#include "sdk/operation_registry.h"
 #include "sdk/pelora_analytics.h"
 #include "support/recording_java_bridge.h"
 
@@ -212,6 +213,16 @@ TEST_F(BridgeNativeCalls, EachOperationMakesItsNativeCallWithItsArgumentsInOrder
     EXPECT_EQ(call.isStatic, std::string(c.className) == kUtils);
     EXPECT_EQ(answer, RecordingJavaBridge::AnswerOf(c.method, c.result));
   }
+}
+
+// Installing a host is enough for the tracking calls made by name: nothing else has to register them.
+TEST_F(BridgeNativeCalls, NamedTrackingOperationsReachAnyInstalledHost) {
+  OperationRegistry::Unregister(Analytics::kOperationsType);
+  auto host = Install({kAnalytics});
+  ASSERT_TRUE(OperationRegistry::Invoke(Analytics::kOperationsType, "LogAdjustEvent", {std::string("tok")}));
+  ASSERT_EQ(host->calls.size(), 1u);
+  EXPECT_EQ(host->calls[0].method, "logAdjustEvent");
+  EXPECT_EQ(host->calls[0].args.at(0).AsString(), "tok");
 }
 
 TEST_F(BridgeNativeCalls, WithoutTheNativeComponentsNothingIsCalledAndQueriesAnswerEmpty) {
