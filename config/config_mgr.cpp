@@ -1,5 +1,7 @@
 #include "config/config_mgr.h"
 
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "config/app_const.h"
@@ -8,6 +10,8 @@
 #include "core/fun.h"
 #include "core/game_root.h"
 #include "config/gp_localize_mgr.h"
+#include "config/json_text.h"
+#include "platform/base/json_field_reader.h"
 #include "platform/services/file_system.h"
 #include "platform/services/http_client.h"
 
@@ -116,12 +120,23 @@ eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remote
   int packedTries = 0;
 
   const std::string firstUrl = local ? packedUrl : serverUrl + "/" + remoteFileName;
-  co_await Fetch(firstUrl, attempt);
+  // Named, not temporaries: GCC 12 frees a co_await operand's temporaries twice.
+  const std::string packedPath = PackedPath(remoteFileName);
+  const std::string firstPath = local ? packedPath : std::string();
+  co_await Fetch(firstUrl, firstPath, attempt);
   if (local) {
     ++packedTries;
     packedUnreadable = !attempt.read;
   }
   const char* firstName = local ? "packed copy " : "asset server ";
+  // A download that only looks like the file is refused like one that does not parse.
+  if (attempt.read && !local) {
+    if (std::string why = DownloadFault(remoteFileName, attempt.text); !why.empty()) {
+      attempt.read = false;
+      attempt.fault = why;
+      Fun::LogWarning(remoteFileName + ": refused the copy from " + firstUrl + ": " + why);
+    }
+  }
   if (attempt.read && Deliver(attempt.text, firstUrl, callback, fault)) {
     // Only a text its parser accepted replaces the cached copy.
     if (!local && !eng::FileSystem::WriteText(*cachePath, attempt.text))
@@ -132,7 +147,10 @@ eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remote
   if (attempt.read) Fun::LogWarning(remoteFileName + ": refused the copy from " + firstUrl + ": " + fault);
 
   if (eng::FileSystem::Exists(*cachePath)) {
-    if (auto text = eng::FileSystem::ReadText(*cachePath)) {
+    const std::string unusable = eng::FileSystem::CheckDataFile(*cachePath, kMaxFileBytes);
+    if (!unusable.empty()) {
+      faults.push_back("cached copy " + *cachePath + ": " + unusable);
+    } else if (auto text = eng::FileSystem::ReadText(*cachePath)) {
       if (Deliver(*text, *cachePath, callback, fault)) co_return;
       Fun::LogWarning(remoteFileName + ": refused the cached copy " + *cachePath + ": " + fault);
       faults.push_back("cached copy: " + fault);
@@ -143,7 +161,7 @@ eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remote
 
   while (packedTries == 0 || (packedUnreadable && packedTries < kPackedCopyTries)) {
     for (int frame = 0; packedTries > 0 && frame < kFramesBetweenTries; ++frame) co_await eng::NextFrame{};
-    co_await Fetch(packedUrl, attempt);
+    co_await Fetch(packedUrl, packedPath, attempt);
     ++packedTries;
     packedUnreadable = !attempt.read;
     if (attempt.read && Deliver(attempt.text, packedUrl, callback, fault)) co_return;
@@ -154,15 +172,36 @@ eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remote
   Report(onFailure, remoteFileName + ": no copy can be used (" + Join(faults) + ")");
 }
 
-eng::Routine ConfigMgr::Fetch(std::string url, Attempt& attempt) {
+eng::Routine ConfigMgr::Fetch(std::string url, std::string localPath, Attempt& attempt) {
+  // A pipe, a device or a folder in place of a packed file would hold up or flood the reader.
+  if (!localPath.empty()) {
+    if (std::string why = eng::FileSystem::CheckDataFile(localPath, kMaxFileBytes); !why.empty()) {
+      attempt = {false, {}, localPath + " " + why};
+      co_return;
+    }
+  }
   eng::HttpRequest request;
   request.url = url;
   request.timeoutSeconds = kRequestSeconds;
+  request.maxBodyBytes = kMaxFileBytes;
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));
   co_await eng::WaitUntil{[&call] { return call.Done(); }};
   attempt.read = call.Outcome() == eng::HttpOutcome::Success;
   attempt.text = attempt.read ? call.Body() : std::string();
   attempt.fault = attempt.read ? std::string() : Describe(call.Result());
+}
+
+std::string ConfigMgr::DownloadFault(const std::string& fileName, const std::string& text) {
+  std::vector<std::string> faults;
+  const std::optional<Json> json = JsonText::Parse(text, fileName, faults);
+  // What does not parse at all is left to the parser, which says where it breaks.
+  if (!json) return {};
+  if (json->is_null()) return "the answer is blank";
+  if (!json->is_object()) return "the answer is " + eng::JsonFieldReader::Describe(*json) + ", not an object";
+  if (fileName != "MainConfig.json") return {};
+  for (const char* member : ConfigModel::kMembers)
+    if (json->contains(member)) return {};
+  return "the answer holds none of the main configuration's members";
 }
 
 bool ConfigMgr::Deliver(const std::string& text, const std::string& source, const Parser& callback, std::string& fault) {
@@ -185,7 +224,16 @@ std::optional<std::string> ConfigMgr::CachePath(const std::string& loadName) con
 std::string ConfigMgr::PackedUrl(const std::string& fileName) {
   const std::string folder = eng::FileSystem::AssetsDir();
   if (folder.find("file://") != std::string::npos) return folder + "/Local/" + fileName;
-  return FileUrl(folder + "/Local/" + fileName);
+  return FileUrl(PackedPath(fileName));
+}
+
+std::string ConfigMgr::PackedPath(const std::string& fileName) {
+  const std::string folder = eng::FileSystem::AssetsDir();
+  if (folder.find("file://") != std::string::npos) return {};
+  // A relative folder would read as a host name in the address.
+  std::error_code ec;
+  const std::filesystem::path absolute = std::filesystem::absolute(folder + "/Local/" + fileName, ec);
+  return ec ? folder + "/Local/" + fileName : absolute.lexically_normal().string();
 }
 
 ConfigMgr::Parser ConfigMgr::ParserOf(bool (ConfigMgr::*parse)(const std::string&, std::string&)) {

@@ -27,6 +27,8 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   // An unreadable packed copy is asked for again this often, this many frames apart.
   static constexpr int kPackedCopyTries = 3;
   static constexpr int kFramesBetweenTries = 5;
+  // No configuration file is larger; a longer answer or packed file is refused unread.
+  static constexpr std::size_t kMaxFileBytes = 4u << 20;
 
   std::optional<ConfigModel> configModel;
   ChannelConfig channelConfig;
@@ -59,6 +61,8 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   std::optional<std::string> CachePath(const std::string& loadName) const;
   // The address of a file's packed copy.
   static std::string PackedUrl(const std::string& fileName);
+  // Its path on disk; empty when the packed folder is itself an address.
+  static std::string PackedPath(const std::string& fileName);
 
   // Reads the packed level table at once into levelConfigDatas, for scenes that show a level without
   // the start-up's loading; false with the fault when it cannot be read or parsed.
@@ -85,7 +89,11 @@ class ConfigMgr : public Singleton<ConfigMgr> {
     std::string fault;
   };
   // Reads one copy (2 s at most) into `attempt`.
-  static eng::Routine Fetch(std::string url, Attempt& attempt);
+  // A packed copy's file (localPath) is checked first.
+  static eng::Routine Fetch(std::string url, std::string localPath, Attempt& attempt);
+  // Why a downloaded text is no copy of the file even if its parser would take it (blank, not an
+  // object, none of its record's members); empty when it may be delivered.
+  static std::string DownloadFault(const std::string& fileName, const std::string& text);
   // Hands a text to its parser; counts and logs it when accepted.
   bool Deliver(const std::string& text, const std::string& source, const Parser& callback, std::string& fault);
 

@@ -53,9 +53,12 @@ DataValidator::Report DataValidator::Validate(const std::string& dir) const {
     report.faults.push_back(dir + ": not a folder");
     return report;
   }
-  FileSource read = [&dir](const std::string& name) -> std::optional<std::string> {
+  FileSource read = [&dir](const std::string& name, std::string& why) -> std::optional<std::string> {
     auto path = eng::FileSystem::SafeJoin(dir, name);
-    if (!path || !eng::FileSystem::Exists(*path)) return std::nullopt;
+    if (!path) return std::nullopt;
+    // Only a regular file of a sensible size is read: a pipe would hang the check, a device flood it.
+    why = eng::FileSystem::CheckDataFile(*path, kMaxFileBytes);
+    if (!why.empty()) return std::nullopt;
     return eng::FileSystem::ReadText(*path);
   };
   return ValidateFiles(read, dir);
@@ -68,8 +71,9 @@ DataValidator::Report DataValidator::ValidateFiles(const FileSource& read, const
   LevelTableCheck levels(counts_, faults);
   try {
     auto readOrFault = [&](const std::string& name) {
-      auto text = read(name);
-      if (!text) faults.Add(name + ": cannot be read (missing?)");
+      std::string why;
+      auto text = read(name, why);
+      if (!text) faults.Add(name + ": cannot be read (" + (why.empty() ? "missing?" : why) + ")");
       return text;
     };
     if (auto text = readOrFault("MainConfig.json")) CheckMainConfig(*text, faults);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -19,6 +20,8 @@ class DataValidator {
   };
 
   static constexpr std::size_t kMaxFaults = 200;
+  // No configuration file is larger (the loader refuses the same).
+  static constexpr std::uint64_t kMaxFileBytes = 4u << 20;
 
   explicit DataValidator(VariantCounts counts = {});
 

@@ -145,9 +145,10 @@ void LevelTableCheck::CheckColourTable(const std::string& at, int index, const s
   }
   std::string file = colorName + ".csv";
   if (!tables_.insert(file).second) return;
-  auto text = read(file);
+  std::string why;
+  auto text = read(file, why);
   if (!text) {
-    Fault(file, ": cannot be read; level " + std::to_string(index) + " names it");
+    Fault(file, ": cannot be read" + (why.empty() ? "" : " (" + why + ")") + "; level " + std::to_string(index) + " names it");
     return;
   }
   ColorTableCheck::Check(*text, file, faults_);

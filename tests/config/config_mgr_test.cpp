@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <mutex>
 #include <string>
 
 #include "config/app_const.h"
@@ -52,6 +57,11 @@ class ConfigMgrTest : public ConfigTest {
         case Answer::Broken:
           res.set_content(kBrokenConfig, "application/json");
           break;
+        case Answer::Custom: {
+          std::lock_guard lock(bodyMutex);
+          res.set_content(customBody, "application/json");
+          break;
+        }
         default:
           res.set_content(kServerConfig, "application/json");
       }
@@ -88,7 +98,9 @@ class ConfigMgrTest : public ConfigTest {
     return false;
   }
 
-  enum class Answer { Ok, Slow, NotFound, Broken, Down };
+  enum class Answer { Ok, Slow, NotFound, Broken, Down, Custom };
+  std::mutex bodyMutex;
+  std::string customBody;
   LoopbackServer server;
   std::atomic<int> requests{0};
   std::atomic<Answer> answer{Answer::Ok};
@@ -131,6 +143,70 @@ TEST_F(ConfigMgrTest, MainConfigFallsBackFromServerToCacheToPackedCopy) {
       EXPECT_TRUE(Logged(log, "load" + CachePath()));
     }
     EXPECT_TRUE(log.Errors().empty());
+  }
+}
+
+// An answer that parses but is no main configuration, or is far too large, is refused like a broken
+// one: the good cached copy is used and kept.
+TEST_F(ConfigMgrTest, ADownloadThatIsNoConfigurationLeavesTheCacheAlone) {
+  const std::pair<const char*, std::string> answers[] = {
+      {"empty", ""},
+      {"blank", "  \n"},
+      {"null", "null"},
+      {"a list", "[1, 2]"},
+      {"none of the members", R"({"unrelated": 1})"},
+      {"a member given twice", R"({"showInter": 0, "interTimeInterval": 45, "interTimeInterval": 5})"},
+      {"50 MB", R"({"showInter": 0, "pad": ")" + std::string(50u << 20, 'x') + "\"}"},
+  };
+  for (const auto& [name, body] : answers) {
+    SCOPED_TRACE(name);
+    ResetLoader();
+    CachePath();  // makes the folder
+    WriteFile("data/download/MainConfig.json", kCachedConfig);
+    {
+      std::lock_guard lock(bodyMutex);
+      customBody = body;
+    }
+    answer = Answer::Custom;
+    LogCapture log;
+    ASSERT_TRUE(LoadMainConfig(server.Url("/cfg")));
+    ASSERT_TRUE(ConfigMgr::Ins().configModel);
+    EXPECT_EQ(ConfigMgr::Ins().configModel->interTimeInterval, 60);
+    EXPECT_EQ(CachedText(), std::optional<std::string>(kCachedConfig));
+    // The 50 MB answer is cut off by the client (or by the time limit on a busy machine) before any check.
+    if (body.size() < ConfigMgr::kMaxFileBytes) EXPECT_TRUE(log.Mentions("MainConfig.json: refused the copy from"));
+  }
+}
+
+// A pipe would freeze the frame loop and a device flood memory: anything but a regular file of a
+// sensible size is refused before it is read, with one line saying what it is.
+TEST_F(ConfigMgrTest, APackedFileThatIsNoRegularFileIsRefusedUnread) {
+  const fs::path packed = folder.Path() / "assets/Local/TaskConfig.json";
+  struct Case {
+    const char* name;
+    std::function<void()> make;
+    const char* says;
+  };
+  const Case cases[] = {
+      {"named pipe", [&] { ASSERT_EQ(mkfifo(packed.c_str(), 0644), 0); }, "is a named pipe"},
+      {"folder", [&] { fs::create_directory(packed); }, "is a folder"},
+      {"device", [&] { fs::create_symlink("/dev/zero", packed); }, "is a device"},
+      {"too large", [&] { std::ofstream(packed) << std::string(5u << 20, ' '); }, "more than the 4194304 allowed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetLoader();
+    fs::remove_all(packed);
+    c.make();
+    LogCapture log;
+    bool done = false;
+    root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "TaskConfig.json", true,
+        ConfigMgr::Ins().ParserOf(&ConfigMgr::ParseTaskConfig)), done));
+    ASSERT_TRUE(RunUntil([&] { return done; }, 3));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(c.says), std::string::npos) << log.Errors()[0];
+    EXPECT_FALSE(ConfigMgr::Ins().allTaskData);
+    fs::remove_all(packed);
   }
 }
 

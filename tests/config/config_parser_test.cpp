@@ -89,6 +89,10 @@ TEST(ParseConfig, WrongKindsAndBrokenTextFailNamingThePlace) {
       {R"({"showInter": 1,})", "MainConfig.json: broken JSON, line 1, column 17"},
       {"{\"bannerPos\": \"\xff\"}", "MainConfig.json: broken JSON"},
       {"\x01\x02\x03", "MainConfig.json: broken JSON"},
+      {R"({"showInter": 1, "showInter": 0})", "MainConfig.json: /showInter: the member \"showInter\" is given twice (again at line 1, column 18)"},
+      {R"({"showInter": 1, "show\u0049nter": 0})", "/showInter: the member \"showInter\" is given twice"},
+      {R"({"channelConfigs": [{}, {"storeUrl": "a", "x": [1, {"y": 2}], "storeUrl": "b"}]})",
+       "MainConfig.json: /channelConfigs/1/storeUrl: the member \"storeUrl\" is given twice"},
   });
 }
 
@@ -149,6 +153,8 @@ TEST(ParseLevelConfig, MalformedTablesFailNamingTheFault) {
       {"{}", "LevelConfig.json: holds no level"},
       {"[]", "LevelConfig.json: expected an object of levels, found a list"},
       {"{\"0\": ", "LevelConfig.json: broken JSON"},
+      {"{" + Level(0) + ",\n" + Level(0) + "}", "LevelConfig.json: /0: the member \"0\" is given twice (again at line 6, column 1)"},
+      {R"({"0": {"Type": "KouHong", "Type": "YanYing"}})", "LevelConfig.json: /0/Type: the member \"Type\" is given twice"},
   });
 }
 

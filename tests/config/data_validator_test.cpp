@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <random>
 #include <sstream>
@@ -9,6 +12,7 @@
 
 #include "config/data_validator.h"
 #include "sample_data.h"
+#include "support/scratch_folder.h"
 
 namespace parlor {
 namespace {
@@ -50,8 +54,6 @@ struct Breakage {
 };
 
 TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
-  // The sample's first level ends here; members added after it override the earlier ones.
-  const std::string lv0 = "\"XiangLianAdPos\": [0]}";
   const std::vector<Breakage> cases = {
       {"MainConfig.json", "", std::nullopt, "MainConfig.json: cannot be read (missing?)"},
       {"MainConfig.json", "\"bottom\"", "\"Bottom\"", "MainConfig.json: /bannerPos: \"Bottom\" is neither"},
@@ -70,12 +72,14 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"TaskConfig.json", "<S>Hello!", "<S>", "/careDescribeData/0/0: a <S> line without text"},
       {"TaskConfig.json", "]]", "], []]", "/careDescribeData/1: an empty conversation"},
       {"TaskConfig.json", "]]}", "]]", "TaskConfig.json: broken JSON, line 1"},
-      {"LevelConfig.json", lv0, "\"Type\": \"Kouhong\", " + lv0, "/0/Type: \"Kouhong\" is neither"},
-      {"LevelConfig.json", lv0, "\"OriginColorNum\": [2, 2, 0], " + lv0, "the recipe [2, 2, 0] can reach only 75%"},
-      {"LevelConfig.json", lv0, "\"OriginColorNum\": [0, 0, 0], " + lv0, "the recipe [0, 0, 0] can reach only 0%"},
-      {"LevelConfig.json", lv0, "\"OriginColorNum\": [-1, 2, 0], " + lv0, "/0/OriginColorNum: [-1, 2, 0] holds a negative"},
-      {"LevelConfig.json", lv0, "\"TargetColor\": [256, 0, 0], " + lv0, "/0/TargetColor: [256, 0, 0] goes beyond 0..255"},
-      {"LevelConfig.json", lv0, "\"IsOpenZhuangShi\": 2, " + lv0, "/0/IsOpenZhuangShi: is 2"},
+      {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"Kouhong\"", "/0/Type: \"Kouhong\" is neither"},
+      {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"KouHong\", \"Type\": \"YanYing\"",
+       "LevelConfig.json: /0/Type: the member \"Type\" is given twice"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [2, 2, 0]", "the recipe [2, 2, 0] can reach only 75%"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [0, 0, 0]", "the recipe [0, 0, 0] can reach only 0%"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [-1, 2, 0]", "/0/OriginColorNum: [-1, 2, 0] holds a negative"},
+      {"LevelConfig.json", "\"TargetColor\": [229, 95, 123]", "\"TargetColor\": [256, 0, 0]", "/0/TargetColor: [256, 0, 0] goes beyond 0..255"},
+      {"LevelConfig.json", "\"IsOpenZhuangShi\": 1", "\"IsOpenZhuangShi\": 2", "/0/IsOpenZhuangShi: is 2"},
       {"LevelConfig.json", "\"OriginKouHong\": 2", "\"OriginKouHong\": 4", "/0/OriginKouHong: 4 is not a variant; use 0 to 3"},
       {"LevelConfig.json", "\"OriginMeiMao\": 2", "\"OriginMeiMao\": -1", "/0/OriginMeiMao: -1 is not a variant; use 0 to 2"},
       {"LevelConfig.json", "\"OriginTouFa\": 4", "\"OriginTouFa\": 5", "/0/OriginTouFa: 5 is not a variant; use -1 (none) or 0 to 4"},
@@ -175,13 +179,32 @@ TEST(DataValidator, MutatedPackedFilesNeverCrashTheCheck) {
       }
     }
     // The mutated set reads the other tables from the packed folder.
-    auto source = [&](const std::string& name) -> std::optional<std::string> {
+    auto source = [&](const std::string& name, std::string&) -> std::optional<std::string> {
       auto found = files.find(name);
       return found != files.end() ? std::optional<std::string>(found->second) : real(name);
     };
     auto report = DataValidator().ValidateFiles(source, "mutated");
     for (const auto& line : report.faults) ASSERT_FALSE(line.empty()) << it->first;
   }
+}
+
+// Whatever stands in a file's place, the check answers at once, naming what it found.
+TEST(DataValidator, OnlyRegularFilesOfSensibleSizeAreRead) {
+  namespace fs = std::filesystem;
+  ScratchFolder scratch;
+  const fs::path dir = scratch.Path() / "Local";
+  fs::copy(std::string(PARLOR_SOURCE_DIR) + "/assets/Local", dir);
+  fs::remove(dir / "MainConfig.json");
+  ASSERT_EQ(mkfifo((dir / "MainConfig.json").c_str(), 0644), 0);
+  fs::remove(dir / "TaskConfig.json");
+  fs::create_directory(dir / "TaskConfig.json");
+  fs::remove(dir / "MultiLanguage.txt");
+  fs::create_symlink("/dev/zero", dir / "MultiLanguage.txt");
+  const DataValidator::Report report = DataValidator().Validate(dir.string());
+  const std::string all = Joined(report.faults);
+  EXPECT_NE(all.find("MainConfig.json: cannot be read (is a named pipe, not a regular file)"), std::string::npos) << all;
+  EXPECT_NE(all.find("TaskConfig.json: cannot be read (is a folder, not a file)"), std::string::npos) << all;
+  EXPECT_NE(all.find("MultiLanguage.txt: cannot be read (is a device, not a regular file)"), std::string::npos) << all;
 }
 
 }  // namespace

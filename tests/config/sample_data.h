@@ -6,18 +6,26 @@
 #include <string>
 
 #include "config/data_validator.h"
+#include "platform/base/json.h"
 
 namespace parlor::sample {
 
-// A level with every member the game reads; `extra` members come last and so override.
+// A level with every member the game reads; `extra` members (", \"Type\": 3" ...) take the place of
+// those they name, or come last, so no member is given twice.
 inline std::string Level(int index, const std::string& extra = "") {
-  return "\"" + std::to_string(index) + R"(": {"LevelIndex": )" + std::to_string(index) +
+  const std::string base = "\"" + std::to_string(index) + R"(": {"LevelIndex": )" + std::to_string(index) +
          R"(, "TargetColor": [229, 95, 123], "YinYingColor": [160, 66, 86], "ColorName": "lv)" + std::to_string(index) +
          R"(", "Type": "KouHong", "OriginColorNum": [1, 1, 0], "IsOpenZhuangShi": 1,
       "OriginKouHong": 2, "OriginYanYing": 3, "OriginSaiHong": 1, "OriginMeiTong": 2, "OriginYanXian": 0,
       "OriginJiaJieMao": 1, "OriginMeiMao": 2, "OriginYiFu": -1, "OriginTouFa": 4, "OriginTouShi": 0,
       "OriginXiangLian": 3, "OriginErHuan": 1, "InterAdPos": [2, 4], "TouFaAdPos": [3], "YiFuAdPos": [1, 4],
-      "TouShiAdPos": [], "ErHuanAdPos": [2], "XiangLianAdPos": [0])" + extra + "}";
+      "TouShiAdPos": [], "ErHuanAdPos": [2], "XiangLianAdPos": [0]})";
+  if (extra.empty()) return base;
+  const eng::Json table = eng::Json::parse("{" + base + "}");
+  eng::Json level = table.at(std::to_string(index));
+  const eng::Json members = eng::Json::parse("{" + extra.substr(extra.find(',') + 1) + "}");
+  for (const auto& [name, value] : members.items()) level[name] = value;
+  return "\"" + std::to_string(index) + "\": " + level.dump();
 }
 
 // A colour table whose mixes are the averages of their drops.
@@ -42,7 +50,7 @@ inline std::map<std::string, std::string> Files() {
 }
 
 inline FileSource SourceOf(const std::map<std::string, std::string>& files) {
-  return [&files](const std::string& name) -> std::optional<std::string> {
+  return [&files](const std::string& name, std::string&) -> std::optional<std::string> {
     auto it = files.find(name);
     if (it == files.end()) return std::nullopt;
     return it->second;
