@@ -11,6 +11,7 @@
 #include "config/config_mgr.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
+#include "screens/back_button.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_time.h"
@@ -45,6 +46,7 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     script_->SetScreenshot([this](const std::string& file) {
       return capture_.Save(file, captureError_) || (eng::Log::Error(captureError_), false);
     });
+    script_->SetBack([] { BackButton::Press(); });
     script_->SetRectResolver([this](const std::string& path) { return eng::FrameCapture::ScreenRect(world_, path); });
     // expect-log looks through every line written since the run began.
     auto lines = std::make_shared<std::vector<std::string>>();

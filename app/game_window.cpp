@@ -1,6 +1,7 @@
 #include "app/game_window.h"
 
 #include "app/app_audio.h"
+#include "screens/back_button.h"
 #include "platform/world2d/camera.h"
 #include "platform/base/log.h"
 #include "platform/host/scene_renderer.h"
@@ -20,7 +21,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSys
                                 world.SetPaused(!focused);
                                 AppAudio::Device()->SetMusicPaused(!focused);
                                 eng::Log::Info(focused ? "window focused: the game goes on" : "window lost focus: the game waits");
-                              }});
+                              },
+                              [] { BackButton::Press(); }});
   eng::Renderer& renderer = window->host_->GetRenderer();
   const eng::UiSystem* shown = &ui;
   window->render_hook_ = world.AddHook(eng::FramePhase::Render, [&world, &renderer, shown] {

@@ -8,7 +8,11 @@ namespace parlor {
 
 void BaseUI::OnInit() { gameObject()->SetActive(false); }
 
-void BaseUI::OnOpen(ArgTuplePtr) { gameObject()->SetActive(true); }
+void BaseUI::OnOpen(ArgTuplePtr) {
+  // The screen opened last is drawn and touched above the others.
+  gameObject()->SetAsLastSibling();
+  gameObject()->SetActive(true);
+}
 
 void BaseUI::OnClose() {
   if (IsCache()) {

@@ -1,6 +1,8 @@
 #include "screens/game_stage_screens.h"
 
 #include "core/ui_mgr.h"
+#include "mixing/mix_color_ui.h"
+#include "screens/task_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/main_ui.h"
@@ -26,7 +28,15 @@ void GameStageScreens::OpenStartScreens() {
 }
 
 void GameStageScreens::OpenHomePage() {
-  if (UIMgr* ui = Screens()) ui->OnOpen<HomePageUI>();
+  UIMgr* ui = Screens();
+  if (!ui) return;
+  // Whatever of the level is still up goes with it.
+  ui->OnClose<MainUI>();
+  ui->OnClose<TaskUI>();
+  ui->OnClose<MixColorUI>();
+  ui->OnClose<GuidePanelUI>();
+  ui->OnClose<StepsDescriptionUI>();
+  ui->OnOpen<HomePageUI>();
 }
 
 void GameStageScreens::CloseToolSelectPanel() {

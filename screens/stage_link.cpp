@@ -47,7 +47,13 @@ bool StageLink::AccessoryStepsReady() {
 }
 
 void StageLink::ShowAtHome() {
-  if (CanvasController* stage = Stage()) stage->SetLevelBaseRest(CanvasController::kHomeScale, {0, 0, 0}, true);
+  CanvasController* stage = Stage();
+  if (!stage) return;
+  stage->SetLevelBaseRest(CanvasController::kHomeScale, {0, 0, 0}, true);
+  // The home page has the stage's own backdrop, as at the start.
+  eng::Camera* camera = stage->mainCamera.Get();
+  if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get(); backgrounds && camera)
+    backgrounds->SetCurBgColor(camera->Background());
 }
 
 void StageLink::ShowCharacter(float localX) {

@@ -147,7 +147,11 @@ void WindowHost::Handle(const SDL_Event& event) {
       SDL_free(event.editExt.text);
       break;
     case SDL_KEYDOWN:
-      if (textInputOn_) Key(event.key);
+      // Esc and the back key are the phone's back button, also while a text field is typed in.
+      if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        input_.Back();
+      else if (textInputOn_)
+        Key(event.key);
       break;
     default:
       break;

@@ -49,6 +49,10 @@ void WindowInput::Focus(bool focused) {
   if (handlers_.focus) handlers_.focus(focused);
 }
 
+void WindowInput::Back() {
+  if (handlers_.back) handlers_.back();
+}
+
 void WindowInput::Close() {
   if (closed_) return;
   closed_ = true;

@@ -14,6 +14,7 @@ class WindowInput {
   struct Handlers {
     std::function<void()> quit;               // the window was closed
     std::function<void(bool focused)> focus;  // focus lost (false) or regained (true)
+    std::function<void()> back;               // Esc or the back key: the phone's back button
   };
 
   WindowInput(int canvas_width, int canvas_height) : canvas_width_(canvas_width), canvas_height_(canvas_height) {}
@@ -27,6 +28,7 @@ class WindowInput {
   void Finger(long long id, float x, float y, bool down, bool up);
   void Focus(bool focused);
   void Close();
+  void Back();
 
   bool Closed() const { return closed_; }
   bool Focused() const { return focused_; }

@@ -152,6 +152,8 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       const std::optional<TextKey> key = i < words.size() ? KeyNamed(words[i++]) : std::nullopt;
       ok = key.has_value();
       if (ok) c.key = static_cast<int>(*key);
+    } else if (verb == "back") {
+      c.kind = K::Back;
     } else if (verb == "screenshot") {
       c.kind = K::Screenshot;
       ok = i < words.size();
@@ -354,6 +356,10 @@ void ScriptedPointer::Step(double now) {
         TextInput::QueueKey(static_cast<TextKey>(c.key));
         next();
         return;
+      case K::Back:
+        if (back_) back_();
+        next();
+        continue;
       case K::Screenshot:
         if (!screenshot_) {
           Fail(c, "screenshots need a renderer (run with --headless or a window)");

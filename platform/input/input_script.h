@@ -19,13 +19,13 @@ struct ScriptPoint {
 
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
-//   scrub PATH S [DX DY] | expect PATH shown|hidden | expect-log TEXT
+//   scrub PATH S [DX DY] | expect PATH shown|hidden | expect-log TEXT | back
 //   type P TEXT | key NAME
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 // `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
 // character; `key` presses backspace, delete, left, right, home, end or enter.
 struct ScriptCommand {
-  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key };
+  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint from, to;
@@ -61,6 +61,8 @@ class ScriptedPointer {
   void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
   void SetRectResolver(RectResolver resolver) { rectResolver_ = std::move(resolver); }
   void SetLogSearch(LogSearch search) { logSearch_ = std::move(search); }
+  // What `back` does: the phone's back button (Esc in a window).
+  void SetBack(std::function<void()> back) { back_ = std::move(back); }
 
   // The zig-zag a scrub follows over a rectangle: rows from the top edge to the bottom, left and right.
   static std::vector<Vec2> ScrubPath(Rect area);
@@ -83,6 +85,7 @@ class ScriptedPointer {
   Screenshot screenshot_;
   RectResolver rectResolver_;
   LogSearch logSearch_;
+  std::function<void()> back_;
   std::vector<Vec2> scrubPath_;
   size_t index_ = 0;
   int typeFrame_ = 0;

@@ -1,0 +1,41 @@
+#include "screens/back_button.h"
+
+#include "core/ui_mgr.h"
+#include "mixing/mix_color_ui.h"
+#include "screens/home_page_ui.h"
+#include "screens/loading_ui.h"
+#include "screens/main_ui.h"
+#include "screens/quit_game_ui.h"
+#include "screens/role_finish_ui.h"
+#include "screens/setting_ui.h"
+#include "screens/single_btn_popup_ui.h"
+#include "screens/task_ui.h"
+#include "screens/unlock_ui.h"
+
+namespace parlor {
+namespace {
+
+template <class T>
+T* Open(UIMgr& ui) {
+  T* screen = ui.GetUI<T>();
+  return screen && screen->activeSelf() ? screen : nullptr;
+}
+
+}  // namespace
+
+void BackButton::Press() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui) return;
+  if (Open<QuitGameUI>(*ui)) return ui->OnClose<QuitGameUI>();
+  if (Open<SettingUI>(*ui)) return ui->OnClose<SettingUI>();
+  if (SingleBtnPopupUI* popup = Open<SingleBtnPopupUI>(*ui)) return popup->OnBtnConfirmClick();
+  if (Open<UnlockUI>(*ui) || Open<LoadingUI>(*ui)) return;
+  if (RoleFinishUI* finish = Open<RoleFinishUI>(*ui)) return finish->OnClickBtnHome();
+  if (Open<MainUI>(*ui) || Open<TaskUI>(*ui) || Open<MixColorUI>(*ui)) {
+    ui->OnOpen<QuitGameUI>();
+    return;
+  }
+  if (Open<HomePageUI>(*ui)) ui->OnOpen<QuitGameUI>(MakeArgs(true));
+}
+
+}  // namespace parlor
