@@ -81,12 +81,10 @@ bool StageLink::CreatePaintingTool(ArgTuplePtr tuple) {
 
 void StageLink::ClearStageForNextLevel() {
   if (CanvasController* stage = Stage()) stage->ClearStageForNextLevel();
-  AdMgr::HideBanner();
 }
 
 void StageLink::OnBackToMain() {
   if (CanvasController* stage = Stage()) stage->OnBackToMain();
-  AdMgr::HideBanner();
 }
 
 void StageLink::SetBackgroundColor(const char* hex) {
