@@ -35,11 +35,6 @@ eng::Handle<eng::GameObject> Screen(eng::GameObject& holder, const char* name, c
   return object;
 }
 
-// The mixing board's own screen once it has one; until then a stand-in that commits the level's shade.
-std::string MixingPrefab() {
-  return eng::Resources::Exists("Mixing/MixColorUI", ".prefab.json") ? "Mixing/MixColorUI" : "Screens/MixStandIn";
-}
-
 }  // namespace
 
 void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
@@ -56,7 +51,7 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   manager.roleFinishUI = Screen<RoleFinishUI>(holder, "RoleFinishUI", "Screens/RoleFinishUI");
   manager.stepsDescriptionUI = Screen<StepsDescriptionUI>(holder, "StepsDescriptionUI");
   manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI", "Screens/HomePageUI");
-  manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI", MixingPrefab());
+  manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI", "Mixing/MixColorUI");
   manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI", "Screens/LoadingUI");
   // A committed mix opens the unlock screen with its three items.
   MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {

@@ -40,8 +40,9 @@ std::string MixRecipe(const LevelConfigData* level) {
   std::string lines = "wait 0.5\n";
   for (int colour = 0; level && colour < 3 && colour < static_cast<int>(level->OriginColorNum.size()); ++colour)
     for (int drop = 0; drop < level->OriginColorNum[colour]; ++drop)
+      // The first level's hints take a second to bob out before the board takes the stroke.
       lines += "tap " + board + "ColorMenu/Colour" + std::to_string(colour + 1) +
-               "\nwait 0.1\ndrag 520 760 900 560 0.4\nwait 0.1\n";
+               "\nwait 1\ndrag 520 760 900 560 0.4\nwait 1.2\n";
   return lines + "tap " + board + "ColorMenu/Confirm\nwait 1.2\ntap " + board + "ConfirmMenu/Commit\nwait 0.3\n";
 }
 

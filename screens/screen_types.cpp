@@ -4,7 +4,6 @@
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
-#include "screens/mix_stand_in.h"
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
@@ -33,7 +32,6 @@ void ScreenTypes::RegisterAll() {
   SingleBtnPopupUI::RegisterPrefabType();
   TipsMgrUI::RegisterPrefabType();
   Tip::RegisterPrefabType();
-  MixStandIn::RegisterPrefabType();
 }
 
 }  // namespace parlor

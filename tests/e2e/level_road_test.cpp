@@ -57,14 +57,18 @@ TEST(LevelRoad, TwoWholeLevelsFromTheHomePageCountAndReportInOrder) {
 
   EXPECT_EQ(Stored(data, "CurLevelIndex"), 2);
   EXPECT_EQ(Stored(data, "TotalCompleteLevelNum"), 2);
-  const std::vector<std::string> expected = {
-      R"(menu_button {"button_ID":0})",          R"(level_start {"level_ID":0})",
-      R"(menu_button {"button_ID":1})",          R"(step_start {"level_ID":0,"step1":1})",
-      R"(level_complete {"level_ID":0})",        R"(menu_button {"button_ID":4})",
-      R"(level_start {"level_ID":1})",           R"(menu_button {"button_ID":1})",
-      R"(step_start {"level_ID":1,"step1":1})",  R"(level_complete {"level_ID":1})",
-      R"(menu_button {"button_ID":4})",          R"(level_start {"level_ID":2})",
-  };
+  // Per level: the chat, its start button, the board's start, commit and reset, the painting, the finish, next.
+  std::vector<std::string> expected = {R"(menu_button {"button_ID":0})"};
+  for (int level : {0, 1})
+    for (const std::string& event :
+         {"level_start {\"level_ID\":L}", "menu_button {\"button_ID\":1}", "step_start {\"level_ID\":L,\"step1\":0}",
+          "menu_button2 {\"button_ID2\":1,\"score\":100.0}", "menu_button {\"button_ID\":2}",
+          "step_start {\"level_ID\":L,\"step1\":1}", "level_complete {\"level_ID\":L}", "menu_button {\"button_ID\":4}"}) {
+      std::string named = event;
+      for (size_t at; (at = named.find(":L")) != std::string::npos;) named.replace(at, 2, ":" + std::to_string(level));
+      expected.push_back(named);
+    }
+  expected.push_back(R"(level_start {"level_ID":2})");
   std::vector<std::string> road;
   for (const std::string& event : GameEvents(data / "events.log"))
     if (event.rfind("menu_button", 0) == 0 || event.rfind("level_", 0) == 0 || event.rfind("step_start", 0) == 0)
@@ -77,7 +81,7 @@ TEST(LevelRoad, AutoplayPlaysLevelsThroughTheScreensAndReportsEach) {
   const fs::path data = scratch.Path() / "data";
   const ParlorRun run = RunParlor("--headless --autoplay 3 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (const char* line : {"level 0 YanYing match 88%", "level 1 KouHong match 88%", "level 2 YanYing match 88%"})
+  for (const char* line : {"level 0 YanYing match 100%", "level 1 KouHong match 100%", "level 2 YanYing match 100%"})
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   EXPECT_EQ(Stored(data, "CurLevelIndex"), 3);
 }
