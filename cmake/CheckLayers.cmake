@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.22)
 # Reads the include lines of platform/, the game folders and tests/ and stops with one line per include
-# that climbs a layer. Run by the build (cmake/ParlorLayers.cmake) with -DROOT=<source> -DRULES=<file>.
+# that climbs a layer (and one per engine file that names a class of the publisher). Run by the build (cmake/ParlorLayers.cmake) with -DROOT=<source> -DRULES=<file>.
 include("${RULES}")
 
 # The folders `folder` may include: itself and its DEPS, and theirs.
@@ -19,6 +19,8 @@ endfunction()
 
 # Libraries only the engine talks to.
 set(engine_only_headers "SDL" "curl/" "sqlite3" "openssl/" "jni.h" "fontconfig/")
+# The package of the publisher's native classes, which only the game's bridges and stand-ins name.
+set(publisher_package "com.vostra.")
 set(faults "")
 file(GLOB_RECURSE files RELATIVE "${ROOT}" "${ROOT}/platform/*" "${ROOT}/tests/*")
 foreach(folder ${GAME_FOLDERS})
@@ -58,6 +60,12 @@ foreach(file ${files})
     allowed_game_folders(${game_folder} allowed)
   endif()
 
+  if(top STREQUAL "platform")
+    file(STRINGS "${ROOT}/${file}" publisher_lines REGEX "com\\.vostra\\.")
+    if(publisher_lines)
+      list(APPEND faults "${file}: names a class of the publisher (${publisher_package}...): the engine knows none")
+    endif()
+  endif()
   file(STRINGS "${ROOT}/${file}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
   foreach(line ${includes})
     string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*$" "\\1" included "${line}")
@@ -96,5 +104,5 @@ endforeach()
 
 if(faults)
   list(JOIN faults "\n" text)
-  message(FATAL_ERROR "An include climbs a layer:\n${text}")
+  message(FATAL_ERROR "The layers do not hold:\n${text}")
 endif()

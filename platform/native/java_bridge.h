@@ -56,7 +56,7 @@ class JavaValue {
 using JavaArgs = std::vector<JavaValue>;
 
 // The game's door to the host's Java objects. Class names are written with dots
-// ("com.vostra.tools.CommonUtils"). Every call is synchronous and made on the main thread; a call on a
+// ("com.example.tools.Utils"). Every call is synchronous and made on the main thread; a call on a
 // null handle, an unknown method or a Java failure is logged by the host and answers EmptyOf(result).
 // Java answers back with text messages posted to the NativeMessageRouter the host was given.
 class JavaBridge {
