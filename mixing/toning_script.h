@@ -105,6 +105,9 @@ class ToningScript : public eng::Component {
   void OnRewardCallback();
   void OnRewardFailedCallback();
 
+  // Whether Init has run (the board then takes drops).
+  bool IsSetUp() const { return initialized_; }
+
   // Lets prefabs build the board with its elements named by path (docs/prefabs.md).
   static void RegisterPrefabType();
 

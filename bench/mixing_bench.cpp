@@ -1,0 +1,47 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "mixing/toning_script.h"
+#include "platform/content/resources.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/services/file_system.h"
+
+namespace {
+
+// One paint tick of the mixing board with the finger dragging across the palette: the finger's point
+// in the square, the brush eased after a drop, and the 128 x 128 stamp of the board's brush into its
+// 1024 x 1024 target. No frame is drawn. Goal: at most 100 us.
+void BM_BoardPaintTick(benchmark::State& state) {
+  eng::FileSystem::SetAssetsDir(std::string(PARLOR_SOURCE_DIR) + "/assets");
+  eng::World world;
+  world.MakeCurrent();
+  auto* board = eng::GameObject::Create("Board")->AddComponent<parlor::ToningScript>();
+  // The square under the board's window as the mixing screen lays it: 8 world units a side.
+  eng::GameObject* square = eng::GameObject::Create("MixSquare");
+  square->SetLocalScale({8, 8, 1});
+  square->SetPosition({0.7f * 8 - 4, 0.3f * 8 - 4 - 4, 0});
+  board->painter.brushTex = eng::Resources::LoadTexture("Brush/brush_board");
+  board->painter.Bind(square);
+  board->painter.InitPaint();
+  board->mList = {0};
+  board->brushColor = eng::Color::White();
+  board->targetColor = {0.94f, 0.5f, 0.38f, 1};
+  eng::Input::Reset();
+  float x = 0;
+  for (auto _ : state) {
+    eng::Input::QueuePointer({300 + x, 300 + x * 0.5f}, true);
+    eng::Input::BeginFrame();
+    board->ClickTime += 1;
+    board->UpdatePaint();
+    x = x > 800 ? 0 : x + 7;
+  }
+  benchmark::DoNotOptimize(board->painter.targetRenderTexture->Pixels().At(400, 450));
+  board->painter.Release();
+  eng::Input::Reset();
+}
+BENCHMARK(BM_BoardPaintTick)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
