@@ -55,7 +55,9 @@ std::vector<std::string> ColorTableCheck::MissingBoardEntries(const std::vector<
   return missing;
 }
 
-void ColorTableCheck::Check(const std::string& text, const std::string& file, FaultList& faults) {
+void ColorTableCheck::Check(const std::string& whole, const std::string& file, FaultList& faults) {
+  std::string_view text = whole;
+  if (ConfigParser::SkipByteOrderMark(text)) faults.Warn(file + ": starts with a byte-order mark; the game skips it");
   auto table = ConfigParser::ReadColorTable(text, file);
   faults.AddAll(table.notes);
 

@@ -109,6 +109,7 @@ ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::st
 
 ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string_view text, std::string_view file) {
   ParseResult<std::vector<DrawColorBean>> result;
+  if (SkipByteOrderMark(text)) result.notes.push_back(std::string(file) + ": starts with a byte-order mark; skipped");
   int row = 0;
   int lineNumber = 1;
   std::size_t start = 0;
@@ -153,6 +154,12 @@ ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string
     ++row;
   }
   return result;
+}
+
+bool ConfigParser::SkipByteOrderMark(std::string_view& text) {
+  if (!text.starts_with("\xEF\xBB\xBF")) return false;
+  text.remove_prefix(3);
+  return true;
 }
 
 bool ConfigParser::ParseLevelKey(const std::string& key, int& index) {

@@ -39,6 +39,9 @@ class ConfigParser {
 
   // A decimal whole number with optional sign and surrounding spaces, as the colour tables hold them.
   static bool ParseCellInt(std::string_view cell, int& value);
+
+  // Drops a UTF-8 byte-order mark at the start of a text file; true when there was one.
+  static bool SkipByteOrderMark(std::string_view& text);
 };
 
 }  // namespace parlor

@@ -85,6 +85,7 @@ DataValidator::Report DataValidator::ValidateFiles(const FileSource& read, const
   }
   Report report;
   report.faults = faults.Lines();
+  report.warnings = faults.Warnings();
   if (report.Ok()) {
     report.summary = label + ": all good: " + std::to_string(levels.Levels()) + " levels, " +
                      std::to_string(levels.ColourTables()) + " colour tables, " + std::to_string(chats) +
@@ -123,6 +124,7 @@ const std::vector<std::string>& DataValidator::RequiredTextKeys() {
 int ValidateDataMain(const std::string& dir, std::ostream& out) {
   try {
     DataValidator::Report report = DataValidator().Validate(dir);
+    for (const std::string& warning : report.warnings) out << "warning: " << warning << "\n";
     if (report.Ok()) {
       out << report.summary << "\n";
       return 0;

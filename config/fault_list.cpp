@@ -13,6 +13,10 @@ void FaultList::Add(std::string line) {
   lines_.push_back(std::move(line));
 }
 
+void FaultList::Warn(std::string line) {
+  if (warnings_.size() < max_ && seen_.insert(line).second) warnings_.push_back(std::move(line));
+}
+
 void FaultList::AddAll(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) Add(line);
 }

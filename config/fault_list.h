@@ -16,6 +16,9 @@ class FaultList {
   void Add(std::string line);
   void AddAll(const std::vector<std::string>& lines);
   bool Empty() const { return lines_.empty(); }
+  // Things the game reads past but a data maker would want to hear of; they are no faults.
+  void Warn(std::string line);
+  const std::vector<std::string>& Warnings() const { return warnings_; }
 
   // The lines, and one more saying how many were left out.
   std::vector<std::string> Lines() const;
@@ -28,6 +31,7 @@ class FaultList {
   std::size_t max_;
   std::size_t leftOut_ = 0;
   std::vector<std::string> lines_;
+  std::vector<std::string> warnings_;
   std::unordered_set<std::string> seen_;
 };
 

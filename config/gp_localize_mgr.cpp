@@ -1,5 +1,7 @@
 #include "config/gp_localize_mgr.h"
 
+#include "core/fun.h"
+
 #include "config/text_table_parser.h"
 #include "platform/services/device_info.h"
 
@@ -8,6 +10,7 @@ namespace parlor {
 bool GPLocalizeMgr::OnInit(std::string_view fileData, std::string* fault) {
   localizedText.clear();
   auto result = TextTableParser::Parse(fileData, systemLanguage());
+  for (const std::string& note : result.notes) Fun::LogWarning(note);
   localizedText = std::move(result.value.texts);
   isReady = result.Ok();
   if (!isReady && fault) *fault = result.Message();

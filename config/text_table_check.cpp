@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "config/config_parser.h"
 #include "config/data_validator.h"
 #include "config/text_table_parser.h"
 
@@ -18,8 +19,12 @@ bool IsKeyForm(std::string_view key) {
 
 }  // namespace
 
-int TextTableCheck::Check(const std::string& text, FaultList& faults) {
-  std::vector<std::string_view> lines = TextTableParser::Split(text, '\n');
+int TextTableCheck::Check(const std::string& whole, FaultList& faults) {
+  std::string_view text = whole;
+  if (ConfigParser::SkipByteOrderMark(text)) faults.Warn(std::string(kFile) + ": starts with a byte-order mark; the game skips it");
+  if (text.find("\r\n") != std::string_view::npos)
+    faults.Warn(std::string(kFile) + ": has CR LF line ends; the game reads them as plain line feeds");
+  std::vector<std::string_view> lines = TextTableParser::Lines(text);
   std::vector<std::string_view> header = TextTableParser::Split(lines[0], '\t');
   std::vector<std::string> languages(header.begin() + 1, header.end());
   if (languages != kLanguages) {
@@ -36,7 +41,6 @@ int TextTableCheck::Check(const std::string& text, FaultList& faults) {
       faults.Add(at + "not valid UTF-8");
       continue;
     }
-    if (line.back() == '\r') faults.Add(at + "ends in a carriage return, which would show in the text");
     std::vector<std::string_view> cells = TextTableParser::Split(line, '\t');
     if (!IsKeyForm(cells[0])) faults.Add(at + "the key " + FaultList::Quote(cells[0]) + " is not ID_ and a number");
     if (cells.size() > header.size()) {
@@ -50,6 +54,7 @@ int TextTableCheck::Check(const std::string& text, FaultList& faults) {
   // The game reads the table in one of these languages; a junk header could name thousands.
   for (const std::string& language : kLanguages) {
     auto table = TextTableParser::Parse(text, language, kFile);
+    table.notes.clear();
     faults.AddAll(table.faults);
     if (!table.Ok()) continue;
     keys = static_cast<int>(table.value.texts.size());

@@ -1,5 +1,7 @@
 #include "config/text_table_parser.h"
 
+#include "config/config_parser.h"
+
 namespace parlor {
 namespace {
 
@@ -24,7 +26,10 @@ ParseResult<TextTableParser::Table> TextTableParser::Parse(std::string_view text
                                                            std::string_view file) {
   ParseResult<Table> result;
   Table& table = result.value;
-  std::vector<std::string_view> lines = Split(text, '\n');
+  if (ConfigParser::SkipByteOrderMark(text)) result.notes.push_back(std::string(file) + ": starts with a byte-order mark; skipped");
+  std::vector<std::string_view> lines = Lines(text);
+  if (text.find("\r\n") != std::string_view::npos)
+    result.notes.push_back(std::string(file) + ": has CR LF line ends; read as plain line feeds");
   for (std::string_view cell : Split(lines[0], '\t')) table.header.emplace_back(cell);
   table.column = ColumnFor(table.header, language);
   std::string columnName = table.column < table.header.size() ? table.header[table.column] : "language column 1";
@@ -46,6 +51,14 @@ ParseResult<TextTableParser::Table> TextTableParser::Parse(std::string_view text
     table.texts.emplace(std::move(key), WithLineBreaks(cells[table.column]));
   }
   return result;
+}
+
+std::vector<std::string_view> TextTableParser::Lines(std::string_view text) {
+  std::vector<std::string_view> lines = Split(text, '\n');
+  // One carriage return at a line's end is the line end's, never the text's.
+  for (std::string_view& line : lines)
+    if (line.ends_with('\r')) line.remove_suffix(1);
+  return lines;
 }
 
 std::vector<std::string_view> TextTableParser::Split(std::string_view text, char separator) {

@@ -20,11 +20,15 @@ class TextTableParser {
 
   // The texts of the column whose header begins with language (the first language column when
   // none does). A repeated key or a line without a text for that column fails the table; the
-  // texts read before that line stay in the result.
+  // texts read before that line stay in the result. A byte-order mark and CR LF line ends are read
+  // past, with a note.
   static ParseResult<Table> Parse(std::string_view text, std::string_view language,
                                   std::string_view file = "MultiLanguage.txt");
 
   static std::size_t ColumnFor(const std::vector<std::string>& header, std::string_view language);
+
+  // The lines of the table, each without the carriage return of a CR LF line end.
+  static std::vector<std::string_view> Lines(std::string_view text);
 
   // The pieces of text between separators (one piece for a text without any).
   static std::vector<std::string_view> Split(std::string_view text, char separator);

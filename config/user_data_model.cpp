@@ -1,5 +1,6 @@
 #include "config/user_data_model.h"
 
+#include <algorithm>
 
 #include "config/config_mgr.h"
 #include "config/date_text.h"
@@ -24,7 +25,18 @@ eng::PrefStore& Prefs() { return eng::PrefStore::Main(); }
 
 }  // namespace
 
-int UserDataModel::CurLevelIndex() const { return Prefs().GetInt(kCurLevelIndex, 0); }
+int UserDataModel::CurLevelIndex() const {
+  const int stored = Prefs().GetInt(kCurLevelIndex, 0);
+  // Held to the table's range (and to 0 before the table is loaded); the stored value stays until the next write.
+  const int last = static_cast<int>(ConfigMgr::Ins().levelConfigDatas.size()) - 1;
+  const int held = std::max(0, last >= 0 ? std::min(stored, last) : stored);
+  if (held != stored && reportedLevelIndex_ != stored) {
+    reportedLevelIndex_ = stored;
+    Fun::LogWarning("CurLevelIndex: the stored level " + std::to_string(stored) + " is outside the level table; playing level " +
+                    std::to_string(held));
+  }
+  return held;
+}
 
 void UserDataModel::SetCurLevelIndex(int value) {
   const int last = static_cast<int>(ConfigMgr::Ins().levelConfigDatas.size()) - 1;

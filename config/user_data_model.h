@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include "core/singleton.h"
@@ -11,7 +12,8 @@ namespace parlor {
 // the game was started. Every property reads or writes the store on each access; nothing is cached.
 class UserDataModel : public Singleton<UserDataModel> {
  public:
-  // Index into the level table; a write past the table's last level is ignored.
+  // Index into the level table; a stored value outside the table is read as its nearest level (and
+  // logged once). A write past the table's last level is ignored.
   int CurLevelIndex() const;
   void SetCurLevelIndex(int value);
 
@@ -36,6 +38,8 @@ class UserDataModel : public Singleton<UserDataModel> {
  private:
   friend class Singleton<UserDataModel>;
   UserDataModel() = default;
+  // The out-of-range stored value last logged, so each is logged once.
+  mutable std::optional<int> reportedLevelIndex_;
   // The stored list as it is; an empty one when it is absent or damaged.
   eng::Json StoredLoginDates() const;
 };

@@ -1,6 +1,8 @@
 // When the ad manager lets an interstitial or a banner show, and what the game does when ads report.
 #include <gtest/gtest.h>
 
+#include <utility>
+
 #include "ads/ad_mgr.h"
 #include "ads_fixture.h"
 
@@ -46,7 +48,9 @@ TEST_F(AdMgrTest, InterstitialRulesAtTheStartOfAStep) {
 TEST_F(AdMgrTest, InterstitialRulesWithoutTheirDataSayNo) {
   step = 2;
   eng::PrefStore::Main().SetInt("CurLevelIndex", 5);
-  EXPECT_FALSE(AdMgr::Ins().CheckShowInterConfig()) << "a level the table does not have";
+  const auto levels = std::exchange(ConfigMgr::Ins().levelConfigDatas, {});
+  EXPECT_FALSE(AdMgr::Ins().CheckShowInterConfig()) << "no level table yet";
+  ConfigMgr::Ins().levelConfigDatas = levels;
   eng::PrefStore::Main().SetInt("CurLevelIndex", 0);
   ConfigMgr::Ins().levelConfigDatas[0].InterAdPos.clear();
   EXPECT_FALSE(AdMgr::Ins().CheckShowInterConfig()) << "no listed steps";

@@ -194,6 +194,8 @@ TEST(ParseColorInfoFile, RowsPositionsAndUnreadableColours) {
       {"1,2,99999999999", {{0, 0, clear}}, 1},
       {"\"\"\n1,2,3", {{1, 0, {1, 2, 3, 1}}}, 0},
       {"", {}, 0},
+      // A byte-order mark is skipped (with a note), not read into the first colour.
+      {"\xEF\xBB\xBF" "255,0,0", {{0, 0, {255, 0, 0, 1}}}, 1},
   };
   eng::Log::SetQuiet(true);
   for (const auto& c : cases) {

@@ -64,7 +64,6 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"MultiLanguage.txt", "ID_142", "ID_141", "line 9 (ID_141): the key is already on line 8"},
       {"MultiLanguage.txt", "\tEnglish\tไทย\n", "\tEnglish\n", "line 2 (ID_101): has no text for Thai"},
       {"MultiLanguage.txt", "English\tThai", "Thai\tEnglish", "line 1: the header names the languages"},
-      {"MultiLanguage.txt", "ไทย\n", "ไทย\r\n", "line 2: ends in a carriage return"},
       {"MultiLanguage.txt", "中文", "\xe4\xb8", "line 2: not valid UTF-8"},
       {"MultiLanguage.txt", "\tEnglish\tไทย", "\t\tไทย", "line 2: the text for \"English\" is empty"},
       {"MultiLanguage.txt", "ID_101", "Agree", "line 2: the key \"Agree\" is not ID_ and a number"},
@@ -186,6 +185,20 @@ TEST(DataValidator, MutatedPackedFilesNeverCrashTheCheck) {
     auto report = DataValidator().ValidateFiles(source, "mutated");
     for (const auto& line : report.faults) ASSERT_FALSE(line.empty()) << it->first;
   }
+}
+
+// What the game reads past is one warning per file, not a fault per line.
+TEST(DataValidator, LineEndsAndByteOrderMarksAreOneWarningEach) {
+  auto files = sample::Files();
+  std::string crlf;
+  for (char c : files["MultiLanguage.txt"]) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  files["MultiLanguage.txt"] = "\xEF\xBB\xBF" + crlf;
+  files["lv0.csv"] = "\xEF\xBB\xBF" + files["lv0.csv"];
+  const auto report = DataValidator().ValidateFiles(sample::SourceOf(files), "sample");
+  EXPECT_TRUE(report.Ok()) << Joined(report.faults);
+  EXPECT_EQ(Joined(report.warnings), "MultiLanguage.txt: starts with a byte-order mark; the game skips it\n"
+                                     "MultiLanguage.txt: has CR LF line ends; the game reads them as plain line feeds\n"
+                                     "lv0.csv: starts with a byte-order mark; the game skips it\n");
 }
 
 // Whatever stands in a file's place, the check answers at once, naming what it found.

@@ -70,9 +70,9 @@ TEST_F(LocalizationTest, LineBreaksMissingKeysAndTheLanguageKeptForTheRun) {
   EXPECT_TRUE(log.lines.empty()) << "a missing key is not logged";
   eng::DeviceInfo::SetLanguageOverride("Thai");
   EXPECT_EQ(texts->systemLanguage(), "English");
-  // A file with CR LF line ends keeps the carriage return on each last cell.
+  // A file with CR LF line ends shows no carriage return in any text.
   ASSERT_TRUE(texts->OnInit("Key\tEnglish\r\nID_1\tStart\r\n"));
-  EXPECT_EQ(texts->GetLocalizedValue("ID_1"), "Start\r");
+  EXPECT_EQ(texts->GetLocalizedValue("ID_1"), "Start");
 }
 
 TEST_F(LocalizationTest, ARepeatedKeyOrAMissingCellFailsButKeepsTheLinesBefore) {

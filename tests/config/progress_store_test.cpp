@@ -8,6 +8,7 @@
 #include "config/task_duration_data_model.h"
 #include "config/user_data_model.h"
 #include "config_fixture.h"
+#include "support/log_capture.h"
 
 using namespace parlor;
 using namespace std::chrono;
@@ -39,6 +40,25 @@ TEST_F(ProgressTest, AFreshInstallStartsAtTheFirstLevelWithNothingCounted) {
   EXPECT_EQ(user.InstallDuration(), 0);
   EXPECT_EQ(task.CurTaskStartTime(), DateText::MinDate());
   EXPECT_EQ(task.CurTaskTotalOfflineTime(), seconds(0));
+}
+
+// A damaged or foreign store never reaches the level table with an index it does not have.
+TEST_F(ProgressTest, AStoredLevelOutsideTheTableIsReadAsItsNearestLevel) {
+  SetLevels(10);
+  struct Case {
+    int stored, read;
+  };
+  for (const Case& c : {Case{99, 9}, Case{-1, 0}, Case{10, 9}, Case{9, 9}, Case{0, 0}}) {
+    SCOPED_TRACE(c.stored);
+    prefs.SetInt("CurLevelIndex", c.stored);
+    LogCapture log;
+    EXPECT_EQ(user.CurLevelIndex(), c.read);
+    EXPECT_EQ(user.CurLevelIndex(), c.read);
+    EXPECT_EQ(prefs.GetInt("CurLevelIndex"), c.stored) << "left alone until the next write";
+    const bool outside = c.read != c.stored;
+    ASSERT_EQ(log.Problems().size(), outside ? 1u : 0u) << "logged once";
+    if (outside) EXPECT_NE(log.Problems()[0].find(std::to_string(c.stored)), std::string::npos);
+  }
 }
 
 TEST_F(ProgressTest, EveryWriteReachesTheStoreAtOnceUnderItsKey) {

@@ -38,12 +38,23 @@ TEST(TextTableParser, PicksTheColumnByLanguagePrefix) {
   }
 }
 
-TEST(TextTableParser, BackslashNIsALineBreakAndCarriageReturnsStay) {
+TEST(TextTableParser, BackslashNIsALineBreakAndLineEndsAndAByteOrderMarkAreReadPast) {
   auto result = TextTableParser::Parse(kTable, "English");
   EXPECT_EQ(result.value.texts.at("ID_124"), "No network.\nTry again later.");
-  auto crlf = TextTableParser::Parse("Key\tEnglish\r\nID_1\tOne\r\n", "English");
-  ASSERT_TRUE(crlf.Ok());
-  EXPECT_EQ(crlf.value.texts.at("ID_1"), "One\r");
+  struct Case {
+    const char* text;
+    const char* note;
+  };
+  for (const Case& c : {Case{"Key\tEnglish\r\nID_1\tOne\r\nID_2\tTwo\r\r\n", "has CR LF line ends"},
+                        Case{"\xEF\xBB\xBFKey\tEnglish\nID_1\tOne\nID_2\tTwo\r\r", "starts with a byte-order mark"}}) {
+    auto read = TextTableParser::Parse(c.text, "English");
+    ASSERT_TRUE(read.Ok()) << read.Message();
+    EXPECT_EQ(read.value.header.at(0), "Key");
+    EXPECT_EQ(read.value.texts.at("ID_1"), "One");
+    EXPECT_EQ(read.value.texts.at("ID_2"), "Two\r") << "only the line end's carriage return goes";
+    ASSERT_EQ(read.notes.size(), 1u);
+    EXPECT_NE(read.notes[0].find(c.note), std::string::npos) << read.notes[0];
+  }
 }
 
 TEST(TextTableParser, RepeatedKeyOrMissingCellFailsKeepingEarlierTexts) {
