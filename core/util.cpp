@@ -128,15 +128,18 @@ void Util::TweenNumber(float originNum, float targetNum, float duration, std::fu
     float value;
     float step;
     int timerId = 0;
+    int ticks = 0;
   };
   if (duration < 0) Fun::LogWarning("TweenNumber: duration " + std::to_string(duration) + " s is negative; counted as 0");
   // No time to count in (0, negative or not a number): the first tick lands on the target.
   const bool jump = !(duration > 0);
+  const int steps = jump ? 1 : std::max(1, static_cast<int>(std::lround(duration * 10)));
   auto count = std::make_shared<Count>(Count{originNum, jump ? 0.f : (targetNum - originNum) / (duration * 10)});
   count->timerId = TimerMgr::Ins().StartTimer(
-      [count, targetNum, jump, updateCb = std::move(updateCb), finishCb = std::move(finishCb)] {
+      [count, targetNum, jump, steps, updateCb = std::move(updateCb), finishCb = std::move(finishCb)] {
         count->value = jump ? targetNum : count->value + count->step;
-        if (count->value >= targetNum && count->timerId != 0) {
+        // The last step lands on the target even when the steps' sum falls a hair short of it.
+        if ((count->value >= targetNum || ++count->ticks >= steps) && count->timerId != 0) {
           count->value = targetNum;
           TimerMgr::Ins().EndTimer(count->timerId);
           if (finishCb) finishCb();
