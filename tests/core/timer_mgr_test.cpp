@@ -137,7 +137,7 @@ TEST_F(TimerMgrTest, NumberTweenCountsUpInTimerTicksAndEndsExactlyOnTarget) {
   int finished = 0;
   Util::TweenNumber(0, 100, 1.5f, [&](float v) { values.push_back(v); }, [&] { ++finished; });
   Frames(120);
-  ASSERT_EQ(values.size(), 16u) << "15 single-precision steps make 99.99999, so one more tick";
+  ASSERT_EQ(values.size(), 15u) << "15 steps, the last on the target though single-precision steps sum to 99.99999";
   EXPECT_FLOAT_EQ(values[0], 6.6666665f);
   EXPECT_FLOAT_EQ(values[1], 13.333333f);
   EXPECT_EQ(values.back(), 100.f);
