@@ -1,6 +1,7 @@
 """Exports the single pictures, sprite atlases, the screen skin's 9-slice table and the tool parts."""
 import glob
 import os
+import shutil
 import xml.etree.ElementTree as ET
 from concurrent.futures import ThreadPoolExecutor
 
@@ -76,6 +77,9 @@ def export_tool(repo, tool):
                        "x": round(qx - px, 1), "y": round(py - qy, 1)}
     write_json(os.path.join(repo, "assets/art/tools", f"{tool}.parts.json"),
                {"tool": tool, "pivot": "the painting point", "parts": parts})
+    # The game loads the hand-written keyframes from the resources, beside the parts.
+    shutil.copyfile(os.path.join(repo, "assets/art/tools", f"{tool}.anim.json"),
+                    os.path.join(repo, "assets/Resources/ToolArt", f"{tool}.anim.json"))
 
 
 def export(repo, jobs):

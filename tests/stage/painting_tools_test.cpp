@@ -152,6 +152,19 @@ TEST_F(PaintingToolsTest, HomeMidZoomLeavesNothingRunningAndTheBaseAtItsRest) {
   EXPECT_EQ(screens->Count("home"), 3);
 }
 
+TEST_F(PaintingToolsTest, LeavingDuringTheSwitchBetweenTheEyesStopsItsTimedSteps) {
+  YanYingTool* tool = Eyeshadow();
+  PaintOver(L().biyanyingDiSeRight, kFingerShift);
+  ASSERT_EQ(tool->eyeIndex, 1);
+  Seconds(0.5f);
+  stage->OnBackToMain();
+  Frames(2);
+  EXPECT_EQ(eng::TweenService::Main().ActiveCount(), 0u) << "the switch's second step never comes";
+  Seconds(2);
+  EXPECT_FALSE(ToolBase::dotLineRect) << "no outline is drawn round the left eye of a tool that is gone";
+  EXPECT_FALSE(L().biyanyingDiSeLeft->gameObject()->ActiveSelf());
+}
+
 TEST_F(PaintingToolsTest, ResetCameraAtTheRequestedPlaceCallsBackAtOnce) {
   stage->SetLevelBaseRest(1, {0, 0, 0}, true);
   int called = 0;
