@@ -81,18 +81,39 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
   const int limit = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   int afterScript = 0;
   endRequested_ = false;
+  using Clock = eng::FrameStats::Clock;
+  Clock::time_point lastStart{};
   while (ran_ < limit && !endRequested_) {
+    const Clock::time_point polled = Clock::now();
     if (window_ && !window_->Host().PollEvents()) break;
+    const Clock::time_point paced = Clock::now();
     // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
     if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
-    world_.Tick(window_ ? window_->Host().FrameSeconds() : options_.dt);
+    const float dt = window_ ? window_->Host().FrameSeconds() : options_.dt;
+    const Clock::time_point start = Clock::now();
+    world_.Tick(dt);
     ++ran_;
+    if (frameStats_) RecordFrame(start - lastStart, (paced - polled) + (Clock::now() - start), ran_ == 1);
+    lastStart = start;
     SaveEveryKFrames();
     if (script_ && script_->Failed()) break;
     if (GameRoot::QuitRequested()) break;
     if (autoplay_ && autoplay_->Done()) break;
     if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
   }
+}
+
+void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first) {
+  using Ms = std::chrono::duration<double, std::milli>;
+  eng::FrameStats::Frame frame;
+  frame.interval_ms = first ? 0 : Ms(interval).count();
+  frame.work_ms = Ms(work).count();
+  if (window_) {
+    const eng::Renderer::FrameFigures& drawn = window_->Host().GetRenderer().LastFrame();
+    frame.draw_ms = drawn.draw_ms;
+    frame.pixels = drawn.pixels;
+  }
+  frameStats_->Add(frame);
 }
 
 void GameSession::SaveEveryKFrames() {
@@ -106,6 +127,7 @@ int GameSession::ShutDown(const std::string& dataDir) {
   const bool shotFailed = !options_.screenshotPath.empty() && !capture_.Save(options_.screenshotPath, captureError_);
   if (shotFailed) std::cerr << "parlor: --screenshot: " << captureError_ << "\n";
   ReportQuit();
+  if (frameStats_) frameStats_->Finish();
   window_.reset();
   world_.Clear();
   AppAudio::Close();

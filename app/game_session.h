@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -6,6 +7,7 @@
 #include "app/run_options.h"
 #include "app/scene_registry.h"
 #include "platform/host/frame_capture.h"
+#include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
@@ -25,6 +27,8 @@ class GameSession {
 
   // Builds the scene and runs frames until the frame limit, the window's closing or the script's end.
   void Loop(const SceneRegistry::Builder& scene);
+  // Figures of every frame go there (none: not measured).
+  void SetFrameStats(std::unique_ptr<eng::FrameStats> stats) { frameStats_ = std::move(stats); }
   // Writes the last screenshot, reports quitting, closes the window, the world, sound and the
   // preference store; gives the run's exit code.
   int ShutDown(const std::string& dataDir);
@@ -35,6 +39,7 @@ class GameSession {
   // The root raises its quit event once, however often the window and the end of the run report it.
   static void ReportQuit();
   void SaveEveryKFrames();
+  void RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first);
 
   RunOptions options_;
   std::unique_ptr<eng::ScriptedPointer> script_;
@@ -44,6 +49,7 @@ class GameSession {
   std::unique_ptr<GameWindow> window_;
   eng::FrameCapture capture_;
   std::string captureError_;
+  std::unique_ptr<eng::FrameStats> frameStats_;
   int ran_ = 0;
   static inline bool endRequested_ = false;
 };

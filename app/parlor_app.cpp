@@ -18,6 +18,7 @@
 #include "config/data_validator.h"
 #include "core/game_settings.h"
 #include "platform/base/log.h"
+#include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
@@ -31,6 +32,7 @@ struct CheckedInput {
   GameSettings settings;
   std::unique_ptr<eng::ScriptedPointer> script;
   const SceneRegistry::Builder* scene = nullptr;
+  std::unique_ptr<eng::FrameStats> frameStats;
 };
 
 std::optional<GameSettings> LoadSettings(const std::string& path, std::string& error) {
@@ -101,6 +103,10 @@ std::optional<int> CheckInput(const RunOptions& options, CheckedInput& input) {
   } else if (options.characterOptionsGiven) {
     return CommandLine::BadInput("--level and --look are for --scene character, paint or mix");
   }
+  if (!options.frameStatsPath.empty()) {
+    input.frameStats = std::make_unique<eng::FrameStats>();
+    if (!input.frameStats->Open(options.frameStatsPath, error)) return CommandLine::BadInput("--frame-stats: " + error);
+  }
   input.scene = SceneRegistry::Find(options.scene);
   if (!input.scene) {
     std::string names;
@@ -137,6 +143,7 @@ int RunParlor(int argc, char** argv) {
   if (std::optional<int> exit = CheckInput(options, input)) return *exit;
   if (std::optional<int> exit = OpenServices(options, input)) return *exit;
   GameSession session(options, input.settings, std::move(input.script));
+  session.SetFrameStats(std::move(input.frameStats));
   session.Loop(*input.scene);
   return session.ShutDown(eng::FileSystem::DataDir());
 }

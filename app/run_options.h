@@ -20,6 +20,7 @@ struct RunOptions {
   std::string logFile;
   std::string eventLog;
   std::string ads = "fill";  // the pretend ads on the desktop: fill, none, fail or slow
+  std::string frameStatsPath;     // figures of every frame
   int level = 0;                  // the character scene's level ...
   std::vector<std::string> looks;  // ... and looks
   std::string screenshotPath;     // a PNG of the last frame (headless)

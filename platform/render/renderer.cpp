@@ -68,7 +68,10 @@ Renderer::~Renderer() {
 
 void Renderer::Clear(Color color) {
   // A new frame on the canvas: copies the last frame did not use go.
-  if (!offscreen_active_) copies_.EndFrame();
+  if (!offscreen_active_) {
+    copies_.EndFrame();
+    frame_began_ = std::chrono::steady_clock::now();
+  }
   Target().Fill(Rgba8::From(color));
 }
 
@@ -122,6 +125,8 @@ void Renderer::Present() {
   SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(window_renderer_, frame_texture_, nullptr, &dst);
   SDL_RenderPresent(window_renderer_);
+  last_frame_.draw_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_began_).count();
+  last_frame_.pixels = static_cast<long>(canvas_.Width()) * canvas_.Height();
 }
 
 bool Renderer::BeginOffscreen(int width, int height) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <cstddef>
 #include <memory>
 
@@ -52,6 +53,13 @@ class Renderer {
   size_t UploadedBytes() const { return copies_.TakenBytes(); }
   size_t CachedTextures() const { return copies_.Size(); }
 
+  // What the last frame on the canvas cost: drawing and uploading it, and the pixels drawn again.
+  struct FrameFigures {
+    double draw_ms = 0;
+    long pixels = 0;
+  };
+  const FrameFigures& LastFrame() const { return last_frame_; }
+
  private:
   Renderer() = default;
   Image& Target() { return offscreen_active_ ? offscreen_ : canvas_; }
@@ -64,6 +72,8 @@ class Renderer {
   SDL_Renderer* window_renderer_ = nullptr;
   SDL_Texture* frame_texture_ = nullptr;
   ChangedRows changed_rows_;
+  FrameFigures last_frame_;
+  std::chrono::steady_clock::time_point frame_began_;
 };
 
 }  // namespace eng
