@@ -30,7 +30,11 @@ std::vector<WorldDrawable*> Drawables(World& world) {
 }
 
 void DrawWorld(const std::vector<WorldDrawable*>& drawables, const WorldView& view) {
-  for (WorldDrawable* d : drawables) Guarded("Draw", [&] { d->Draw(view); });
+  for (WorldDrawable* d : drawables) {
+    view.renderer->SetDrawer(d);
+    Guarded("Draw", [&] { d->Draw(view); });
+  }
+  view.renderer->SetDrawer(nullptr);
 }
 
 }  // namespace

@@ -147,16 +147,7 @@ void FrameBlend::CopyTurned(PixelView dst, const ScaledCopy& src, Rect to, Vec2 
   if (w == 0 || h == 0) return;
   const double rad = degrees * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
   const double cx = to.x + pivot.x, cy = to.y + pivot.y;
-  // Bounding box of the turned corners (rows grow downwards, so this matrix turns clockwise on screen).
-  double minx = 1e30, maxx = -1e30, miny = 1e30, maxy = -1e30;
-  for (auto [u, v] : {std::pair{0.0, 0.0}, {double(to.w), 0.0}, {0.0, double(to.h)}, {double(to.w), double(to.h)}}) {
-    double px = u - pivot.x, py = v - pivot.y;
-    double X = cx + px * c - py * s, Y = cy + px * s + py * c;
-    minx = std::min(minx, X), maxx = std::max(maxx, X), miny = std::min(miny, Y), maxy = std::max(maxy, Y);
-  }
-  IntRect box{static_cast<int>(std::floor(minx)), static_cast<int>(std::floor(miny)), 0, 0};
-  box.w = static_cast<int>(std::ceil(maxx)) - box.x;
-  box.h = static_cast<int>(std::ceil(maxy)) - box.y;
+  IntRect box = TurnedBounds(to, pivot, degrees);
   box = box.Intersect(clip).Intersect(dst.Bounds());
   const bool plain = tint == Rgba8{255, 255, 255, 255};
   const Rgba8 factors = Factors(tint);
@@ -175,6 +166,24 @@ void FrameBlend::CopyTurned(PixelView dst, const ScaledCopy& src, Rect to, Vec2 
       if (p.a) d[col] = Over(d[col], p);
     }
   }
+}
+
+IntRect FrameBlend::TurnedBounds(Rect to, Vec2 pivot, float degrees) {
+  const double rad = degrees * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+  const double cx = to.x + pivot.x, cy = to.y + pivot.y;
+  // Bounding box of the turned corners (rows grow downwards, so this matrix turns clockwise on screen).
+  double minx = 1e30, maxx = -1e30, miny = 1e30, maxy = -1e30;
+  for (auto [u, v] : {std::pair{0.0, 0.0}, {double(to.w), 0.0}, {0.0, double(to.h)}, {double(to.w), double(to.h)}}) {
+    double px = u - pivot.x, py = v - pivot.y;
+    double X = cx + px * c - py * s, Y = cy + px * s + py * c;
+    minx = std::min(minx, X), maxx = std::max(maxx, X), miny = std::min(miny, Y), maxy = std::max(maxy, Y);
+  }
+  // Far outside any canvas: nothing (keeps the integer conversion in range).
+  if (!(minx > -1e8 && maxx < 1e8 && miny > -1e8 && maxy < 1e8)) return {};
+  IntRect box{static_cast<int>(std::floor(minx)), static_cast<int>(std::floor(miny)), 0, 0};
+  box.w = static_cast<int>(std::ceil(maxx)) - box.x;
+  box.h = static_cast<int>(std::ceil(maxy)) - box.y;
+  return box;
 }
 
 void FrameBlend::Fill(PixelView dst, IntRect area, Rgba8 colour) {

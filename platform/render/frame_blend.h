@@ -19,6 +19,8 @@ class FrameBlend {
   // nearest pixel, a pixel being drawn when its centre falls inside the turned rectangle.
   static void CopyTurned(PixelView dst, const ScaledCopy& src, Rect to, Vec2 pivot, float degrees, Rgba8 tint,
                          IntRect clip);
+  // The pixels CopyTurned may touch (before any clip).
+  static IntRect TurnedBounds(Rect to, Vec2 pivot, float degrees);
   // A straight-alpha colour over the area.
   static void Fill(PixelView dst, IntRect area, Rgba8 colour);
 

@@ -2,17 +2,22 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
-#include "platform/services/device_info.h"
-#include "platform/render/frame_blend.h"
-#include "platform/render/graphics.h"
-#include "platform/render/letterbox.h"
 #include "platform/base/log.h"
+#include "platform/base/worker_pool.h"
+#include "platform/render/frame_blend.h"
+#include "platform/render/frame_diff.h"
+#include "platform/render/letterbox.h"
+#include "platform/services/device_info.h"
 
 namespace eng {
 namespace {
+
+// Below this many pixels a frame's changes are drawn on the calling thread alone.
+constexpr long kPixelsWorthSharing = 64 * 1024;
 
 // The whole pixels whose centres lie inside [start, start + size).
 std::pair<int, int> CoveredPixels(float start, float size) {
@@ -20,10 +25,14 @@ std::pair<int, int> CoveredPixels(float start, float size) {
 }
 
 IntRect Covered(Rect r) {
+  // Far outside any canvas: nothing (keeps the integer conversion in range).
+  if (!(std::fabs(r.x) < 1e8f && std::fabs(r.y) < 1e8f && r.w < 1e8f && r.h < 1e8f)) return {};
   auto [x0, x1] = CoveredPixels(r.x, r.w);
   auto [y0, y1] = CoveredPixels(r.y, r.h);
   return {x0, y0, x1 - x0, y1 - y0};
 }
+
+using Ms = std::chrono::duration<double, std::milli>;
 
 }  // namespace
 
@@ -31,6 +40,7 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   std::unique_ptr<Renderer> r(new Renderer());
   r->canvas_ = Image(width, height);
   r->clip_ = r->canvas_.Bounds();
+  r->pool_ = &WorkerPool::Shared();
   DeviceInfo::SetGraphicsInterfaceName("CPU");
   return r;
 }
@@ -40,6 +50,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canv
   std::unique_ptr<Renderer> r(new Renderer());
   r->canvas_ = Image(canvas_width, canvas_height);
   r->clip_ = r->canvas_.Bounds();
+  r->pool_ = &WorkerPool::Shared();
   Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
   r->window_renderer_ = SDL_CreateRenderer(window, -1, flags);
   if (!r->window_renderer_ && accelerated) r->window_renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
@@ -58,6 +69,8 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canv
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r->window_renderer_, &info) == 0)
     DeviceInfo::SetGraphicsInterfaceName(std::string("CPU, shown through SDL ") + info.name);
+  r->to_upload_.Reset(canvas_width, canvas_height);
+  r->to_upload_.AddAll();
   return r;
 }
 
@@ -67,54 +80,215 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Clear(Color color) {
-  // A new frame on the canvas: copies the last frame did not use go.
-  if (!offscreen_active_) {
-    copies_.EndFrame();
-    frame_began_ = std::chrono::steady_clock::now();
+  if (offscreen_active_) {
+    offscreen_.Fill(Rgba8::From(color));
+    return;
   }
-  Target().Fill(Rgba8::From(color));
+  // The last frame is drawn before it is left, so the canvas always shows a whole frame.
+  Flush();
+  frame_.clear();
+  sequences_.clear();
+  drawer_ = nullptr;
+  // Copies the last frame did not use go.
+  copies_.EndFrame();
+  background_ = Rgba8::From(color);
+  flushed_ = false;
+  frame_began_ = std::chrono::steady_clock::now();
 }
+
+void Renderer::SetDrawer(const void* drawer) { drawer_ = drawer; }
 
 void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint, float degrees, Vec2 pivot,
                     bool flip_x, bool flip_y) {
-  if (!texture || texture->Pixels().Empty() || !(to.w > 0) || !(to.h > 0)) return;
-  Rgba8 t = Rgba8::From(tint);
-  from = from.Intersect(texture->Pixels().Bounds());
-  if (t.a == 0 || from.Empty()) return;
-  float turn = std::fmod(degrees, 360.f);
+  if (!texture || texture->Width() == 0 || texture->Height() == 0 || !(to.w > 0) || !(to.h > 0)) return;
+  DrawCommand d;
+  d.tint = Rgba8::From(tint);
+  d.from = from.Intersect({0, 0, texture->Width(), texture->Height()});
+  if (d.tint.a == 0 || d.from.Empty()) return;
+  d.texture = texture;
+  d.texture_id = texture->Id();
+  d.to = to;
+  d.clip = clip_;
+  d.flip_x = flip_x;
+  d.flip_y = flip_y;
+  const float turn = std::fmod(degrees, 360.f);
   if (turn == 0) {
-    IntRect px = Covered(to);
-    if (px.Empty() || px.Intersect(clip_).Empty()) return;
+    d.at = Covered(to);
+    d.bounds = d.at.Intersect(clip_);
+    if (d.bounds.Empty()) return;
     // At its own size a texture is drawn straight from its pixels.
-    if (px.w == from.w && px.h == from.h && !flip_x && !flip_y) {
-      FrameBlend::CopyStraight(Target().View(), texture->Pixels().View().Sub(from), px.x, px.y, t, clip_);
-      return;
+    if (d.at.w == d.from.w && d.at.h == d.from.h && !flip_x && !flip_y) {
+      d.kind = DrawCommand::Kind::CopyStraight;
+    } else {
+      d.kind = DrawCommand::Kind::Copy;
+      d.copy_w = d.at.w;
+      d.copy_h = d.at.h;
     }
-    const ScaledCopy& copy = copies_.Get(texture, from, px.w, px.h, flip_x, flip_y);
-    FrameBlend::Copy(Target().View(), copy, px.x, px.y, t, clip_);
-    return;
+  } else {
+    if (!(std::fabs(to.w) < 1e6f && std::fabs(to.h) < 1e6f)) return;
+    d.kind = DrawCommand::Kind::CopyTurned;
+    d.degrees = turn;
+    d.pivot = pivot;
+    d.copy_w = std::max(1, static_cast<int>(std::lround(to.w)));
+    d.copy_h = std::max(1, static_cast<int>(std::lround(to.h)));
+    d.bounds = FrameBlend::TurnedBounds(to, pivot, turn).Intersect(clip_);
+    if (d.bounds.Empty()) return;
   }
-  int w = std::max(1, static_cast<int>(std::lround(to.w))), h = std::max(1, static_cast<int>(std::lround(to.h)));
-  const ScaledCopy& copy = copies_.Get(texture, from, w, h, flip_x, flip_y);
-  FrameBlend::CopyTurned(Target().View(), copy, to, pivot, turn, t, clip_);
+  Add(std::move(d));
 }
 
 void Renderer::FillRect(Rect to, Color color) {
   if (!(to.w > 0) || !(to.h > 0)) return;
-  FrameBlend::Fill(Target().View(), Covered(to).Intersect(clip_), Rgba8::From(color));
+  DrawCommand d;
+  d.kind = DrawCommand::Kind::Fill;
+  d.to = to;
+  d.at = Covered(to);
+  d.tint = Rgba8::From(color);
+  d.clip = clip_;
+  d.bounds = d.at.Intersect(clip_);
+  if (d.bounds.Empty() || d.tint.a == 0) return;
+  Add(std::move(d));
+}
+
+void Renderer::Add(DrawCommand d) {
+  if (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyTurned) {
+    // Offscreen draws need their copy now; the canvas's are resampled together when the frame is drawn.
+    d.copy = offscreen_active_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y)
+                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y);
+  }
+  if (offscreen_active_) {
+    Execute(d, offscreen_.View(), d.clip);
+    return;
+  }
+  d.drawer = drawer_;
+  d.sequence = sequences_[drawer_]++;
+  frame_.push_back(std::move(d));
+  flushed_ = false;
+}
+
+void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const {
+  switch (d.kind) {
+    case DrawCommand::Kind::CopyStraight:
+      FrameBlend::CopyStraight(dst, d.texture->Pixels().View().Sub(d.from), d.at.x, d.at.y, d.tint, clip);
+      break;
+    case DrawCommand::Kind::Copy:
+      FrameBlend::Copy(dst, *d.copy, d.at.x, d.at.y, d.tint, clip);
+      break;
+    case DrawCommand::Kind::CopyTurned:
+      FrameBlend::CopyTurned(dst, *d.copy, d.to, d.pivot, d.degrees, d.tint, clip);
+      break;
+    case DrawCommand::Kind::Fill:
+      FrameBlend::Fill(dst, d.at.Intersect(clip), d.tint);
+      break;
+  }
 }
 
 void Renderer::SetClip(const IntRect* clip) {
   clip_ = clip ? clip->Intersect(Target().Bounds()) : Target().Bounds();
 }
 
+const Image& Renderer::Canvas() {
+  Flush();
+  return canvas_;
+}
+
+void Renderer::Flush() {
+  if (flushed_) return;
+  flushed_ = true;
+  // Pictures are decoded and resampled for the whole frame at once, on every core.
+  std::vector<Texture*> to_decode;
+  for (const DrawCommand& d : frame_)
+    if (d.texture && !d.texture->IsDecoded() &&
+        std::find(to_decode.begin(), to_decode.end(), d.texture.get()) == to_decode.end())
+      to_decode.push_back(d.texture.get());
+  pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
+  copies_.RefreshPending(*pool_);
+  for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
+  DirtyRegion dirty;
+  dirty.Reset(canvas_.Width(), canvas_.Height());
+  if (redraw_all_ || always_redraw_all_ || !(background_ == drawn_background_))
+    dirty.AddAll();
+  else
+    FrameDiff::Compare(drawn_, frame_, dirty);
+  const std::vector<IntRect> rects = dirty.Rects();
+  DrawRects(rects);
+  long pixels = 0;
+  for (const IntRect& r : rects) {
+    pixels += static_cast<long>(r.w) * r.h;
+    if (window_renderer_) to_upload_.Add(r);
+  }
+  last_frame_.pixels = pixels;
+  // What the canvas now shows, kept without its pictures.
+  drawn_ = frame_;
+  for (DrawCommand& d : drawn_) {
+    d.texture = nullptr;
+    d.copy = nullptr;
+  }
+  drawn_background_ = background_;
+  redraw_all_ = false;
+  ReleaseSettledPictures();
+  last_frame_.draw_ms = Ms(std::chrono::steady_clock::now() - frame_began_).count();
+}
+
+void Renderer::DrawRects(const std::vector<IntRect>& rects) {
+  if (rects.empty()) return;
+  const int width = canvas_.Width(), height = canvas_.Height();
+  // Bands of rows with about the same number of pixels to draw.
+  std::vector<long> row_pixels(height + 1, 0);
+  long total = 0;
+  for (const IntRect& r : rects) {
+    for (int y = r.y; y < r.Bottom(); ++y) row_pixels[y] += r.w;
+    total += static_cast<long>(r.w) * r.h;
+  }
+  const int band_count = total < kPixelsWorthSharing ? 1 : std::min(height, pool_->Threads() * 4);
+  std::vector<int> cuts{0};
+  long sum = 0;
+  for (int y = 0, next = 1; y < height && next < band_count; ++y) {
+    sum += row_pixels[y];
+    if (sum * band_count >= total * next) {
+      cuts.push_back(y + 1);
+      ++next;
+    }
+  }
+  cuts.push_back(height);
+  PixelView view = canvas_.View();
+  pool_->Run(static_cast<int>(cuts.size()) - 1, [&](int band) {
+    const IntRect rows{0, cuts[band], width, cuts[band + 1] - cuts[band]};
+    for (const IntRect& r : rects) {
+      const IntRect area = r.Intersect(rows);
+      if (area.Empty()) continue;
+      canvas_.Fill(area, background_);
+      for (const DrawCommand& d : frame_)
+        if (!d.bounds.Intersect(area).Empty()) Execute(d, view, d.clip.Intersect(area));
+    }
+  });
+}
+
+void Renderer::ReleaseSettledPictures() {
+  // A picture read from a file and shown only through copies that did not change this frame is needed no
+  // more: its copies are what the frame uses. Drawn at its own size it stays.
+  std::vector<Texture*> straight;
+  for (const DrawCommand& d : frame_)
+    if (d.kind == DrawCommand::Kind::CopyStraight) straight.push_back(d.texture.get());
+  for (const DrawCommand& d : frame_) {
+    Texture* t = d.texture.get();
+    if (!t || !t->CanRelease() || copies_.Resampled(t->Id())) continue;
+    if (std::find(straight.begin(), straight.end(), t) != straight.end()) continue;
+    t->ReleasePixels();
+  }
+}
+
 void Renderer::Present() {
   if (!window_renderer_) return;
-  // Only the rows that changed since the last frame go to the window's texture.
-  const IntRect changed = changed_rows_.Update(canvas_);
-  if (!changed.Empty()) {
-    SDL_Rect rows{changed.x, changed.y, changed.w, changed.h};
-    SDL_UpdateTexture(frame_texture_, &rows, canvas_.Data() + static_cast<size_t>(changed.y) * canvas_.Pitch(),
+  Flush();
+  const std::vector<IntRect> rects = to_upload_.Rects();
+  to_upload_.Reset(canvas_.Width(), canvas_.Height());
+  if (rects.empty() && !present_requested_) return;
+  present_requested_ = false;
+  // Only the changed rectangles go to the window's texture.
+  for (const IntRect& r : rects) {
+    SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_UpdateTexture(frame_texture_, &area, canvas_.Data() + static_cast<size_t>(r.y) * canvas_.Pitch() + r.x * 4,
                       canvas_.Pitch());
   }
   int out_w = 0, out_h = 0;
@@ -125,8 +299,7 @@ void Renderer::Present() {
   SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(window_renderer_, frame_texture_, nullptr, &dst);
   SDL_RenderPresent(window_renderer_);
-  last_frame_.draw_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - frame_began_).count();
-  last_frame_.pixels = static_cast<long>(canvas_.Width()) * canvas_.Height();
+  last_frame_.draw_ms = Ms(std::chrono::steady_clock::now() - frame_began_).count();
 }
 
 bool Renderer::BeginOffscreen(int width, int height) {

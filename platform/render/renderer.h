@@ -2,10 +2,13 @@
 #include <chrono>
 #include <cstddef>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
-#include "platform/render/changed_rows.h"
-#include "platform/render/image.h"
 #include "platform/base/math.h"
+#include "platform/render/dirty_region.h"
+#include "platform/render/draw_command.h"
+#include "platform/render/image.h"
 #include "platform/render/scaled_copy_cache.h"
 #include "platform/render/texture.h"
 
@@ -15,10 +18,17 @@ struct SDL_Window;
 
 namespace eng {
 
+class WorkerPool;
+
 // The one drawing path: every draw goes into a CPU picture of the canvas through the frame's blend loops,
 // headless or not; a window gets the finished picture uploaded and letterboxed by SDL2's renderer.
 // Coordinates are canvas pixels with y growing downwards. A pixel is drawn when its centre lies inside the
 // destination rectangle. Textures are resampled once for the size they are shown at (ScaledCopyCache).
+//
+// A frame on the canvas is drawn only when it is looked at (Canvas, Present): its draws are compared with
+// the last frame's, only the pixels where they differ are drawn again (in bands, on the worker pool) and
+// only those go to the window. The picture is always the one a full redraw gives. A frame shows its
+// textures as they are when it is drawn.
 class Renderer {
  public:
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
@@ -31,6 +41,7 @@ class Renderer {
   int Height() const { return canvas_.Height(); }
   bool Headless() const { return window_renderer_ == nullptr; }
 
+  // Starts a new frame filled with `color`.
   void Clear(Color color);
   // Draws `from` of the texture into `to` with a tint, turned clockwise by `degrees` about `pivot` (pixels
   // from the rectangle's corner), mirrored as asked.
@@ -39,15 +50,26 @@ class Renderer {
   void FillRect(Rect to, Color color);
   // Where the next draws go: a rectangle of the canvas (null: all of it).
   void SetClip(const IntRect* clip);
-  // Shows the canvas in the window, letterboxed; nothing headless.
+  // Who makes the next draws (a component, say): pairs them with the same drawer's draws of the last frame.
+  void SetDrawer(const void* drawer);
+  // Shows the canvas in the window, letterboxed; nothing headless. A frame where nothing changed is not
+  // presented again unless the window asked for it (RequestPresent).
   void Present();
+  // The window's picture was lost or resized: the next Present shows the frame again.
+  void RequestPresent() { present_requested_ = true; }
 
-  // What was drawn since the last Clear, as a picture of the canvas size.
-  Image ReadCanvas() const { return canvas_; }
-  const Image& Canvas() const { return canvas_; }
-  // Draws into a fresh offscreen picture of the given size until EndOffscreen, which returns it.
+  // The frame drawn so far, as a picture of the canvas size.
+  Image ReadCanvas() { return Canvas(); }
+  const Image& Canvas();
+  // Draws into a fresh offscreen picture of the given size until EndOffscreen, which returns it. Offscreen
+  // draws are drawn at once, in full.
   bool BeginOffscreen(int width, int height);
   Image EndOffscreen();
+
+  // The pool the bands of a frame are drawn on (default: the shared one).
+  void UsePool(WorkerPool& pool) { pool_ = &pool; }
+  // Every frame drawn in full (a yardstick for tests and benchmarks).
+  void SetAlwaysRedrawAll(bool on) { always_redraw_all_ = on; }
 
   // Texture pixels taken into the renderer's copies so far (tests check that only changes are taken).
   size_t UploadedBytes() const { return copies_.TakenBytes(); }
@@ -63,15 +85,32 @@ class Renderer {
  private:
   Renderer() = default;
   Image& Target() { return offscreen_active_ ? offscreen_ : canvas_; }
+  void Add(DrawCommand command);
+  void Execute(const DrawCommand& command, PixelView dst, IntRect clip) const;
+  // Draws the frame's changes onto the canvas.
+  void Flush();
+  void DrawRects(const std::vector<IntRect>& rects);
+  void ReleaseSettledPictures();
 
   Image canvas_;
   Image offscreen_;
   bool offscreen_active_ = false;
   IntRect clip_;
   ScaledCopyCache copies_;
+  WorkerPool* pool_ = nullptr;
+
+  // This frame's draws, and those of the frame the canvas shows.
+  std::vector<DrawCommand> frame_, drawn_;
+  std::unordered_map<const void*, uint32_t> sequences_;
+  const void* drawer_ = nullptr;
+  Rgba8 background_, drawn_background_;
+  bool flushed_ = true;
+  bool redraw_all_ = true, always_redraw_all_ = false;
+
   SDL_Renderer* window_renderer_ = nullptr;
   SDL_Texture* frame_texture_ = nullptr;
-  ChangedRows changed_rows_;
+  DirtyRegion to_upload_;
+  bool present_requested_ = true;
   FrameFigures last_frame_;
   std::chrono::steady_clock::time_point frame_began_;
 };

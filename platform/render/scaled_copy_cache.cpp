@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/base/worker_pool.h"
+
 #include "platform/render/blend_kernels.h"
 
 namespace eng {
@@ -43,59 +45,179 @@ size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
   return h;
 }
 
-const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x,
-                                       bool flip_y) {
-  Key key{texture->Id(), from, width, height, flip_x, flip_y};
+ScaledCopyCache::Entry& ScaledCopyCache::Find(const TexturePtr& texture, const Key& key) {
   auto [it, fresh] = entries_.try_emplace(key);
   Entry& e = it->second;
   e.used = true;
   if (fresh) {
     e.texture = texture;
-    e.copy.pixels.Reinitialize(width, height);
-    e.copy.rows.assign(height, {});
-    Refresh(e, key, *texture, texture->Pixels().Bounds());
+    e.fresh = true;
+    e.pending = IntRect{0, 0, texture->Width(), texture->Height()};
   } else if (e.version != texture->Version()) {
-    Refresh(e, key, *texture, texture->ChangedSince(e.version));
+    e.pending = e.pending.Union(texture->ChangedSince(e.version));
   }
   e.version = texture->Version();
+  if (e.fresh || !e.pending.Empty()) {
+    auto queued = std::find_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.second == &e; });
+    if (queued == pending_.end()) pending_.push_back({&it->first, &e});
+  }
+  return e;
+}
+
+const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x,
+                                       bool flip_y) {
+  Key key{texture->Id(), from, width, height, flip_x, flip_y};
+  Entry& e = Find(texture, key);
+  if (e.fresh || !e.pending.Empty()) {
+    std::erase_if(pending_, [&](const auto& p) { return p.second == &e; });
+    Refresh(e, key, *texture, e.pending);
+    resampled_.push_back(key.texture);
+  }
   return e.copy;
 }
 
+const ScaledCopy& ScaledCopyCache::Prepare(const TexturePtr& texture, IntRect from, int width, int height,
+                                           bool flip_x, bool flip_y) {
+  return Find(texture, {texture->Id(), from, width, height, flip_x, flip_y}).copy;
+}
+
+void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
+  if (pending_.empty()) return;
+  std::vector<std::pair<const Key*, Entry*>> work = std::move(pending_);
+  pending_.clear();
+  std::vector<TexturePtr> textures(work.size());
+  // Each picture is decoded once, on whichever thread comes first to it.
+  std::vector<Texture*> to_decode;
+  for (size_t i = 0; i < work.size(); ++i) {
+    textures[i] = work[i].second->texture.lock();
+    if (textures[i] && !textures[i]->IsDecoded() &&
+        std::find(to_decode.begin(), to_decode.end(), textures[i].get()) == to_decode.end())
+      to_decode.push_back(textures[i].get());
+    resampled_.push_back(work[i].first->texture);
+  }
+  pool.Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
+  // Big copies are resampled in bands of rows, so one large picture does not keep the others waiting.
+  constexpr int kBandRows = 64;
+  struct Band {
+    size_t work;
+    int row_begin, row_end;
+  };
+  std::vector<Band> bands;
+  for (size_t i = 0; i < work.size(); ++i) {
+    if (!textures[i]) continue;
+    Entry& e = *work[i].second;
+    Allocate(e, *work[i].first);
+    const IntRect from = work[i].first->from.Intersect({0, 0, textures[i]->Width(), textures[i]->Height()});
+    const IntRect taken = e.pending.Intersect(from);
+    taken_bytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
+    for (int row = 0; row < work[i].first->height; row += kBandRows)
+      bands.push_back({i, row, std::min(work[i].first->height, row + kBandRows)});
+  }
+  pool.Run(static_cast<int>(bands.size()), [&](int b) {
+    const Band& band = bands[b];
+    Entry& e = *work[band.work].second;
+    Resample(e, *work[band.work].first, *textures[band.work], e.pending, band.row_begin, band.row_end);
+  });
+  for (auto& [key, entry] : work) entry->pending = {};
+}
+
+bool ScaledCopyCache::Resampled(uint64_t texture_id) const {
+  return std::find(resampled_.begin(), resampled_.end(), texture_id) != resampled_.end();
+}
+
+IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, int height, bool flip_x, bool flip_y) {
+  changed = changed.Intersect(from);
+  if (changed.Empty() || width <= 0 || height <= 0) return {};
+  auto span = [](int out_size, int start, int size, bool mirrored, int c0, int c1) {
+    int lo = out_size, hi = 0;
+    for (int i = 0; i < out_size; ++i) {
+      Tap t = TapFor(i, out_size, start, size, mirrored);
+      if (t.second >= c0 && t.first < c1) lo = std::min(lo, i), hi = std::max(hi, i + 1);
+    }
+    return std::pair{lo, hi};
+  };
+  auto [x0, x1] = span(width, from.x, from.w, flip_x, changed.x, changed.Right());
+  auto [y0, y1] = span(height, from.y, from.h, flip_y, changed.y, changed.Bottom());
+  if (x1 <= x0 || y1 <= y0) return {};
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void ScaledCopyCache::Allocate(Entry& e, const Key& k) {
+  if (!e.fresh) return;
+  e.fresh = false;
+  e.copy.pixels.Reinitialize(k.width, k.height);
+  e.copy.rows.assign(k.height, {});
+}
+
 void ScaledCopyCache::Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed) {
+  Allocate(e, k);
+  const IntRect from = k.from.Intersect({0, 0, texture.Width(), texture.Height()});
+  taken_bytes_ += static_cast<size_t>(changed.Intersect(from).w) * changed.Intersect(from).h * 4;
+  Resample(e, k, texture, changed, 0, k.height);
+  e.pending = {};
+}
+
+void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, IntRect changed, int row_begin,
+                               int row_end) {
   const Image& src = texture.Pixels();
   IntRect from = k.from.Intersect(src.Bounds());
   changed = changed.Intersect(from);
   if (from.Empty()) {
-    e.copy.pixels.Fill({});
-    e.copy.rows.assign(k.height, {});
+    for (int j = row_begin; j < row_end; ++j) {
+      std::fill_n(e.copy.pixels.View().Row(j), k.width, Rgba8{});
+      e.copy.rows[j] = {};
+    }
     return;
   }
   if (changed.Empty()) return;
-  taken_bytes_ += static_cast<size_t>(changed.w) * changed.h * 4;
   // The output columns and rows whose taps reach into the change (one pixel of margin for the filter).
-  std::vector<Tap> xs(k.width), ys(k.height);
-  int x0 = k.width, x1 = 0, y0 = k.height, y1 = 0;
+  std::vector<Tap> xs(k.width);
+  int x0 = k.width, x1 = 0, src_x0 = from.Right(), src_x1 = from.x;
   for (int i = 0; i < k.width; ++i) {
     xs[i] = TapFor(i, k.width, from.x, from.w, k.flip_x);
-    if (xs[i].second >= changed.x && xs[i].first < changed.Right()) x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
+    if (xs[i].second >= changed.x && xs[i].first < changed.Right()) {
+      x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
+      src_x0 = std::min({src_x0, xs[i].first, xs[i].second});
+      src_x1 = std::max({src_x1, xs[i].first + 1, xs[i].second + 1});
+    }
   }
-  for (int j = 0; j < k.height; ++j) {
-    ys[j] = TapFor(j, k.height, from.y, from.h, k.flip_y);
-    if (ys[j].second >= changed.y && ys[j].first < changed.Bottom()) y0 = std::min(y0, j), y1 = std::max(y1, j + 1);
-  }
+  if (x1 <= x0) return;
+  // Source rows premultiplied once each, the two last ones kept (neighbouring output rows share them).
+  struct PremulRow {
+    int source = -1;
+    std::vector<Premul> px;
+  };
+  PremulRow cache[2];
+  auto premultiplied = [&](int source, int slot) -> const Premul* {
+    PremulRow& r = cache[slot];
+    if (r.source != source) {
+      if (cache[1 - slot].source == source) std::swap(r, cache[1 - slot]);
+      if (r.source != source) {
+        r.source = source;
+        r.px.resize(src_x1 - src_x0);
+        const Rgba8* row = src.View().Row(source);
+        for (int i = src_x0; i < src_x1; ++i) r.px[i - src_x0] = Load(row[i]);
+      }
+    }
+    return r.px.data();
+  };
   PixelView out = e.copy.pixels.View();
-  for (int j = y0; j < y1; ++j) {
-    const Rgba8* top = src.View().Row(ys[j].first);
-    const Rgba8* bottom = src.View().Row(ys[j].second);
-    uint32_t wy = ys[j].weight;
+  for (int j = row_begin; j < row_end; ++j) {
+    const Tap ty = TapFor(j, k.height, from.y, from.h, k.flip_y);
+    if (ty.second < changed.y || ty.first >= changed.Bottom()) continue;
+    const Premul* top = premultiplied(ty.first, 0);
+    const Premul* bottom = premultiplied(ty.second, 1);
+    const uint32_t wy = ty.weight;
     Rgba8* row = out.Row(j);
     for (int i = x0; i < x1; ++i) {
       const Tap& t = xs[i];
-      Premul a = Load(top[t.first]), b = Load(top[t.second]), c = Load(bottom[t.first]), d = Load(bottom[t.second]);
+      const int f = t.first - src_x0, g = t.second - src_x0;
+      const Premul &a = top[f], &b = top[g], &c = bottom[f], &d = bottom[g];
+      const uint32_t wx = t.weight;
       uint8_t v[4];
       for (int ch = 0; ch < 4; ++ch) {
-        uint32_t upper = a.c[ch] * (256 - t.weight) + b.c[ch] * t.weight;
-        uint32_t lower = c.c[ch] * (256 - t.weight) + d.c[ch] * t.weight;
+        uint32_t upper = a.c[ch] * (256 - wx) + b.c[ch] * wx;
+        uint32_t lower = c.c[ch] * (256 - wx) + d.c[ch] * wx;
         v[ch] = static_cast<uint8_t>((upper * (256 - wy) + lower * wy + 32768) >> 16);
       }
       row[i] = {v[0], v[1], v[2], v[3]};
@@ -117,6 +239,8 @@ void ScaledCopyCache::Refresh(Entry& e, const Key& k, const Texture& texture, In
 }
 
 void ScaledCopyCache::EndFrame() {
+  resampled_.clear();
+  pending_.clear();
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!it->second.used || it->second.texture.expired()) {
       it = entries_.erase(it);

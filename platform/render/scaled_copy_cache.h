@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <atomic>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -20,16 +21,27 @@ struct ScaledCopy {
   std::vector<Span> rows;
 };
 
+class WorkerPool;
+
 // The copies the renderer draws from, kept between frames: a texture is resampled once for the size it is
 // shown at, and afterwards again only in the rectangle that changed in it. Copies unused for a whole frame
 // are dropped.
 class ScaledCopyCache {
  public:
-  // The copy of `from` of the texture at `width` x `height`, mirrored as asked. Bilinear, clamped at the
-  // edges of `from`; a draw at the texture's own size copies its pixels exactly.
+  // The copy of `from` of the texture at `width` x `height`, mirrored as asked, up to date. Bilinear, clamped
+  // at the edges of `from`; a draw at the texture's own size copies its pixels exactly.
   const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y);
+  // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until EndFrame).
+  const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y);
+  // Decodes the pictures the prepared copies need and resamples them, spread over the pool.
+  void RefreshPending(WorkerPool& pool);
+  // Whether a copy of this texture was made or resampled since the last EndFrame.
+  bool Resampled(uint64_t texture_id) const;
   // Drops the copies not asked for since the last call, and those of textures nobody holds.
   void EndFrame();
+
+  // The pixels of a copy that `changed` (texture pixels) reaches, through the filter's taps.
+  static IntRect OutputArea(IntRect changed, IntRect from, int width, int height, bool flip_x, bool flip_y);
 
   size_t Size() const { return entries_.size(); }
   // Texture pixels read into copies so far.
@@ -51,11 +63,20 @@ class ScaledCopyCache {
     std::weak_ptr<Texture> texture;
     uint64_t version = 0;
     bool used = true;
+    bool fresh = true;
+    IntRect pending;  // texture pixels still to be resampled
   };
+  Entry& Find(const TexturePtr& texture, const Key& key);
+  static void Allocate(Entry& e, const Key& k);
   void Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed);
+  // Resamples the output rows [row_begin, row_end) that `changed` reaches; safe on several threads at once
+  // for rows that do not overlap.
+  static void Resample(Entry& e, const Key& k, const Texture& texture, IntRect changed, int row_begin, int row_end);
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
-  size_t taken_bytes_ = 0;
+  std::vector<std::pair<const Key*, Entry*>> pending_;
+  std::vector<uint64_t> resampled_;
+  std::atomic<size_t> taken_bytes_{0};
 };
 
 }  // namespace eng

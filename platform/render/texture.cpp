@@ -23,6 +23,7 @@ std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, std::stri
   if (!PngCodec::ReadSize(path, width, height, error)) return nullptr;
   auto texture = std::make_shared<Texture>(Image(), std::move(name));
   texture->pending_ = path;
+  texture->source_ = path;
   texture->pending_width_ = width;
   texture->pending_height_ = height;
   return texture;
@@ -40,8 +41,18 @@ void Texture::DecodePending() const {
   pending_.clear();
 }
 
+void Texture::ReleasePixels() {
+  if (!CanRelease()) return;
+  ++releases_;
+  pending_width_ = pixels_.Width();
+  pending_height_ = pixels_.Height();
+  pixels_ = Image();
+  pending_ = source_;
+}
+
 void Texture::Replace(Image pixels) {
   pending_.clear();
+  written_ = true;
   pixels_ = std::move(pixels);
   // A new size invalidates every partial record.
   ++version_;
@@ -51,6 +62,7 @@ void Texture::Replace(Image pixels) {
 
 void Texture::MarkChanged(const IntRect& area) {
   Decode();
+  written_ = true;
   IntRect clipped = area.Intersect(pixels_.Bounds());
   if (clipped.Empty()) return;
   ++version_;

@@ -31,8 +31,13 @@ class Texture {
   // Writable pixels: call MarkChanged with what you touched.
   Image& MutablePixels() {
     Decode();
+    written_ = true;
     return pixels_;
   }
+  // A picture read from its file and never written can give its pixels back, to be decoded again when
+  // they are next needed (once: a picture needed again after that keeps them).
+  bool CanRelease() const { return !source_.empty() && !written_ && pending_.empty() && releases_ == 0; }
+  void ReleasePixels();
   // Replaces the whole picture (any size).
   void Replace(Image pixels);
 
@@ -60,6 +65,9 @@ class Texture {
   // Decoded on first use; a file that fails then shows as a magenta picture of its size.
   mutable Image pixels_;
   mutable std::string pending_;
+  std::string source_;  // the file it was read from, if any
+  bool written_ = false;
+  int releases_ = 0;
   int pending_width_ = 0, pending_height_ = 0;
   uint64_t version_ = 1;
   uint64_t oldest_recorded_ = 2;  // nothing recorded yet: a newcomer takes everything

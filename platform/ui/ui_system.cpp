@@ -107,8 +107,10 @@ void UiSystem::Draw(Renderer& renderer) const {
     Color tint = s && s->TargetGraphic() == e.graphic ? s->StateTint() : Color::White();
     // Canvas units have y upwards; the renderer's pixels go downwards.
     Rect px{r.x, Camera::kCanvasHeight - r.y - r.h, r.w, r.h};
+    renderer.SetDrawer(e.graphic);
     e.graphic->DrawUi(renderer, px, e.alpha, tint);
   }
+  renderer.SetDrawer(nullptr);
 }
 
 }  // namespace eng

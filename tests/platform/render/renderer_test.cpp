@@ -65,12 +65,14 @@ TEST(RendererTest, ChangedTextureRefreshesOnlyTheChange) {
   Frame f;
   auto texture = std::make_shared<Texture>(Image(32, 32, {0, 255, 0, 255}));
   f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
+  // Looking at the frame draws it.
+  EXPECT_EQ(f.At(2, 2), (Rgba8{0, 255, 0, 255}));
   size_t before = f.renderer->UploadedBytes();
   texture->MutablePixels().Fill({0, 0, 4, 4}, {255, 255, 255, 255});
   texture->MarkChanged({0, 0, 4, 4});
   f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
-  EXPECT_EQ(f.renderer->UploadedBytes() - before, 4u * 4u * 4u);
   EXPECT_EQ(f.At(2, 2), (Rgba8{255, 255, 255, 255}));
+  EXPECT_EQ(f.renderer->UploadedBytes() - before, 4u * 4u * 4u);
   EXPECT_EQ(f.At(40, 40), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(f.renderer->CachedTextures(), 1u);
   // A frame that no longer draws it lets the copy go.

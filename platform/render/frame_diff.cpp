@@ -1,0 +1,105 @@
+#include "platform/render/frame_diff.h"
+
+#include <algorithm>
+#include <functional>
+#include <unordered_map>
+
+#include "platform/render/scaled_copy_cache.h"
+
+namespace eng {
+namespace {
+
+struct DrawKey {
+  const void* drawer;
+  uint32_t sequence;
+  bool operator==(const DrawKey&) const = default;
+};
+
+struct DrawKeyHash {
+  size_t operator()(const DrawKey& k) const {
+    return std::hash<const void*>{}(k.drawer) * 1000003u ^ std::hash<uint32_t>{}(k.sequence);
+  }
+};
+
+// Which of `order` (indices into the last frame, in this frame's drawing order) keep their order: a
+// longest increasing run, marked true.
+std::vector<bool> KeptInOrder(const std::vector<int>& order) {
+  const int n = static_cast<int>(order.size());
+  std::vector<int> tails, tail_at, parent(n, -1);
+  for (int i = 0; i < n; ++i) {
+    auto it = std::lower_bound(tails.begin(), tails.end(), order[i]);
+    const int length = static_cast<int>(it - tails.begin());
+    if (it == tails.end()) {
+      tails.push_back(order[i]);
+      tail_at.push_back(i);
+    } else {
+      *it = order[i];
+      tail_at[length] = i;
+    }
+    parent[i] = length > 0 ? tail_at[length - 1] : -1;
+  }
+  std::vector<bool> kept(n, false);
+  for (int i = tail_at.empty() ? -1 : tail_at.back(); i >= 0; i = parent[i]) kept[i] = true;
+  return kept;
+}
+
+}  // namespace
+
+IntRect FrameDiff::ChangedArea(const DrawCommand& draw, uint64_t version) {
+  if (!draw.texture) return draw.bounds;
+  const IntRect changed = draw.texture->ChangedSince(version).Intersect(draw.from);
+  if (changed.Empty()) return {};
+  IntRect area;
+  switch (draw.kind) {
+    case DrawCommand::Kind::CopyStraight:
+      area = {draw.at.x + changed.x - draw.from.x, draw.at.y + changed.y - draw.from.y, changed.w, changed.h};
+      break;
+    case DrawCommand::Kind::Copy: {
+      IntRect out = ScaledCopyCache::OutputArea(changed, draw.from, draw.copy_w, draw.copy_h, draw.flip_x, draw.flip_y);
+      area = {draw.at.x + out.x, draw.at.y + out.y, out.w, out.h};
+      break;
+    }
+    default:
+      area = draw.bounds;
+  }
+  return area.Intersect(draw.bounds);
+}
+
+void FrameDiff::Compare(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now,
+                        DirtyRegion& dirty) {
+  std::unordered_map<DrawKey, int, DrawKeyHash> earlier;
+  earlier.reserve(before.size());
+  for (int i = 0; i < static_cast<int>(before.size()); ++i) earlier.emplace(DrawKey{before[i].drawer, before[i].sequence}, i);
+  std::vector<bool> paired(before.size(), false);
+  // The unchanged pairs, in this frame's order, by their index in the last frame.
+  std::vector<int> order, order_now;
+  for (int i = 0; i < static_cast<int>(now.size()); ++i) {
+    const DrawCommand& d = now[i];
+    auto it = earlier.find({d.drawer, d.sequence});
+    if (it == earlier.end() || paired[it->second]) {
+      dirty.Add(d.bounds);
+      continue;
+    }
+    const DrawCommand& old = before[it->second];
+    paired[it->second] = true;
+    if (!d.SameLook(old)) {
+      dirty.Add(d.bounds);
+      dirty.Add(old.bounds);
+      continue;
+    }
+    if (d.texture_version != old.texture_version) dirty.Add(ChangedArea(d, old.texture_version));
+    order.push_back(it->second);
+    order_now.push_back(i);
+  }
+  for (size_t j = 0; j < before.size(); ++j)
+    if (!paired[j]) dirty.Add(before[j].bounds);
+  // Draws that changed places in the order: both places.
+  const std::vector<bool> kept = KeptInOrder(order);
+  for (size_t k = 0; k < order.size(); ++k)
+    if (!kept[k]) {
+      dirty.Add(before[order[k]].bounds);
+      dirty.Add(now[order_now[k]].bounds);
+    }
+}
+
+}  // namespace eng
