@@ -3,6 +3,7 @@
 
 #include "platform/services/file_system.h"
 #include "platform/base/json.h"
+#include "platform/base/json_field_reader.h"
 #include "platform/base/log.h"
 #include "platform/render/png_codec.h"
 
@@ -98,28 +99,35 @@ std::shared_ptr<SpriteAtlas> Resources::LoadAtlas(const std::string& path) {
   auto atlas = std::make_shared<SpriteAtlas>(path.substr(path.rfind('/') + 1));
   auto text = LoadText(path + ".atlas");
   Json doc = text ? ParseJson(*text).value_or(Json()) : Json();
-  if (!doc.is_object() || !doc.value("sprites", Json()).is_object()) {
+  if (!doc.is_object() || !doc.contains("sprites") || !doc["sprites"].is_object()) {
     Log::Error("sprite atlas \"" + path + "\" is missing or not a JSON object with \"sprites\"");
     return atlas;
   }
+  std::vector<std::string> faults;
+  const std::string source = "sprite atlas \"" + path + "\"";
+  JsonFieldReader fields(doc, source, "", faults);
   std::string folder = path.find('/') == std::string::npos ? "" : path.substr(0, path.rfind('/') + 1);
-  std::string picture = doc.value("texture", atlas->Name() + ".png");
+  std::string picture = atlas->Name() + ".png";
+  fields.Read("texture", picture);
   if (picture.size() > 4 && picture.ends_with(".png")) picture.resize(picture.size() - 4);
   TexturePtr texture = LoadTexture(folder + picture);
   for (auto& [name, s] : doc["sprites"].items()) {
-    auto rect = s.value("rect", Json());
-    auto pivot = s.value("pivot", Json::array({0.5, 0.5}));
-    bool ok = rect.is_array() && rect.size() == 4 && pivot.is_array() && pivot.size() == 2;
-    for (size_t i = 0; ok && i < 4; ++i) ok = rect[i].is_number();
-    for (size_t i = 0; ok && i < 2; ++i) ok = pivot[i].is_number();
-    IntRect r = ok ? IntRect{rect[0].get<int>(), rect[1].get<int>(), rect[2].get<int>(), rect[3].get<int>()} : IntRect{};
+    JsonFieldReader sprite(s, source, "/sprites/" + name, faults);
+    const std::size_t faultsBefore = faults.size();
+    std::vector<int> rect;
+    Vec2 pivot{0.5f, 0.5f};
+    sprite.Read("rect", rect);
+    sprite.Read("pivot", pivot);
+    const bool ok = faults.size() == faultsBefore && rect.size() == 4;
+    IntRect r = ok ? IntRect{rect[0], rect[1], rect[2], rect[3]} : IntRect{};
     if (!ok || r.Empty() || !texture || r.Intersect(IntRect{0, 0, texture->Width(), texture->Height()}) != r) {
-      Log::Error("sprite atlas \"" + path + "\": sprite \"" + name + "\" has no valid rect inside its texture");
+      Log::Error(source + ": sprite \"" + name + "\" has no valid rect inside its texture");
       atlas->Add(Sprite::Placeholder(name));
       continue;
     }
-    atlas->Add(std::make_shared<Sprite>(name, texture, r, Vec2{pivot[0].get<float>(), pivot[1].get<float>()}));
+    atlas->Add(std::make_shared<Sprite>(name, texture, r, pivot));
   }
+  for (const std::string& fault : faults) Log::Error(fault);
   return atlas;
 }
 

@@ -7,16 +7,19 @@
 #include "platform/scene/game_time.h"
 #include "platform/base/log.h"
 #include "platform/base/json.h"
+#include "platform/base/json_field_reader.h"
 #include "platform/scene/component_types.h"
 #include "platform/render/asset_refs.h"
 
 namespace eng {
 namespace {
 
-std::optional<float> Field(const Json& key, const char* name) {
-  auto it = key.find(name);
-  if (it == key.end() || !it->is_number()) return std::nullopt;
-  return it->get<float>();
+// A key's field, absent when the key leaves it out.
+std::optional<float> Field(JsonFieldReader& key, const char* name) {
+  if (!key.Has(name)) return std::nullopt;
+  float value = 0;
+  key.Read(name, value);
+  return value;
 }
 
 // The value of one field at time t: linear between the keys that have it, held outside them.
@@ -38,32 +41,48 @@ std::optional<float> Sample(const std::vector<SkeletonAnimation::Key>& keys, flo
 }  // namespace
 
 bool SkeletonAnimation::Load(const std::string& json_text, const std::string& source, std::string& error) {
-  Json doc = ParseJson(json_text).value_or(Json());
-  if (!doc.is_object() || !doc.contains("animations") || !doc["animations"].is_object()) {
+  std::string parseError;
+  std::optional<Json> doc = ParseJson(json_text, &parseError);
+  if (!doc) {
+    error = "animation data \"" + source + "\" is not JSON (" + parseError + ")";
+    return false;
+  }
+  if (!doc->is_object() || !doc->contains("animations") || !(*doc)["animations"].is_object()) {
     error = "animation data \"" + source + "\" is not an object with \"animations\"";
     return false;
   }
+  std::vector<std::string> faults;
   std::map<std::string, Animation> loaded;
-  for (auto& [name, a] : doc["animations"].items()) {
-    if (!a.is_object() || !a.value("tracks", Json()).is_object()) {
+  for (auto& [name, a] : (*doc)["animations"].items()) {
+    const std::string path = "/animations/" + name;
+    if (!a.is_object() || !a.contains("tracks") || !a["tracks"].is_object()) {
       error = "animation \"" + name + "\" in \"" + source + "\" has no \"tracks\" object";
       return false;
     }
+    JsonFieldReader fields(a, "animation data \"" + source + "\"", path, faults);
     Animation anim;
-    anim.duration = a.value("duration", 0.f);
-    anim.loop = a.value("loop", false);
+    fields.Read("duration", anim.duration);
+    fields.Read("loop", anim.loop);
     for (auto& [part, keys] : a["tracks"].items()) {
       if (!keys.is_array()) {
         error = "track \"" + part + "\" of \"" + name + "\" in \"" + source + "\" is not a list of keys";
         return false;
       }
       auto& list = anim.tracks[part];
-      for (auto& k : keys)
-        if (k.is_object())
-          list.push_back({k.value("t", 0.f), Field(k, "x"), Field(k, "y"), Field(k, "rot"), Field(k, "sx"), Field(k, "sy")});
+      for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (!keys[i].is_object()) continue;
+        JsonFieldReader key(keys[i], fields.File(), path + "/tracks/" + part + "/" + std::to_string(i), faults);
+        Key read{0, Field(key, "x"), Field(key, "y"), Field(key, "rot"), Field(key, "sx"), Field(key, "sy")};
+        key.Read("t", read.t);
+        list.push_back(read);
+      }
       std::stable_sort(list.begin(), list.end(), [](const Key& a, const Key& b) { return a.t < b.t; });
     }
     loaded[name] = std::move(anim);
+  }
+  if (!faults.empty()) {
+    error = faults.front();
+    return false;
   }
   animations_ = std::move(loaded);
   return true;

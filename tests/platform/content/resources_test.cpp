@@ -93,6 +93,11 @@ TEST_F(ResourcesFixture, AtlasGivesNamedSpritesAndNothingForUnknownNames) {
   EXPECT_TRUE(Logged("\"Bad\""));
   EXPECT_EQ(Resources::LoadAtlas("SpriteAtlas/Missing")->Count(), 0u);
   EXPECT_TRUE(Logged("\"SpriteAtlas/Missing\""));
+  // Fields of the wrong kind are named, never thrown.
+  Write("SpriteAtlas/Odd.atlas.json", R"({"texture": 5, "sprites": {"A": {"rect": [0, 0, "32", 32]}}})");
+  EXPECT_TRUE(Resources::LoadAtlas("SpriteAtlas/Odd")->GetSprite("A")->IsPlaceholder());
+  EXPECT_TRUE(Logged("sprite atlas \"SpriteAtlas/Odd\": /texture: expected a string, found the number 5"));
+  EXPECT_TRUE(Logged("sprite atlas \"SpriteAtlas/Odd\": /sprites/A/rect/2: expected a whole number, found a string"));
 }
 
 TEST_F(ResourcesFixture, PrefabBuildsTheTreeAndResolvesRelativeReferences) {

@@ -151,7 +151,17 @@ TEST_F(WorldFixture, SkeletonAnimationPlaysKeysOnceOrLoopingWithTimeScale) {
   for (int i = 0; i < 75; ++i) world.Tick(1 / 60.f);  // 1.25 s at double speed: 2.5 loops
   EXPECT_NEAR(cap->LocalPosition().x, 1.0f, 0.1f);
   EXPECT_EQ(done.size(), 3u);
-  EXPECT_FALSE(anim->Load("{\"animations\": 3}", "Tool/Broken", error));
-  EXPECT_NE(error.find("Tool/Broken"), std::string::npos);
-  EXPECT_TRUE(anim->HasAnimation("open"));
+  struct Broken {
+    const char* text;
+    const char* names;
+  };
+  for (const Broken& b : {Broken{"{\"animations\": 3}", "\"Tool/Broken\" is not an object with \"animations\""},
+                          Broken{"{\"anim", "\"Tool/Broken\" is not JSON"},
+                          Broken{R"({"animations": {"open": {"duration": "1", "tracks": {}}}})", "/animations/open/duration"},
+                          Broken{R"({"animations": {"open": {"tracks": {"Cap": [{"t": 0, "x": "left"}]}}}})",
+                                 "/animations/open/tracks/Cap/0/x: expected a number"}}) {
+    EXPECT_FALSE(anim->Load(b.text, "Tool/Broken", error)) << b.text;
+    EXPECT_NE(error.find(b.names), std::string::npos) << error;
+  }
+  EXPECT_TRUE(anim->HasAnimation("open")) << "a broken text leaves the loaded animations";
 }
