@@ -26,6 +26,9 @@ int CheckTaskConfig(const std::string& text, FaultList& faults) {
   faults.AddAll(parsed.faults);
   faults.AddAll(parsed.notes);
   const auto& chats = parsed.value.careDescribeData;
+  // Every level's chat picks one conversation, so an empty list leaves the chat screen nothing to tell.
+  if (parsed.faults.empty() && chats.empty())
+    faults.Add("TaskConfig.json: /careDescribeData: holds no conversation; every level's chat needs one");
   for (std::size_t i = 0; i < chats.size(); ++i) {
     std::string at = "TaskConfig.json: /careDescribeData/" + std::to_string(i);
     if (chats[i].empty()) faults.Add(at + ": an empty conversation shows nothing");

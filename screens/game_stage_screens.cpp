@@ -1,6 +1,8 @@
 #include "screens/game_stage_screens.h"
 
 #include "core/ui_mgr.h"
+#include "core/util.h"
+#include "stage/canvas_controller.h"
 #include "mixing/mix_color_ui.h"
 #include "screens/task_ui.h"
 #include "screens/guide_panel_ui.h"
@@ -18,6 +20,11 @@ UIMgr* Screens() { return UIMgr::Ins.Get(); }
 }  // namespace
 
 void GameStageScreens::OpenStartScreens() {
+  // The stage's overlay that keeps touches off everything while it is up.
+  Util::rayMaskHandler = [](bool on) {
+    CanvasController* stage = CanvasController::Ins.Get();
+    if (eng::GameObject* mask = stage ? stage->RayMask.Get() : nullptr) mask->SetActive(on);
+  };
   if (UIMgr* ui = Screens()) {
     // The main screen is made now and waits hidden behind the home page until a level needs it.
     ui->OnOpen<MainUI>();

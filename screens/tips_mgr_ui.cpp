@@ -1,6 +1,7 @@
 #include "screens/tips_mgr_ui.h"
 
 #include "core/object_pool.h"
+#include "core/util.h"
 #include "platform/ui/canvas_group.h"
 
 namespace parlor {
@@ -8,6 +9,10 @@ namespace parlor {
 void TipsMgrUI::OnInit() {
   Ins = this;
   gameObject()->SetLocalPosition({0, 0, 0});
+  // The game's floating tips, for every part that asks through the utilities.
+  Util::tipsHandler = [](const std::string& msg) {
+    if (TipsMgrUI* tips = Ins.Get()) tips->ShowTip(msg);
+  };
 }
 
 void TipsMgrUI::ShowTip(const std::string& msg) {

@@ -156,7 +156,7 @@ TEST_F(ScreensTest, TwoTipsRiseApartAndGoBackToThePoolAfterThreeAndAHalfSeconds)
   TipsMgrUI* tips = TipsMgrUI::Ins.Get();
   ASSERT_NE(tips, nullptr);
   const std::string key = tips->tipPrefab;
-  tips->ShowTip("one");
+  Util::ShowTips("one");
   Frames(6);
   tips->ShowTip("two");
   ASSERT_EQ(ObjectPool::Ins().CountOf(key), 2u);

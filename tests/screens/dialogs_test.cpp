@@ -1,0 +1,78 @@
+#include <gtest/gtest.h>
+
+#include "platform/ui/toggle.h"
+#include "screens/back_button.h"
+#include "screens/stage_link.h"
+#include "screens_fixture.h"
+
+using namespace parlor;
+
+namespace {
+
+struct Switch {
+  const char* row;
+  const char* key;
+};
+
+TEST_F(ScreensTest, EachSwitchStartsOnIsStoredAtOnceAndTheStageWaitsWhileTheSettingsAreOpen) {
+  SettingUI* settings = ui->OnOpen<SettingUI>();
+  ASSERT_NE(settings, nullptr);
+  EXPECT_FALSE(SettingUI::GetMouseButtonOnUse()) << "the tools ignore touches while the settings are open";
+  for (const Switch& s : {Switch{"Sound", "SoundOn"}, Switch{"Music", "MusicOn"}, Switch{"Vibrate", "VibrateOn"}}) {
+    SCOPED_TRACE(s.key);
+    eng::Toggle* toggle = settings->gameObject()->Find(std::string("SettingUI_window/") + s.row + "/Toggle")
+                              ->GetComponent<eng::Toggle>();
+    EXPECT_TRUE(toggle->IsOn()) << "nothing stored reads on";
+    toggle->PointerClick();
+    EXPECT_EQ(eng::PrefStore::Main().GetInt(s.key, -1), 0);
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_FALSE(toggle->gameObject()->Find("On")->ActiveSelf())
+        << "the switch shows its off look";
+  }
+  ui->OnClose<SettingUI>();
+  EXPECT_TRUE(SettingUI::GetMouseButtonOnUse());
+  // The next opening shows what is stored.
+  settings = ui->OnOpen<SettingUI>();
+  EXPECT_FALSE(settings->gameObject()->Find("SettingUI_window/Sound/Toggle")->GetComponent<eng::Toggle>()->IsOn());
+  ui->OnClose<SettingUI>();
+}
+
+TEST_F(ScreensTest, TheBackButtonClosesTheTopDialogAndAsksBeforeLeavingALevelOrTheGame) {
+  Frames(2);
+  ui->OnOpen<HomePageUI>();
+  BackButton::Press();
+  ASSERT_TRUE(Open<QuitGameUI>());
+  EXPECT_TRUE(ui->GetUI<QuitGameUI>()->AsksToQuitGame()) << "on the home page it asks before quitting";
+  BackButton::Press();
+  EXPECT_FALSE(Open<QuitGameUI>());
+
+  // In a level it asks before going home; confirming empties the stage.
+  ui->OnOpen<UnlockUI>(MakeArgs(eng::Color{1, 0.5f, 0.4f, 1}, eng::Color{0.6f, 0.3f, 0.2f, 1}, 80));
+  BackButton::Press();
+  EXPECT_FALSE(Open<QuitGameUI>()) << "the unlock sequence lets it pass";
+  ASSERT_NE(RunUntil([this] { return Open<MainUI>(); }, 4), -1);
+  ui->OnOpen<SettingUI>();
+  BackButton::Press();
+  EXPECT_FALSE(Open<SettingUI>()) << "a dialog closes first";
+  EXPECT_TRUE(Open<MainUI>());
+  BackButton::Press();
+  QuitGameUI* quit = ui->GetUI<QuitGameUI>();
+  ASSERT_TRUE(Open<QuitGameUI>());
+  EXPECT_FALSE(quit->AsksToQuitGame());
+  EXPECT_FALSE(SettingUI::GetMouseButtonOnUse());
+  quit->OnClickBtnConfirm();
+  Frames(2);
+  EXPECT_TRUE(Open<HomePageUI>());
+  EXPECT_FALSE(Open<MainUI>());
+  EXPECT_FALSE(Open<QuitGameUI>());
+  EXPECT_TRUE(SettingUI::GetMouseButtonOnUse());
+  EXPECT_EQ(world->Find("Stage/ToolParent")->ChildCount(), 0u) << "no tool is left on the stage";
+  EXPECT_FALSE(GameRoot::QuitRequested());
+}
+
+TEST_F(ScreensTest, TheStepTitleCountsFromOneInThePlayersLanguage) {
+  EXPECT_EQ(MainUI::TitleFor(0), "Step 1");
+  EXPECT_EQ(MainUI::TitleFor(2), "Step 3");
+}
+
+}  // namespace
