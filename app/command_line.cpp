@@ -31,6 +31,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
       ->check(CLI::ExistingDirectory);
   cli.add_option("--lang", options.language, "Language: ChineseSimplified, English or Thai");
   cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
+  cli.add_option("--channel", options.channel, "The build's channel (\"Android\" runs the real-name verification)");
   cli.add_option("--scene", options.scene, "Start this scene instead of the game");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");

@@ -53,6 +53,7 @@ void BuildGameScene(eng::World&) {
   GPLocalizedText::RegisterPrefabType();
   GPLocalizedImage::RegisterPrefabType();
   EmptyRaycast::RegisterPrefabType();
+  AntiAddictionMgr::RegisterPrefabTypes();
   StagePrefabTypes::RegisterAll();
   ScreenTypes::RegisterAll();
   BoardPrefabTypes::Register();

@@ -81,6 +81,7 @@ std::optional<int> CheckInput(const RunOptions& options, CheckedInput& input) {
   auto settings = LoadSettings(settingsPath, error);
   if (!settings) return CommandLine::BadInput(error);
   input.settings = std::move(*settings);
+  if (!options.channel.empty()) input.settings.channelName = options.channel;
   if (!options.scriptPath.empty()) {
     auto parsed = eng::InputScript::Load(options.scriptPath, error);
     if (!parsed) return CommandLine::BadInput(error);

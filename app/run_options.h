@@ -16,6 +16,7 @@ struct RunOptions {
   std::string assetsDir;
   std::string language;
   std::string settingsPath;
+  std::string channel;  // overrides the settings' channelName
   std::string scene = "game";
   std::string logFile;
   std::string eventLog;

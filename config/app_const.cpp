@@ -11,10 +11,12 @@ namespace parlor {
 
 std::string AppConst::CurVersion() { return CommonUtils::GetVerName(); }
 
+std::string AppConst::CurChannel() { return GameSettings::Current().channelName; }
+
 std::string AppConst::AssetServerUrl() {
   const Environment environment = Fun::CurrentEnvironment();
   return GameSettings::Current().assetServerBaseUrl + "/" + std::string(EnvironmentName(environment)) + "/" +
-         CurChannel + "/V" + CurVersion();
+         CurChannel() + "/V" + CurVersion();
 }
 
 std::optional<std::string> AppConst::AssetCachePath(const std::string& loadName) {

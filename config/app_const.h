@@ -9,8 +9,9 @@ class AppConst {
  public:
   // The app's version name from the host; empty when there is no host.
   static std::string CurVersion();
-  static constexpr const char* CurChannel = "Android";
-  // The settings' asset-server base address + "/{environment}/Android/V{version}".
+  // The build's channel: the settings' "channelName" (a settings file or --channel sets it).
+  static std::string CurChannel();
+  // The settings' asset-server base address + "/{environment}/{channel}/V{version}".
   static std::string AssetServerUrl();
   static std::optional<std::string> AssetCachePath(const std::string& loadName);
 

@@ -24,6 +24,8 @@ struct GameSettings {
   std::string packageId;
   std::string regulationUrl;
   eng::Ease defaultEase = eng::Ease::OutQuad;
+  // The build's channel: the Chinese release's ("Android", "AndroidYingYong") run the real-name
+  // verification; a desktop build is "desktop".
   std::string channelName = "desktop";
 
   // Parses settings text; on a fault `error` names the source and what is wrong. Unknown keys are

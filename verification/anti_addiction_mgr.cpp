@@ -1,11 +1,74 @@
 #include "verification/anti_addiction_mgr.h"
 
+#include "config/app_const.h"
+#include "config/config_mgr.h"
 #include "core/fun.h"
+#include "core/ui_mgr.h"
+#include "screens/home_page_ui.h"
+#include "screens/screen_parts.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
+#include "sdk/analytics.h"
+#include "verification/certifiction_panel.h"
+#include "verification/warning_panel.h"
 
 namespace parlor {
 
+bool AntiAddictionMgr::IsShowAntiAddiction() {
+  const std::string channel = AppConst::CurChannel();
+  return (channel == "AndroidYingYong" || channel == "Android") && ConfigMgr::Ins().configModel &&
+         ConfigMgr::Ins().configModel->showAntiAddiction == 1;
+}
+
+void AntiAddictionMgr::ConnectHomePage() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  HomePageUI* home = ui ? ui->GetUI<HomePageUI>() : nullptr;
+  if (!home) return;
+  // The age advice and its notice show only where the verification runs.
+  const bool shown = IsShowAntiAddiction();
+  ScreenParts::SetActive(home->btnAgeReminding, shown);
+  ScreenParts::SetActive(home->objGameZhongGao, shown);
+  if (homeConnected_) return;
+  homeConnected_ = true;
+  eng::Handle<AntiAddictionMgr> self(this);
+  ScreenParts::OnClick(home->btnAgeReminding, [self] {
+    if (AntiAddictionMgr* mgr = self.Get()) mgr->ShowWarning();
+  });
+}
+
 void AntiAddictionMgr::CheckCertification() {
-  Fun::Log("AntiAddictionMgr.CheckCertification (stand-in): the real-name verification would run here when configured");
+  ConnectHomePage();
+  if (!IsShowAntiAddiction()) {
+    Fun::Log("AntiAddictionMgr: no real-name verification on channel \"" + AppConst::CurChannel() + "\"");
+    return;
+  }
+  Analytics::LogReYunEvent("event_3");
+  eng::GameObject* panelObject = eng::Prefab::Instantiate(cetifictionPrefeb);
+  CertifictionPanel* panel = panelObject->GetComponent<CertifictionPanel>();
+  if (!panel) {
+    Fun::LogError("AntiAddictionMgr: \"" + cetifictionPrefeb + "\" holds no CertifictionPanel");
+    return;
+  }
+  certifiction = eng::Handle<CertifictionPanel>(panel);
+  panel->Init();
+  panel->ShowPanel();
+}
+
+void AntiAddictionMgr::ShowWarning() {
+  if (warning) return;
+  eng::GameObject* panelObject = eng::Prefab::Instantiate(warningPrefeb);
+  WarningPanel* panel = panelObject->GetComponent<WarningPanel>();
+  if (!panel) {
+    Fun::LogError("AntiAddictionMgr: \"" + warningPrefeb + "\" holds no WarningPanel");
+    panelObject->Destroy();
+    return;
+  }
+  warning = eng::Handle<WarningPanel>(panel);
+}
+
+void AntiAddictionMgr::RegisterPrefabTypes() {
+  CertifictionPanel::RegisterPrefabType();
+  WarningPanel::RegisterPrefabType();
 }
 
 }  // namespace parlor

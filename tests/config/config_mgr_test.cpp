@@ -292,6 +292,7 @@ TEST_F(ConfigMgrTest, CachePathsStayInTheDownloadFolder) {
 TEST_F(ConfigMgrTest, AssetServerAddressNamesEnvironmentChannelAndVersion) {
   GameSettings settings;
   settings.assetServerBaseUrl = "https://cdn.example/parlor/config";
+  settings.channelName = "Android";
   GameSettings::SetCurrent(settings);
   root->environment = Environment::Production;
   // No native host here, so the version name is empty.

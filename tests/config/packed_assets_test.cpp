@@ -15,7 +15,7 @@ std::string ReadPacked(const std::string& name) { return sample::ReadPacked(name
 TEST(PackedAssets, EveryFileParsesWithoutFaultOrNote) {
   auto main = ConfigParser::ParseConfig(ReadPacked("MainConfig.json"));
   EXPECT_TRUE(main.Ok() && main.notes.empty()) << main.Message();
-  EXPECT_EQ(main.value.showAntiAddiction, 0);
+  EXPECT_EQ(main.value.showAntiAddiction, 1);
   EXPECT_EQ(main.value.bannerPos, "bottom");
 
   auto tasks = ConfigParser::ParseTaskConfig(ReadPacked("TaskConfig.json"));

@@ -59,7 +59,7 @@ TEST_F(StartupTest, TheStartUpStepsRunInOrderInEveryLanguage) {
                                   c.start,
                                   "Start-up: UIMgr.OnInit registered the screen templates",
                                   "CanvasController.InitController: the main screen, the home page and the tips are open",
-                                  "AntiAddictionMgr.CheckCertification (stand-in)",
+                                  "AntiAddictionMgr: no real-name verification on channel \"desktop\"",
                                   "RoleBGControl.OnInit",
                                   "Start-up: done",
                                   "ran headless",
