@@ -123,6 +123,8 @@ void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint
       d.kind = DrawCommand::Kind::Copy;
       d.copy_w = d.at.w;
       d.copy_h = d.at.h;
+      // Only the part inside the clip is resized.
+      d.window = {d.bounds.x - d.at.x, d.bounds.y - d.at.y, d.bounds.w, d.bounds.h};
     }
   } else {
     if (!(std::fabs(to.w) < 1e6f && std::fabs(to.h) < 1e6f)) return;
@@ -153,8 +155,8 @@ void Renderer::FillRect(Rect to, Color color) {
 void Renderer::Add(DrawCommand d) {
   if (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyTurned) {
     // Offscreen draws need their copy now; the canvas's are resampled together when the frame is drawn.
-    d.copy = offscreen_active_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y)
-                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y);
+    d.copy = offscreen_active_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y, d.window)
+                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y, d.window);
   }
   if (offscreen_active_) {
     Execute(d, offscreen_.View(), d.clip);
@@ -172,7 +174,7 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
       FrameBlend::CopyStraight(dst, d.texture->Pixels().View().Sub(d.from), d.at.x, d.at.y, d.tint, clip);
       break;
     case DrawCommand::Kind::Copy:
-      FrameBlend::Copy(dst, *d.copy, d.at.x, d.at.y, d.tint, clip);
+      FrameBlend::Copy(dst, *d.copy, d.at.x + d.window.x, d.at.y + d.window.y, d.tint, clip);
       break;
     case DrawCommand::Kind::CopyTurned:
       FrameBlend::CopyTurned(dst, *d.copy, d.to, d.pivot, d.degrees, d.tint, clip);

@@ -40,7 +40,8 @@ Premul Load(const Rgba8& p) {
 
 size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<uint64_t>{}(k.texture);
-  for (int v : {k.from.x, k.from.y, k.from.w, k.from.h, k.width, k.height, (k.flip_x ? 1 : 0) | (k.flip_y ? 2 : 0)})
+  for (int v : {k.from.x, k.from.y, k.from.w, k.from.h, k.width, k.height, k.window.x, k.window.y, k.window.w,
+                k.window.h, (k.flip_x ? 1 : 0) | (k.flip_y ? 2 : 0)})
     h = h * 1000003u ^ static_cast<size_t>(v);
   return h;
 }
@@ -65,8 +66,8 @@ ScaledCopyCache::Entry& ScaledCopyCache::Find(const TexturePtr& texture, const K
 }
 
 const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x,
-                                       bool flip_y) {
-  Key key{texture->Id(), from, width, height, flip_x, flip_y};
+                                       bool flip_y, IntRect window) {
+  Key key{texture->Id(), from, width, height, flip_x, flip_y, Window(window, width, height)};
   Entry& e = Find(texture, key);
   if (e.fresh || !e.pending.Empty()) {
     std::erase_if(pending_, [&](const auto& p) { return p.second == &e; });
@@ -77,8 +78,13 @@ const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, 
 }
 
 const ScaledCopy& ScaledCopyCache::Prepare(const TexturePtr& texture, IntRect from, int width, int height,
-                                           bool flip_x, bool flip_y) {
-  return Find(texture, {texture->Id(), from, width, height, flip_x, flip_y}).copy;
+                                           bool flip_x, bool flip_y, IntRect window) {
+  return Find(texture, {texture->Id(), from, width, height, flip_x, flip_y, Window(window, width, height)}).copy;
+}
+
+IntRect ScaledCopyCache::Window(IntRect window, int width, int height) {
+  const IntRect all{0, 0, width, height};
+  return window.Empty() ? all : window.Intersect(all);
 }
 
 void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
@@ -110,8 +116,8 @@ void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
     const IntRect from = work[i].first->from.Intersect({0, 0, textures[i]->Width(), textures[i]->Height()});
     const IntRect taken = e.pending.Intersect(from);
     taken_bytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
-    for (int row = 0; row < work[i].first->height; row += kBandRows)
-      bands.push_back({i, row, std::min(work[i].first->height, row + kBandRows)});
+    const int rows = work[i].first->window.h;
+    for (int row = 0; row < rows; row += kBandRows) bands.push_back({i, row, std::min(rows, row + kBandRows)});
   }
   pool.Run(static_cast<int>(bands.size()), [&](int b) {
     const Band& band = bands[b];
@@ -145,15 +151,15 @@ IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, in
 void ScaledCopyCache::Allocate(Entry& e, const Key& k) {
   if (!e.fresh) return;
   e.fresh = false;
-  e.copy.pixels.Reinitialize(k.width, k.height);
-  e.copy.rows.assign(k.height, {});
+  e.copy.pixels.Reinitialize(k.window.w, k.window.h);
+  e.copy.rows.assign(k.window.h, {});
 }
 
 void ScaledCopyCache::Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed) {
   Allocate(e, k);
   const IntRect from = k.from.Intersect({0, 0, texture.Width(), texture.Height()});
   taken_bytes_ += static_cast<size_t>(changed.Intersect(from).w) * changed.Intersect(from).h * 4;
-  Resample(e, k, texture, changed, 0, k.height);
+  Resample(e, k, texture, changed, 0, k.window.h);
   e.pending = {};
 }
 
@@ -164,17 +170,19 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   changed = changed.Intersect(from);
   if (from.Empty()) {
     for (int j = row_begin; j < row_end; ++j) {
-      std::fill_n(e.copy.pixels.View().Row(j), k.width, Rgba8{});
+      std::fill_n(e.copy.pixels.View().Row(j), k.window.w, Rgba8{});
       e.copy.rows[j] = {};
     }
     return;
   }
   if (changed.Empty()) return;
   // The output columns and rows whose taps reach into the change (one pixel of margin for the filter).
-  std::vector<Tap> xs(k.width);
-  int x0 = k.width, x1 = 0, src_x0 = from.Right(), src_x1 = from.x;
-  for (int i = 0; i < k.width; ++i) {
-    xs[i] = TapFor(i, k.width, from.x, from.w, k.flip_x);
+  // Columns of the copy (output columns from the window's left edge).
+  const IntRect& win = k.window;
+  std::vector<Tap> xs(win.w);
+  int x0 = win.w, x1 = 0, src_x0 = from.Right(), src_x1 = from.x;
+  for (int i = 0; i < win.w; ++i) {
+    xs[i] = TapFor(win.x + i, k.width, from.x, from.w, k.flip_x);
     if (xs[i].second >= changed.x && xs[i].first < changed.Right()) {
       x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
       src_x0 = std::min({src_x0, xs[i].first, xs[i].second});
@@ -203,7 +211,7 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   };
   PixelView out = e.copy.pixels.View();
   for (int j = row_begin; j < row_end; ++j) {
-    const Tap ty = TapFor(j, k.height, from.y, from.h, k.flip_y);
+    const Tap ty = TapFor(win.y + j, k.height, from.y, from.h, k.flip_y);
     if (ty.second < changed.y || ty.first >= changed.Bottom()) continue;
     const Premul* top = premultiplied(ty.first, 0);
     const Premul* bottom = premultiplied(ty.second, 1);
@@ -223,13 +231,13 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
       row[i] = {v[0], v[1], v[2], v[3]};
     }
     ScaledCopy::Span& span = e.copy.rows[j];
-    span = {k.width, k.width, true};
-    for (int i = 0; i < k.width; ++i)
+    span = {win.w, win.w, true};
+    for (int i = 0; i < win.w; ++i)
       if (row[i].a) {
         span.begin = i;
         break;
       }
-    for (int i = k.width; i > span.begin; --i)
+    for (int i = win.w; i > span.begin; --i)
       if (row[i - 1].a) {
         span.end = i;
         break;

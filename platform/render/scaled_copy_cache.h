@@ -30,9 +30,13 @@ class ScaledCopyCache {
  public:
   // The copy of `from` of the texture at `width` x `height`, mirrored as asked, up to date. Bilinear, clamped
   // at the edges of `from`; a draw at the texture's own size copies its pixels exactly.
-  const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y);
+  // Only the `window` of the resized picture is kept (output pixels; empty: all of it), so a picture
+  // zoomed far past the screen costs no more than the part on screen.
+  const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y,
+                        IntRect window = {});
   // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until EndFrame).
-  const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y);
+  const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y,
+                            IntRect window = {});
   // Decodes the pictures the prepared copies need and resamples them, spread over the pool.
   void RefreshPending(WorkerPool& pool);
   // Whether a copy of this texture was made or resampled since the last EndFrame.
@@ -53,6 +57,7 @@ class ScaledCopyCache {
     IntRect from;
     int width, height;
     bool flip_x, flip_y;
+    IntRect window;
     bool operator==(const Key&) const = default;
   };
   struct KeyHash {
@@ -67,6 +72,7 @@ class ScaledCopyCache {
     IntRect pending;  // texture pixels still to be resampled
   };
   Entry& Find(const TexturePtr& texture, const Key& key);
+  static IntRect Window(IntRect window, int width, int height);
   static void Allocate(Entry& e, const Key& k);
   void Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed);
   // Resamples the output rows [row_begin, row_end) that `changed` reaches; safe on several threads at once
