@@ -5,6 +5,7 @@
 #include "config/config_mgr.h"
 #include "core/fun.h"
 #include "core/ui_mgr.h"
+#include "platform/base/log.h"
 #include "screens/setting_ui.h"
 #include "screens/stage_link.h"
 #include "screens/task_ui.h"
@@ -25,6 +26,8 @@ void HomePageUI::OnInit() {
 void HomePageUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
   StageLink::ShowAtHome();
+  // Written always: the cold-start figure is taken at this line.
+  eng::Log::Info("home page is up");
 }
 
 void HomePageUI::OnBtnStartClick() {

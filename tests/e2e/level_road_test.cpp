@@ -60,7 +60,7 @@ TEST(LevelRoad, TwoWholeLevelsFromTheHomePageCountAndReportInOrder) {
   // Per level: the chat, its start button, the board's start, commit and reset, the painting, the finish, next.
   std::vector<std::string> expected = {R"(menu_button {"button_ID":0})"};
   for (int level : {0, 1})
-    for (const std::string& event :
+    for (const char* event :
          {"level_start {\"level_ID\":L}", "menu_button {\"button_ID\":1}", "step_start {\"level_ID\":L,\"step1\":0}",
           "menu_button2 {\"button_ID2\":1,\"score\":100.0}", "menu_button {\"button_ID\":2}",
           "step_start {\"level_ID\":L,\"step1\":1}", "level_complete {\"level_ID\":L}", "menu_button {\"button_ID\":4}"}) {
