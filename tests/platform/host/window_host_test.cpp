@@ -69,3 +69,12 @@ TEST(FrameClockTest, FramesAreMeasuredWithAFloorAndACap) {
   std::this_thread::sleep_for(std::chrono::milliseconds(150));
   EXPECT_FLOAT_EQ(clock.Tick(), Time::kMaxDeltaTime);
 }
+
+TEST_F(WideWindow, ATextFieldsPlaceOnTheCanvasMapsBackToTheWindow) {
+  // The input method's candidates open beside the field: canvas rectangles in window units.
+  EXPECT_EQ(input.ToWindow({0, 0, 1440, 2560}), (IntRect{360, 0, 720, 1280}));
+  EXPECT_EQ(input.ToWindow({220, 1416, 1000, 168}), (IntRect{470, 488, 500, 84}));
+  const Vec2 corner = input.ToCanvas(470, 488 + 84);
+  EXPECT_NEAR(corner.x, 220, 1);
+  EXPECT_NEAR(corner.y, 1416, 1);
+}
