@@ -30,7 +30,7 @@ bool RewardVideoOffer::IsAvailable() {
 }
 
 bool RewardVideoOffer::Request(Outcome onRewarded, Outcome onNotRewarded) {
-  if (pending_) return false;
+  if (pending_ || !pendingOffer_.expired()) return false;
   AdsManager* ads = AdsManager::instance.Get();
   if (!ads || !ads->IsAvailableRewardVideo()) return false;
   onRewarded_ = std::move(onRewarded);
@@ -49,6 +49,7 @@ void RewardVideoOffer::Cancel() {
 void RewardVideoOffer::Subscribe(AdsManager& ads) {
   ads_ = eng::Handle<AdsManager>(&ads);
   pending_ = true;
+  pendingOffer_ = self_;
   for (auto event : kNoReward) ads.*event += notRewarded_;
   ads.onRewardComplete += rewarded_;
 }
@@ -56,6 +57,7 @@ void RewardVideoOffer::Subscribe(AdsManager& ads) {
 void RewardVideoOffer::Unsubscribe() {
   if (!pending_) return;
   pending_ = false;
+  pendingOffer_.reset();
   AdsManager* ads = ads_.Get();
   ads_ = nullptr;
   if (!ads) return;

@@ -11,7 +11,8 @@ namespace parlor {
 // cards each hold one. A request subscribes to the ads manager's reward events, shows the video and is
 // settled by the first of "watched to the end" (rewarded), "closed early", "failed to load" or "failed
 // to play" (not rewarded); settling removes the subscriptions, and so does the offer's destruction, so
-// a late message never reaches a destroyed owner. While a request is pending, further ones are refused.
+// a late message never reaches a destroyed owner. One video plays at a time: while any offer's request
+// is pending, every further request is refused, so one watched video never pays two rewards.
 class RewardVideoOffer {
  public:
   using Outcome = std::function<void()>;
@@ -25,7 +26,7 @@ class RewardVideoOffer {
   static bool IsAvailable();
 
   // Shows a rewarded video with the game's placement; true when it was asked for. Refused (false, and
-  // nothing happens) while another request of this offer is pending or when no video is available.
+  // nothing happens) while a request is pending or when no video is available.
   bool Request(Outcome onRewarded, Outcome onNotRewarded);
   bool Pending() const { return pending_; }
   // Forgets a pending request without calling either outcome.
@@ -41,6 +42,8 @@ class RewardVideoOffer {
   std::shared_ptr<RewardVideoOffer*> self_;
   AdsManager::Event::Handler rewarded_;
   AdsManager::Event::Handler notRewarded_;
+  // The offer whose request is pending, if any.
+  static inline std::weak_ptr<RewardVideoOffer*> pendingOffer_;
   eng::Handle<AdsManager> ads_;
   bool pending_ = false;
   Outcome onRewarded_;

@@ -72,17 +72,35 @@ TEST_F(RewardVideoOfferTest, AnOwnerGoneBeforeTheMessageHearsNothing) {
   Message("REWARD_COMPLETE");
   EXPECT_FALSE(heard);
 
-  // Two owners waiting on the same video: the first to hear it destroys the second, which must then
-  // not be called from the event already under way.
-  auto first = std::make_unique<RewardVideoOffer>();
-  auto second = std::make_unique<RewardVideoOffer>();
+  // An owner destroyed by another listener of the same event, while that event is under way, must not be
+  // called from it.
+  auto doomed = std::make_unique<RewardVideoOffer>();
   int calls = 0;
-  ASSERT_TRUE(first->Request([&] { ++calls; second.reset(); }, {}));
-  ASSERT_TRUE(second->Request([&] { ++calls; }, {}));
+  ads->onRewardComplete += [&] { doomed.reset(); };
+  ASSERT_TRUE(doomed->Request([&] { ++calls; }, {}));
   Message("REWARD_COMPLETE");
-  EXPECT_EQ(calls, 1);
-  first.reset();
+  EXPECT_EQ(calls, 0);
+  ads->onRewardComplete.Clear();
   EXPECT_EQ(Subscribed(), 0u);
+}
+
+TEST_F(RewardVideoOfferTest, OneVideoAtATimeWhoeverAsks) {
+  RewardVideoOffer bubble, perfect;
+  int bubbleRewards = 0, perfectRewards = 0;
+  ASSERT_TRUE(bubble.Request([&] { ++bubbleRewards; }, {}));
+  EXPECT_FALSE(perfect.Request([&] { ++perfectRewards; }, {}));
+  Message("REWARD_COMPLETE");
+  EXPECT_EQ(bubbleRewards, 1);
+  EXPECT_EQ(perfectRewards, 0);
+  EXPECT_TRUE(perfect.Request([&] { ++perfectRewards; }, {}));
+  Message("REWARD_COMPLETE");
+  EXPECT_EQ(perfectRewards, 1);
+  // A pending request that goes with its offer frees the way for the others.
+  {
+    RewardVideoOffer gone;
+    ASSERT_TRUE(gone.Request({}, {}));
+  }
+  EXPECT_TRUE(bubble.Request({}, {}));
 }
 
 TEST_F(RewardVideoOfferTest, TheAdsManagerGoingFirstLeavesTheOfferSafe) {
