@@ -5,7 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -18,28 +18,27 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// From the home page to a lipstick level's painting step (the banner comes when colouring starts).
-constexpr const char* kToPainting = R"(wait 1
+// From the home page to level 5's mixing board.
+constexpr const char* kToMixing = R"(wait 1
 tap Canvas/HomePageUI/BtnStart
 wait 8
 tap Canvas/TaskUI/Panel/BtnStartTask
 wait 2
-tap Canvas/MixColorUI/BtnCommit
-wait 6.5
-expect Stage/ToolParent/KouHong shown
 )";
+
+// One drop of a base colour: press its button, stroke the palette.
+std::string Drop(int colour) {
+  return "tap Canvas/MixColorUI/ColorMenu/Colour" + std::to_string(colour) + "\nwait 0.1\ndrag 520 760 900 560 0.4\nwait 0.2\n";
+}
+
+// Level 5's recipe (one drop of the first colour, two of the second), committed; the lipstick arrives.
+const std::string kToPainting = std::string(kToMixing) + Drop(1) + Drop(2) + Drop(2) +
+                                "tap Canvas/MixColorUI/ColorMenu/Confirm\nwait 1.2\n"
+                                "tap Canvas/MixColorUI/ConfirmMenu/Commit\nwait 6.5\n"
+                                "expect Stage/ToolParent/KouHong shown\n";
 
 class AdsFlowTest : public ::testing::Test {
  protected:
-  // The packed assets with the level table and main configuration as the test wants them.
-  void PrepareAssets(const std::function<void(eng::Json& levels, eng::Json& main)>& edit) {
-    fs::copy(std::string(PARLOR_SOURCE_DIR) + "/assets", assets, fs::copy_options::recursive);
-    auto levels = Read(assets / "Local/LevelConfig.json");
-    auto main = Read(assets / "Local/MainConfig.json");
-    edit(levels, main);
-    std::ofstream(assets / "Local/LevelConfig.json") << levels.dump();
-    std::ofstream(assets / "Local/MainConfig.json") << main.dump();
-  }
   // Progress that starts at `level`.
   void StartAtLevel(int level) {
     fs::create_directories(data);
@@ -51,7 +50,6 @@ class AdsFlowTest : public ::testing::Test {
     std::ofstream(dir / "play.txt") << script;
     std::string args = "--headless --data-dir " + data.string() + " --script " + (dir / "play.txt").string() +
                        " --event-log " + (dir / "events.log").string() + " --ads " + adsMode;
-    if (fs::exists(assets)) args += " --assets-dir " + assets.string();
     return RunParlor(args);
   }
   // The events log, a line per call: the method and its arguments other than the activity.
@@ -83,15 +81,8 @@ class AdsFlowTest : public ::testing::Test {
     for (const std::string& event : events) text += "  " + event + "\n";
     return text;
   }
-  static eng::Json Read(const fs::path& path) {
-    std::ifstream in(path);
-    auto json = eng::ParseJson(std::string(std::istreambuf_iterator<char>(in), {}));
-    return json ? *json : eng::Json::object();
-  }
-
   ScratchFolder scratch;
   const fs::path dir = scratch.Path();
-  const fs::path assets = dir / "assets";
   const fs::path data = dir / "data";
 };
 
@@ -115,7 +106,7 @@ TEST_F(AdsFlowTest, TheBannerComesWithColouringAsEachAdsModeAllows) {
     fs::remove(dir / "events.log");
     StartAtLevel(5);
     const std::string banner = std::string(c.mode) == "none" ? "" : "expect FakeAds/BottomBanner ";
-    const std::string script = std::string(kToPainting) + (banner.empty() ? "" : banner + c.atOnce + "\n") +
+    const std::string script = kToPainting + (banner.empty() ? "" : banner + c.atOnce + "\n") +
                                "wait 11\n" + (banner.empty() ? "" : banner + c.later + "\n");
     const ParlorRun run = Play(script, c.mode);
     ASSERT_EQ(run.exitCode, 0) << run.output;
@@ -126,6 +117,107 @@ TEST_F(AdsFlowTest, TheBannerComesWithColouringAsEachAdsModeAllows) {
     });
     EXPECT_EQ(anyAdCall, std::string(c.mode) != "none") << Dump(events);
     if (std::string(c.mode) == "none") EXPECT_NE(run.output.find("聚合初始化异常"), std::string::npos) << run.output;
+  }
+}
+
+TEST_F(AdsFlowTest, TheBoardsRewardsComeOnlyWithAVideoWatchedToTheEnd) {
+  // The hint bubble's video watched to the end shows the badges of the recipe's colours; a "Perfect+"
+  // video closed early gives nothing, one watched to the end makes the match 100.
+  const std::string watched = std::string(kToMixing) + R"(expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
+tap Canvas/MixColorUI/Bubble
+wait 0.3
+expect FakeAds/RewardVideo shown
+tap Canvas/MixColorUI/ColorMenu/Colour3
+wait 5.2
+tap FakeAds/RewardVideo/Close
+wait 0.3
+expect Canvas/MixColorUI/ColorMenu/Colour1/Badge shown
+expect Canvas/MixColorUI/ColorMenu/Colour2/Badge shown
+expect Canvas/MixColorUI/ColorMenu/Colour3/Badge hidden
+expect Canvas/MixColorUI/Bubble hidden
+)" + Drop(1) + Drop(1) + R"(tap Canvas/MixColorUI/ColorMenu/Confirm
+wait 1.5
+wait 10
+tap Canvas/MixColorUI/ConfirmMenu/Advert
+wait 2
+tap FakeAds/RewardVideo/Close
+wait 0.3
+expect Canvas/MixColorUI/ConfirmMenu/Advert shown
+wait 10
+tap Canvas/MixColorUI/ConfirmMenu/Advert
+wait 5.2
+tap FakeAds/RewardVideo/Close
+wait 0.3
+expect Canvas/MixColorUI/ConfirmMenu/Advert hidden
+tap Canvas/MixColorUI/ConfirmMenu/Commit
+wait 1
+)";
+  // Without a video to show, a press of the bubble shows nothing and the bubble stays on offer.
+  const std::string nothingToShow = std::string(kToMixing) + R"(tap Canvas/MixColorUI/Bubble
+wait 0.5
+expect FakeAds/RewardVideo hidden
+expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
+expect Canvas/MixColorUI/Bubble shown
+)";
+  // Slow loads: the first video is there by the time the board opens, the next one only 10 s after the
+  // first closed (early: nothing given).
+  const std::string slowReload = std::string(kToMixing) + R"(tap Canvas/MixColorUI/Bubble
+wait 0.3
+expect FakeAds/RewardVideo shown
+tap FakeAds/RewardVideo/Close
+wait 0.3
+tap Canvas/MixColorUI/Bubble
+wait 0.3
+expect FakeAds/RewardVideo hidden
+wait 10
+tap Canvas/MixColorUI/Bubble
+wait 0.3
+expect FakeAds/RewardVideo shown
+tap FakeAds/RewardVideo/Close
+wait 0.3
+expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
+)";
+  struct Case {
+    const char* mode;
+    std::string script;
+    std::vector<std::string> events;
+    bool rewardAsked, rewarded;
+  };
+  const std::string level = R"({"level_ID":5,)";
+  const std::vector<Case> cases = {
+      {"fill", watched,
+       {"logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})",
+        R"(setThinkingDataUserProperty {"reward_num":1})",
+        "logThinkingDataEvent ad_show2 " + level + R"("reward_ID":0,"step2":-1})",
+        "logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":1,"step2":-1})",
+        "logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":1,"step2":-1})",
+        R"(setThinkingDataUserProperty {"reward_num":2})",
+        "logThinkingDataEvent ad_show2 " + level + R"("reward_ID":1,"step2":-1})",
+        R"(logThinkingDataEvent menu_button2 {"button_ID2":1,"score":100.0})"},
+       true, true},
+      {"slow", slowReload,
+       {"logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})",
+        "logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})"},
+       true, false},
+      {"fail", nothingToShow, {}, false, false},
+      {"none", nothingToShow, {}, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mode);
+    fs::remove_all(data);
+    fs::remove(dir / "events.log");
+    StartAtLevel(5);
+    const ParlorRun run = Play(c.script, c.mode);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::vector<std::string> events = Events();
+    EXPECT_TRUE(InOrder(events, c.events)) << Dump(events);
+    const bool asked = std::any_of(events.begin(), events.end(),
+                                   [](const std::string& e) { return e.rfind("logThinkingDataEvent ad_", 0) == 0; });
+    EXPECT_EQ(asked, c.rewardAsked) << Dump(events);
+    const bool rewarded = std::any_of(events.begin(), events.end(), [](const std::string& e) {
+      return e.rfind("logThinkingDataEvent ad_show2", 0) == 0;
+    });
+    EXPECT_EQ(rewarded, c.rewarded) << Dump(events);
   }
 }
 
