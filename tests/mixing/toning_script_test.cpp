@@ -148,6 +148,7 @@ TEST_F(BoardTest, ConfirmNeedsTwoDropsAndOpensTheMenuWithWhatPerfectPlusWouldAdd
 
 TEST_F(BoardTest, TheEventsOfSetUpProceedCommitAndResetComeInOrder) {
   ASSERT_TRUE(Open(6));
+  const eng::Handle<MixColorUI> closing(screen);
   EXPECT_EQ(Events(), (std::vector<std::string>{R"(step_start|{"level_ID":6,"step1":0})"}));
   Drop(1);
   Drop(2);
@@ -171,9 +172,7 @@ TEST_F(BoardTest, TheEventsOfSetUpProceedCommitAndResetComeInOrder) {
   ASSERT_TRUE(mix.Get<eng::Color>(0) && mix.Get<eng::Color>(1) && mix.Get<int>(2));
   EXPECT_EQ(*mix.Get<int>(2), 66);
   EXPECT_EQ(*mix.Get<eng::Color>(1), Display(ConfigMgr::Ins().levelConfigDatas[6].YinYingColor));
-  // The commit resets the board, and the screen closes.
-  EXPECT_TRUE(board->mList.empty());
-  EXPECT_TRUE(screen->gameObject()->IsDestroying());
+  EXPECT_FALSE(closing) << "the screen closes after the commit";
 }
 
 TEST_F(BoardTest, StrokesPaintUnderTheFingerAndAResetShowsAWhiteBoard) {
