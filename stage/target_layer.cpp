@@ -1,5 +1,7 @@
 #include "stage/target_layer.h"
 
+#include <set>
+
 #include "config/level_config_data.h"
 #include "platform/base/log.h"
 #include "stage/str_const.h"
@@ -161,13 +163,24 @@ void TargetLayer::InitTargetLayers() {
   }
 }
 
+// A level set up again and again reports the same fault once.
+void TargetLayer::ReportOnce(const std::string& fault) {
+  static std::set<std::string> reported;
+  if (reported.insert(fault).second) eng::Log::Error(fault);
+}
+
 LayerRef TargetLayer::Pick(const LayerRole& role, const LevelConfigData& level, bool& ok) const {
   const DescNameList& names = role.names(desc_);
   const int index = level.*role.index;
   if (names && (index < 0 || static_cast<size_t>(index) >= names->size())) {
-    eng::Log::Error("level " + std::to_string(level.LevelIndex) + ": " + role.what + " variant " + std::to_string(index) +
-                    " is outside the character's " + std::to_string(names->size()) + " variants");
+    ReportOnce("level " + std::to_string(level.LevelIndex) + ": " + role.what + " variant " + std::to_string(index) +
+               " is outside the character's " + std::to_string(names->size()) + " variants");
     ok = false;
+    return {};
+  }
+  if (names && (*names)[index].empty()) {
+    ReportOnce("level " + std::to_string(level.LevelIndex) + ": " + role.what + " variant " + std::to_string(index) +
+               " is an empty entry of the character description");
     return {};
   }
   return LoadSpriteRenderer(names, index);

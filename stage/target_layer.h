@@ -82,6 +82,7 @@ class TargetLayer {
 
  private:
   LayerList ResolveList(const DescNameList& names) const;
+  static void ReportOnce(const std::string& fault);
   // The level's variant of a level role; none (and `ok` false, logged) for an index outside its list.
   LayerRef Pick(const LayerRole& role, const LevelConfigData& level, bool& ok) const;
 

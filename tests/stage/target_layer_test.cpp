@@ -5,6 +5,7 @@
 #include "platform/services/file_system.h"
 #include "stage/str_const.h"
 #include "stage_fixture.h"
+#include "support/log_capture.h"
 
 using parlor::LayerList;
 using parlor::LayerRef;
@@ -153,9 +154,12 @@ TEST_F(CharacterTest, AnIndexOutsideItsListIsReportedAndSetsUpTheRest) {
   LevelConfigData level = Level(parlor::StrConst::YanYing);
   level.OriginSaiHong = 99;
   level.OriginMeiMao = -1;
+  LogCapture log;
+  EXPECT_FALSE(layers.InitLayerShowState(level));
   EXPECT_FALSE(layers.InitLayerShowState(level));
   EXPECT_FALSE(layers.saihong || layers.huameiLeft);
   EXPECT_TRUE(Shown(layers.meitongLeft) && Shown(layers.kouhong));
+  EXPECT_EQ(log.Errors().size(), 2u) << "each fault once, however often the level is set up";
 }
 
 TEST_F(CharacterTest, LookupsByNameAndPath) {
