@@ -108,6 +108,7 @@ void CanvasController::StartGame() {
     Fun::LogError("StartGame: no tool template \"Tool/" + step + "\"");
     return;
   }
+  // The previous steps' tools stay under the tool parent until the stage is cleared; only the newest answers.
   eng::GameObject* tool = eng::Prefab::Instantiate("Tool/" + step, toolParent.Get());
   tool->SetPosition({0, 0, 0});
   tool->SetLocalRotation(0);

@@ -32,6 +32,7 @@ class CanvasController : public YaSingleMono<CanvasController> {
   CharacterDescModel charDescModel;
   TargetLayer globalLayer;
   eng::Handle<eng::GameObject> curCharacterT, curLevel, curLevelBase, curSquareMask, curSquare;
+  // The mixing board turns this camera off on confirm, and nothing turns it on again.
   eng::Handle<eng::Camera> mCamera;
   eng::Handle<eng::GameObject> mPoint;
   eng::Handle<eng::UiImage> mTutorial;

@@ -151,6 +151,7 @@ float DrawableExt::GetPaintPercent() {
   cur_colors = drawTexture.Colors();
   drawTexture.Reinitialize(10, 10);
   int eligible = 0, unpainted = 0;
+  // The whole rectangle counts, the sprite's transparent parts too, as the surfaces were made for.
   for (size_t i = 0; i < cur_colors.size() && i < orig_Colors.size(); i += 5) {
     if (orig_Colors[i].a < kEligibleAlpha) continue;
     ++eligible;
