@@ -15,6 +15,8 @@
 #include "platform/render/graphics.h"
 #include "platform/render/layer_composite.h"
 #include "platform/render/renderer.h"
+#include "platform/base/worker_pool.h"
+#include <memory>
 
 using namespace eng;
 
@@ -81,8 +83,8 @@ static void BM_PaintedShareWithReadBack(benchmark::State& state) {
 }
 BENCHMARK(BM_PaintedShareWithReadBack);
 
-// After one stamp: recomposite the changed rectangle of a 1024x1024 masked layer and draw just that part
-// of it into the frame (the window then uploads only the rows that changed).
+// After one stamp: recomposite the changed rectangle of a 1024x1024 masked layer and draw the frame
+// again, which redraws (and would upload) only where the stamp fell.
 static void BM_MaskedLayerUpdate(benchmark::State& state) {
   auto renderer = Renderer::CreateHeadless(1440, 2560);
   Image art(1024, 1024, {200, 120, 140, 255});
@@ -91,18 +93,21 @@ static void BM_MaskedLayerUpdate(benchmark::State& state) {
   Material reveal(ShaderKind::MaskReveal);
   reveal.SetTexture("_MaskTex", mask);
   LayerComposite composite;
+  renderer->Clear(Color::Black());
   renderer->Draw(composite.Refresh(layer, reveal), {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
+  benchmark::DoNotOptimize(renderer->Canvas().Data());
   int x = 0;
+  long pixels = 0;
   for (auto _ : state) {
     // The stamp itself is BM_MaskStamp; here only its 48x48 footprint is marked.
     mask->MarkChanged({60 + x, 100, 48, 48});
-    const TexturePtr& shown = composite.Refresh(layer, reveal);
-    // Only where the stamp fell is drawn again.
-    IntRect stamp{(60 + x) * 4, 400, 192, 192};
-    renderer->SetClip(&stamp);
-    renderer->Draw(shown, {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
+    renderer->Clear(Color::Black());
+    renderer->Draw(composite.Refresh(layer, reveal), {0, 0, 1024, 1024}, {0, 0, 1024, 1024}, Color::White());
+    benchmark::DoNotOptimize(renderer->Canvas().Data());
+    pixels += renderer->LastFrame().pixels;
     x = x > 100 ? 0 : x + 1;
   }
+  state.counters["pixels_redrawn"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MaskedLayerUpdate);
 
@@ -128,13 +133,19 @@ static void BM_BoardStamp(benchmark::State& state) {
 }
 BENCHMARK(BM_BoardStamp);
 
-// One frame at 1440x2560 drawn on the CPU: 150 sprites (40 of them 512x512 with alpha and a tint)
-// and 60 screen controls, updated and drawn. Compare with BM_FrameMemcpy from the same run.
+// One frame at 1440x2560 drawn on the CPU in full (the worst case: nothing is kept from the last
+// frame): 150 sprites (40 of them 512x512 with alpha and a tint) and 60 screen controls, updated and
+// drawn. The argument is the number of threads (0: the shared pool, every usable core up to 8).
+// Compare with BM_FrameMemcpy from the same run.
 static void BM_SceneFrame(benchmark::State& state) {
   World world;
   world.MakeCurrent();
   UiSystem ui(world);
   auto renderer = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  renderer->SetAlwaysRedrawAll(true);
+  std::unique_ptr<WorkerPool> own;
+  if (state.range(0) > 0) renderer->UsePool(*(own = std::make_unique<WorkerPool>(state.range(0))));
+  state.counters["threads"] = own ? own->Threads() : WorkerPool::Shared().Threads();
   GameObject::Create("Main Camera")->AddComponent<Camera>();
   auto big = Sprite::FromTexture(std::make_shared<Texture>(SoftBrush(512)), "big");
   auto small = Sprite::FromTexture(std::make_shared<Texture>(Image(96, 96, {120, 200, 90, 255})), "small");
@@ -160,9 +171,10 @@ static void BM_SceneFrame(benchmark::State& state) {
   for (auto _ : state) {
     world.Tick(1 / 60.f);
     SceneRenderer::Render(world, *renderer, &ui);
+    benchmark::DoNotOptimize(renderer->Canvas().Data());
   }
 }
-BENCHMARK(BM_SceneFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The yardstick: copying one 1440x2560 RGBA frame.
 static void BM_FrameMemcpy(benchmark::State& state) {
