@@ -16,8 +16,10 @@ std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& name, s
     error = "cannot read picture \"" + name + "\": " + IMG_GetError();
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Most pictures already come as RGBA bytes: no converted copy then.
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
+                                                                       : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
     return std::nullopt;

@@ -89,8 +89,6 @@ void Renderer::Clear(Color color) {
   frame_.clear();
   sequences_.clear();
   drawer_ = nullptr;
-  // Copies the last frame did not use go.
-  copies_.EndFrame();
   background_ = Rgba8::From(color);
   flushed_ = false;
   frame_began_ = std::chrono::steady_clock::now();
@@ -229,6 +227,12 @@ void Renderer::Flush() {
   drawn_background_ = background_;
   redraw_all_ = false;
   ReleaseSettledPictures();
+  // Copies this frame does not draw go at once: a zoom makes new ones every frame.
+  std::vector<const ScaledCopy*> in_use;
+  for (const DrawCommand& d : frame_)
+    if (d.copy) in_use.push_back(d.copy);
+  copies_.KeepOnly(in_use);
+  copies_.ClearResampled();
   last_frame_.draw_ms = Ms(std::chrono::steady_clock::now() - frame_began_).count();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "platform/base/worker_pool.h"
 
@@ -246,11 +247,11 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   }
 }
 
-void ScaledCopyCache::EndFrame() {
-  resampled_.clear();
-  pending_.clear();
+void ScaledCopyCache::KeepOnly(const std::vector<const ScaledCopy*>& in_use) {
+  std::unordered_set<const ScaledCopy*> kept(in_use.begin(), in_use.end());
+  std::erase_if(pending_, [&](const auto& p) { return !kept.count(&p.second->copy); });
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (!it->second.used || it->second.texture.expired()) {
+    if (!kept.count(&it->second.copy) || it->second.texture.expired()) {
       it = entries_.erase(it);
     } else {
       it->second.used = false;
@@ -258,5 +259,6 @@ void ScaledCopyCache::EndFrame() {
     }
   }
 }
+
 
 }  // namespace eng

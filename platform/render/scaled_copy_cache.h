@@ -24,8 +24,8 @@ struct ScaledCopy {
 class WorkerPool;
 
 // The copies the renderer draws from, kept between frames: a texture is resampled once for the size it is
-// shown at, and afterwards again only in the rectangle that changed in it. Copies unused for a whole frame
-// are dropped.
+// shown at, and afterwards again only in the rectangle that changed in it. Copies a drawn frame no longer
+// uses are dropped.
 class ScaledCopyCache {
  public:
   // The copy of `from` of the texture at `width` x `height`, mirrored as asked, up to date. Bilinear, clamped
@@ -34,15 +34,17 @@ class ScaledCopyCache {
   // zoomed far past the screen costs no more than the part on screen.
   const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y,
                         IntRect window = {});
-  // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until EndFrame).
+  // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until KeepOnly lets it go).
   const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y,
                             IntRect window = {});
   // Decodes the pictures the prepared copies need and resamples them, spread over the pool.
   void RefreshPending(WorkerPool& pool);
-  // Whether a copy of this texture was made or resampled since the last EndFrame.
+  // Whether a copy of this texture was made or resampled since the last ClearResampled.
   bool Resampled(uint64_t texture_id) const;
-  // Drops the copies not asked for since the last call, and those of textures nobody holds.
-  void EndFrame();
+  // Drops every copy but these (the ones a drawn frame still refers to).
+  void KeepOnly(const std::vector<const ScaledCopy*>& in_use);
+  // Forgets which textures were resampled.
+  void ClearResampled() { resampled_.clear(); }
 
   // The pixels of a copy that `changed` (texture pixels) reaches, through the filter's taps.
   static IntRect OutputArea(IntRect changed, IntRect from, int width, int height, bool flip_x, bool flip_y);
