@@ -58,20 +58,23 @@ std::vector<std::string> ColorTableCheck::MissingBoardEntries(const std::vector<
 void ColorTableCheck::Check(const std::string& whole, const std::string& file, FaultList& faults) {
   std::string_view text = whole;
   if (ConfigParser::SkipByteOrderMark(text)) faults.Warn(file + ": starts with a byte-order mark; the game skips it");
-  auto table = ConfigParser::ReadColorTable(text, file);
+  std::vector<int> lines;
+  auto table = ConfigParser::ReadColorTable(text, file, &lines);
   faults.AddAll(table.notes);
 
   faults.AddAll(MissingBoardEntries(table.value, file));
   Grid grid;
   int rows = 0;
   std::map<int, int> coloursInRow;
-  for (const DrawColorBean& bean : table.value) {
+  for (std::size_t i = 0; i < table.value.size(); ++i) {
+    const DrawColorBean& bean = table.value[i];
     grid[{bean.x, bean.y}] = bean.mColor;
     rows = std::max(rows, bean.x + 1);
     coloursInRow[bean.x] = std::max(coloursInRow[bean.x], bean.y + 1);
     const eng::Color& c = bean.mColor;
     if (c.a != 0 && !(InByteRange(c.r) && InByteRange(c.g) && InByteRange(c.b))) {
-      faults.Add(file + ": " + Place({bean.x, bean.y}) + ": colour " + Describe(c) + " goes beyond 0..255");
+      faults.Add(file + ": line " + std::to_string(lines[i]) + " " + Place({bean.x, bean.y}) + ": colour " + Describe(c) +
+                 " goes beyond 0..255");
     }
   }
   if (rows > kRows) {

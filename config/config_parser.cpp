@@ -30,7 +30,17 @@ void ReadTopLevel(std::string_view text, std::string_view file, ParseResult<Reco
   reader.Finish();
 }
 
-void RequireThree(const eng::JsonFieldReader& reader, const char* name, const std::vector<int>& values) {
+// Whether a fault already names the member or a place inside it.
+bool AlreadyFaulted(const std::vector<std::string>& faults, const std::string& path) {
+  for (const std::string& fault : faults)
+    if (fault.find(" " + path + ":") != std::string::npos || fault.find(" " + path + "/") != std::string::npos) return true;
+  return false;
+}
+
+void RequireThree(const eng::JsonFieldReader& reader, const char* name, const std::vector<int>& values,
+                  const std::vector<std::string>& faults) {
+  // A member the reader already refused is reported once, by the reader.
+  if (AlreadyFaulted(faults, reader.PathOf(name))) return;
   if (!reader.Has(name)) {
     reader.AddFault(reader.PathOf(name), "missing; it needs three values");
   } else if (values.size() != 3) {
@@ -73,9 +83,9 @@ ParseResult<std::map<int, LevelConfigData>> ConfigParser::ParseLevelConfig(std::
     level.Read(reader);
     reader.Finish();
     // The mixing board reads three values of each of these without looking.
-    RequireThree(reader, "TargetColor", level.TargetColor);
-    RequireThree(reader, "YinYingColor", level.YinYingColor);
-    RequireThree(reader, "OriginColorNum", level.OriginColorNum);
+    RequireThree(reader, "TargetColor", level.TargetColor, result.faults);
+    RequireThree(reader, "YinYingColor", level.YinYingColor, result.faults);
+    RequireThree(reader, "OriginColorNum", level.OriginColorNum, result.faults);
     result.value[index] = std::move(level);
   }
   if (result.value.empty() && result.faults.empty()) result.faults.push_back(name + ": holds no level");
@@ -107,7 +117,8 @@ ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::st
   return result;
 }
 
-ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string_view text, std::string_view file) {
+ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string_view text, std::string_view file,
+                                                                    std::vector<int>* lines) {
   ParseResult<std::vector<DrawColorBean>> result;
   if (SkipByteOrderMark(text)) result.notes.push_back(std::string(file) + ": starts with a byte-order mark; skipped");
   int row = 0;
@@ -150,6 +161,7 @@ ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string
         result.notes.push_back(fault);
       }
       result.value.emplace_back(row, position++, color);
+      if (lines) lines->push_back(pieceLine);
     }
     ++row;
   }

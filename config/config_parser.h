@@ -31,8 +31,9 @@ class ConfigParser {
   // is logged as a warning and noted; the rest of the table is still read.
   static ParseResult<std::vector<DrawColorBean>> ParseColorInfoFile(std::string_view text,
                                                                    std::string_view file = "colour table");
-  // The same without writing to the log.
-  static ParseResult<std::vector<DrawColorBean>> ReadColorTable(std::string_view text, std::string_view file);
+  // The same without writing to the log; `lines`, when given, gets each entry's line in the file.
+  static ParseResult<std::vector<DrawColorBean>> ReadColorTable(std::string_view text, std::string_view file,
+                                                                std::vector<int>* lines = nullptr);
 
   // A level index written as a plain decimal number ("0", "12"; not "01", "+1" or " 1").
   static bool ParseLevelKey(const std::string& key, int& index);

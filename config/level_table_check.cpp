@@ -82,7 +82,9 @@ void LevelTableCheck::CheckLevel(int index, const LevelConfigData& level, const 
   }
   CheckColour(at, "TargetColor", level.TargetColor);
   CheckColour(at, "YinYingColor", level.YinYingColor);
-  if (level.Type != "YanYing" && level.Type != "KouHong") {
+  // A member that is missing, or not a text, is reported once (above, or by the parser), not again here.
+  auto givenText = [raw](const char* name) { return !raw || !raw->is_object() || (raw->contains(name) && (*raw)[name].is_string()); };
+  if (givenText("Type") && level.Type != "YanYing" && level.Type != "KouHong") {
     Fault(at + "/Type", ": " + FaultList::Quote(level.Type) + " is neither \"YanYing\" (eyeshadow) nor \"KouHong\" (lipstick)");
   }
   const std::vector<int>& recipe = level.OriginColorNum;
@@ -107,7 +109,7 @@ void LevelTableCheck::CheckLevel(int index, const LevelConfigData& level, const 
   CheckPositions(at, "TouShiAdPos", level.TouShiAdPos, c.touShi, "headwear cards");
   CheckPositions(at, "ErHuanAdPos", level.ErHuanAdPos, c.erHuan, "earring cards");
   CheckPositions(at, "XiangLianAdPos", level.XiangLianAdPos, c.xiangLian, "necklace cards");
-  CheckColourTable(at, index, level.ColorName, read);
+  if (givenText("ColorName")) CheckColourTable(at, index, level.ColorName, read);
 }
 
 void LevelTableCheck::CheckColour(const std::string& at, const char* name, const std::vector<int>& rgb) {

@@ -20,7 +20,10 @@ std::optional<GameSettings> GameSettings::Parse(const std::string& text, const s
   std::string parseError;
   const std::optional<eng::Json> parsed = eng::ParseJson(text, &parseError);
   if (!parsed) {
-    error = source + ": not valid JSON (" + parseError + ")";
+    // Only the place: the reader's own words quote the text around it, and the text holds keys.
+    const std::size_t placeEnd = parseError.find(':');
+    const bool placed = parseError.starts_with("line ") && placeEnd != std::string::npos;
+    error = source + ": not valid JSON" + (placed ? " at " + parseError.substr(0, placeEnd) : std::string());
     return std::nullopt;
   }
   const eng::Json& json = *parsed;

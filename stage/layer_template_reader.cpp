@@ -1,6 +1,7 @@
 #include "stage/layer_template_reader.h"
 
-#include <cstdlib>
+#include <charconv>
+#include <cmath>
 
 namespace parlor {
 namespace {
@@ -15,9 +16,10 @@ bool ReadNumber(const Json& attachment, const char* key, float& out, std::string
     return false;
   }
   std::string text = it->is_string() ? it->get<std::string>() : it->dump();
-  char* end = nullptr;
-  out = std::strtof(text.c_str(), &end);
-  if (text.empty() || end != text.c_str() + text.size()) {
+  // Plain decimal only: no hexadecimal, no "nan" or "inf", nothing too large for a float.
+  const char* last = text.data() + text.size();
+  const auto [at, fault] = std::from_chars(text.data(), last, out, std::chars_format::general);
+  if (text.empty() || fault != std::errc() || at != last || !std::isfinite(out)) {
     error = std::string("\"") + key + "\" is not a decimal number: " + text;
     return false;
   }

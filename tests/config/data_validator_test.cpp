@@ -99,7 +99,7 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"lv0.csv", "193,77,109\n", "193,77,108\n", "the mix of all three is (193, 77, 109) at (x 2, y 3) but"},
       {"lv0.csv", ",161,77,110", "", "lv0.csv: row 2 has 5 colours; it needs 6"},
       {"lv0.csv", "214,40,76", "214,4o,76", "lv0.csv: line 1 (x 0, y 0): needs three whole numbers, found \"214,4o,76\""},
-      {"lv0.csv", "120,40,80", "120,400,80", "lv0.csv: (x 2, y 2): colour (120, 400, 80) goes beyond 0..255"},
+      {"lv0.csv", "120,40,80", "120,400,80", "lv0.csv: line 3 (x 2, y 2): colour (120, 400, 80) goes beyond 0..255"},
       {"lv0.csv", "120,40,80", "214,40,76", "base 1 and base 3 are both (214, 40, 76)"},
       {"lv0.csv", "\n167,40,78,182", "\n1,2,3\n167,40,78,182", "lv0.csv: has 4 rows; the board reads the first 3 only"},
   };
@@ -187,6 +187,28 @@ TEST(DataValidator, MutatedPackedFilesNeverCrashTheCheck) {
     };
     auto report = DataValidator().ValidateFiles(source, "mutated");
     for (const auto& line : report.faults) ASSERT_FALSE(line.empty()) << it->first;
+  }
+}
+
+// One fault, one line: a member the parser refused, or that is missing, is not reported again as wrong.
+TEST(DataValidator, EachFaultIsReportedOnce) {
+  const std::vector<Breakage> cases = {
+      {"LevelConfig.json", "\"TargetColor\": [229, 95, 123]", "\"TargetColor\": [229, \"x\", 123]", "/0/TargetColor"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [1, 1.5, 0]", "/0/OriginColorNum"},
+      {"LevelConfig.json", "\"Type\": \"KouHong\", ", "", "/0/Type"},
+      {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": [\"KouHong\"]", "/0/Type"},
+      {"LevelConfig.json", "\"ColorName\": \"lv0\", ", "", "/0/ColorName"},
+  };
+  for (const auto& c : cases) {
+    auto files = sample::Files();
+    std::string& text = files[c.file];
+    const auto at = text.find(c.from);
+    ASSERT_NE(at, std::string::npos) << c.from;
+    text.replace(at, c.from.size(), *c.to);
+    const auto report = DataValidator().ValidateFiles(sample::SourceOf(files), "sample");
+    const auto naming = std::count_if(report.faults.begin(), report.faults.end(),
+                                      [&](const std::string& line) { return line.find(c.fault) != std::string::npos; });
+    EXPECT_EQ(naming, 1) << *c.to << "\n" << Joined(report.faults);
   }
 }
 

@@ -57,7 +57,9 @@ TEST_F(ProgressTest, AStoredLevelOutsideTheTableIsReadAsItsNearestLevel) {
     EXPECT_EQ(prefs.GetInt("CurLevelIndex"), c.stored) << "left alone until the next write";
     const bool outside = c.read != c.stored;
     ASSERT_EQ(log.Problems().size(), outside ? 1u : 0u) << "logged once";
-    if (outside) EXPECT_NE(log.Problems()[0].find(std::to_string(c.stored)), std::string::npos);
+    if (outside) {
+      EXPECT_NE(log.Problems()[0].find(std::to_string(c.stored)), std::string::npos);
+    }
   }
 }
 
