@@ -7,6 +7,7 @@
 #include <httplib.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -16,11 +17,9 @@
 
 namespace {
 
-httplib::Server* running = nullptr;
-
-void Stop(int) {
-  if (running) running->stop();
-}
+// The service keeps nothing, so a stop request ends the process at once; asking the server to stop
+// instead would be lost when the signal comes before it starts listening, and it would run for ever.
+void Stop(int) { std::_Exit(0); }
 
 std::string ReadKey(const std::string& path, std::string& error) {
   std::ifstream in(path);
@@ -78,7 +77,6 @@ int main(int argc, char** argv) {
     std::cerr << "parlor-verify-service: cannot listen on 127.0.0.1:" << port << "\n";
     return 1;
   }
-  running = &server;
   std::signal(SIGINT, Stop);
   std::signal(SIGTERM, Stop);
   std::printf("http://127.0.0.1:%d/anti/identity/check\n", bound);
