@@ -7,6 +7,7 @@
 #include "config/fault_list.h"
 #include "config/level_table_check.h"
 #include "config/text_table_check.h"
+#include "config/text_table_parser.h"
 #include "platform/services/file_system.h"
 
 namespace parlor {
@@ -21,7 +22,7 @@ void CheckMainConfig(const std::string& text, FaultList& faults) {
 }
 
 // Returns the number of conversations.
-int CheckTaskConfig(const std::string& text, FaultList& faults) {
+int CheckTaskConfig(const std::string& text, const TextTableCheck::KeysByLanguage& texts, FaultList& faults) {
   auto parsed = ConfigParser::ParseTaskConfig(text);
   faults.AddAll(parsed.faults);
   faults.AddAll(parsed.notes);
@@ -40,6 +41,12 @@ int CheckTaskConfig(const std::string& text, FaultList& faults) {
                    ", not <S>, <M> or <C>; the chat skips the line");
       } else if (tag != "<C>" && line.size() == 3) {
         faults.Add(at + "/" + std::to_string(j) + ": a " + tag + " line without text shows an empty bubble");
+      } else if (TextTableParser::IsKey(std::string_view(line).substr(3))) {
+        // A language whose table did not read has its own fault already.
+        const std::string key = line.substr(3);
+        for (const auto& [language, keys] : texts)
+          if (!keys.count(key))
+            faults.Add(at + "/" + std::to_string(j) + ": the text key " + key + " is not in MultiLanguage.txt for " + language);
       }
     }
   }
@@ -71,6 +78,7 @@ DataValidator::Report DataValidator::ValidateFiles(const FileSource& read, const
   FaultList faults(kMaxFaults);
   int keys = 0;
   int chats = 0;
+  TextTableCheck::KeysByLanguage texts;
   LevelTableCheck levels(counts_, faults);
   try {
     auto readOrFault = [&](const std::string& name) {
@@ -80,8 +88,8 @@ DataValidator::Report DataValidator::ValidateFiles(const FileSource& read, const
       return text;
     };
     if (auto text = readOrFault("MainConfig.json")) CheckMainConfig(*text, faults);
-    if (auto text = readOrFault("MultiLanguage.txt")) keys = TextTableCheck::Check(*text, faults);
-    if (auto text = readOrFault("TaskConfig.json")) chats = CheckTaskConfig(*text, faults);
+    if (auto text = readOrFault("MultiLanguage.txt")) keys = TextTableCheck::Check(*text, faults, &texts);
+    if (auto text = readOrFault("TaskConfig.json")) chats = CheckTaskConfig(*text, texts, faults);
     if (auto text = readOrFault("LevelConfig.json")) levels.Check(*text, read);
   } catch (const std::exception& e) {
     faults.Add(label + ": the check stopped: " + e.what());

@@ -12,14 +12,9 @@ namespace {
 const char* const kFile = "MultiLanguage.txt";
 const std::vector<std::string> kLanguages = {"ChineseSimplified", "English", "Thai"};
 
-bool IsKeyForm(std::string_view key) {
-  if (!key.starts_with("ID_") || key.size() == 3) return false;
-  return key.substr(3).find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 }  // namespace
 
-int TextTableCheck::Check(const std::string& whole, FaultList& faults) {
+int TextTableCheck::Check(const std::string& whole, FaultList& faults, KeysByLanguage* keys) {
   std::string_view text = whole;
   if (ConfigParser::SkipByteOrderMark(text)) faults.Warn(std::string(kFile) + ": starts with a byte-order mark; the game skips it");
   if (text.find("\r\n") != std::string_view::npos)
@@ -42,7 +37,7 @@ int TextTableCheck::Check(const std::string& whole, FaultList& faults) {
       continue;
     }
     std::vector<std::string_view> cells = TextTableParser::Split(line, '\t');
-    if (!IsKeyForm(cells[0])) faults.Add(at + "the key " + FaultList::Quote(cells[0]) + " is not ID_ and a number");
+    if (!TextTableParser::IsKey(cells[0])) faults.Add(at + "the key " + FaultList::Quote(cells[0]) + " is not ID_ and a number");
     if (cells.size() > header.size()) {
       faults.Add(at + "has " + std::to_string(cells.size()) + " cells but the header " + std::to_string(header.size()));
     }
@@ -50,20 +45,24 @@ int TextTableCheck::Check(const std::string& whole, FaultList& faults) {
       if (cells[c].empty()) faults.Add(at + "the text for " + FaultList::Quote(header[c]) + " is empty");
     }
   }
-  int keys = 0;
+  int count = 0;
   // The game reads the table in one of these languages; a junk header could name thousands.
   for (const std::string& language : kLanguages) {
     auto table = TextTableParser::Parse(text, language, kFile);
     table.notes.clear();
     faults.AddAll(table.faults);
     if (!table.Ok()) continue;
-    keys = static_cast<int>(table.value.texts.size());
+    count = static_cast<int>(table.value.texts.size());
+    if (keys) {
+      auto& present = (*keys)[language];
+      for (const auto& entry : table.value.texts) present.insert(entry.first);
+    }
     for (const std::string& key : DataValidator::RequiredTextKeys()) {
       if (!table.value.texts.count(key)) faults.Add(std::string(kFile) + ": the key " + key + " is missing");
     }
   }
   if (languages.empty()) faults.Add(std::string(kFile) + ": line 1: the header names no language");
-  return keys;
+  return count;
 }
 
 std::size_t TextTableCheck::FirstInvalidUtf8(std::string_view text) {

@@ -1,4 +1,6 @@
 #pragma once
+#include <map>
+#include <set>
 #include <string>
 
 #include "config/fault_list.h"
@@ -9,8 +11,11 @@ namespace parlor {
 // readable in each language, and every key the game looks up present.
 class TextTableCheck {
  public:
-  // Returns the number of keys in the table.
-  static int Check(const std::string& text, FaultList& faults);
+  // The keys readable in each language, by the language's header name.
+  using KeysByLanguage = std::map<std::string, std::set<std::string>>;
+
+  // Returns the number of keys in the table; fills `keys` when given.
+  static int Check(const std::string& text, FaultList& faults, KeysByLanguage* keys = nullptr);
 
   // The byte offset of the first invalid UTF-8 sequence, or npos.
   static std::size_t FirstInvalidUtf8(std::string_view text);

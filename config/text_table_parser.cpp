@@ -78,4 +78,9 @@ std::size_t TextTableParser::ColumnFor(const std::vector<std::string>& header, s
   return 1;
 }
 
+bool TextTableParser::IsKey(std::string_view text) {
+  if (!text.starts_with("ID_") || text.size() == 3) return false;
+  return text.substr(3).find_first_not_of("0123456789") == std::string_view::npos;
+}
+
 }  // namespace parlor

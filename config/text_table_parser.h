@@ -25,6 +25,9 @@ class TextTableParser {
   static ParseResult<Table> Parse(std::string_view text, std::string_view language,
                                   std::string_view file = "MultiLanguage.txt");
 
+  // "ID_" and a number: the form of every key of the table.
+  static bool IsKey(std::string_view text);
+
   static std::size_t ColumnFor(const std::vector<std::string>& header, std::string_view language);
 
   // The lines of the table, each without the carriage return of a CR LF line end.

@@ -4,6 +4,7 @@
 #include "ads/event_catalogue.h"
 #include "config/config_mgr.h"
 #include "config/task_duration_data_model.h"
+#include "config/text_table_parser.h"
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "core/util.h"
@@ -85,9 +86,17 @@ void TaskUI::InitUI() {
     const std::string marker = line.substr(0, 3), rest = line.substr(3);
     eng::GameObject* bubble = nullptr;
     if (marker == "<S>" || marker == "<M>") {
+      std::string text = rest;
+      if (TextTableParser::IsKey(rest)) {
+        text = ScreenParts::Localized(rest);
+        if (text.empty()) {
+          Fun::LogError("TaskUI: the chat line " + rest + " has no text in the current language; it is left out");
+          continue;
+        }
+      }
       bubble = eng::Prefab::Instantiate(chatPrefab, parent);
       PlaceBubble(*bubble, top);
-      if (auto* chat = bubble->GetComponent<ViewChat>()) chat->OnInit(rest, marker == "<M>" ? spriteHead : nullptr);
+      if (auto* chat = bubble->GetComponent<ViewChat>()) chat->OnInit(text, marker == "<M>" ? spriteHead : nullptr);
     } else if (marker == "<C>") {
       bubble = eng::Prefab::Instantiate(photoPrefab, parent);
       PlaceBubble(*bubble, top);
