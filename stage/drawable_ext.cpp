@@ -191,8 +191,37 @@ void DrawableExt::ClearRenderTexture() {
   if (eng::SpriteRenderer* target = targetRenderer.Get()) target->SetMaterial(nullptr);
 }
 
+void DrawableExt::BeginStroke() {
+  if (!canPaint || !targetRenderTexture) return;
+  undo_.push_back(targetRenderTexture->Pixels());
+  if (undo_.size() > kMaxUndoStrokes) undo_.pop_front();
+}
+
+bool DrawableExt::UndoStroke() {
+  if (!canPaint || !targetRenderTexture || undo_.empty()) return false;
+  targetRenderTexture->Replace(std::move(undo_.back()));
+  undo_.pop_back();
+  return true;
+}
+
+void DrawableExt::ClearStrokes() {
+  undo_.clear();
+  if (!canPaint || !targetRenderTexture) return;
+  eng::TexturePtr previous = eng::Graphics::Active();
+  eng::Graphics::SetActive(targetRenderTexture);
+  eng::Graphics::Clear(eng::Color::Clear());
+  eng::Graphics::SetActive(previous);
+}
+
+std::size_t DrawableExt::UndoBytes() const {
+  std::size_t bytes = 0;
+  for (const eng::Image& mask : undo_) bytes += static_cast<std::size_t>(mask.Pitch()) * mask.Height();
+  return bytes;
+}
+
 void DrawableExt::OnDestroy() {
   drawTexture = eng::Image();
+  undo_.clear();
   eng::RenderTargetPool::ReleaseTemporary(targetRenderTexture);
   targetRenderTexture = nullptr;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstddef>
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -56,6 +58,18 @@ class DrawableExt : public eng::Cloneable<DrawableExt> {
   // Fills the mask and gives the layer back its plain material.
   void ClearRenderTexture();
 
+  // Undo keeps the mask as it was before each of the latest strokes, at most this many.
+  static constexpr std::size_t kMaxUndoStrokes = 10;
+  // Call as a stroke starts: keeps the mask as it is now for an undo.
+  void BeginStroke();
+  // Puts the mask back as it was before the latest kept stroke; false when none is kept.
+  bool UndoStroke();
+  // A clear mask and no strokes kept, on the same layer.
+  void ClearStrokes();
+  std::size_t UndoDepth() const { return undo_.size(); }
+  // The bytes the kept strokes hold: at most kMaxUndoStrokes masks.
+  std::size_t UndoBytes() const;
+
   // The stamp rectangle in mask pixels (top-left origin, y down) for a pen position in the layer's local
   // units: centred on the texture pixel the pen is over.
   eng::Rect StampRect(eng::Vec2 penpos) const;
@@ -70,6 +84,8 @@ class DrawableExt : public eng::Cloneable<DrawableExt> {
   void NewRenderTexture(int w, int h);
   void GetOrigColor();
   void ReadRegion(eng::Image& into);
+
+  std::deque<eng::Image> undo_;
 };
 
 }  // namespace parlor

@@ -68,6 +68,7 @@ void KouHongTool::RecordPositionWhenTap() {
   if (eng::Input::PointerDown() && StageInputGate::IsPointerOverUIObject()) {
     if (screens) screens->OpenGuidePanel("KouHong");
     isDragging = true;
+    BeginStroke();
     PlayAnimation("action1", true);
   }
   if (eng::Input::PointerUp() && screens) screens->CloseGuidePanel();

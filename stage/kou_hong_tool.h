@@ -21,6 +21,9 @@ class KouHongTool : public ToolBase {
   eng::Color colorBeiJing, colorYinYing;
 
   void InitTool(ArgTuplePtr tuple) override;
+  std::vector<eng::Handle<DrawableExt>> PaintSurfaces() const override {
+    return {drawable_BeiJing, drawable_YinYing, drawable_GaoGuang};
+  }
   void MoveIn();
   void MoveOut();
   void RecordPositionWhenTap();

@@ -234,4 +234,21 @@ void ToolBase::ResetAll() {
   SetMianBuZhuangShiFinished(false);
 }
 
+void ToolBase::BeginStroke() {
+  for (const auto& surface : PaintSurfaces())
+    if (DrawableExt* s = surface.Get()) s->BeginStroke();
+}
+
+bool ToolBase::UndoStroke() {
+  bool undone = false;
+  for (const auto& surface : PaintSurfaces())
+    if (DrawableExt* s = surface.Get()) undone = s->UndoStroke() || undone;
+  return undone;
+}
+
+void ToolBase::ClearStep() {
+  for (const auto& surface : PaintSurfaces())
+    if (DrawableExt* s = surface.Get()) s->ClearStrokes();
+}
+
 }  // namespace parlor

@@ -10,6 +10,7 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/tween_service.h"
 #include "platform/world2d/skeleton_animation.h"
+#include "stage/drawable_ext.h"
 #include "stage/target_layer.h"
 
 namespace parlor {
@@ -33,6 +34,12 @@ class ToolBase : public YaSingleMono<ToolBase> {
   virtual void InitTool(ArgTuplePtr tuple);
   virtual void OnDrag();
   virtual int GetStepCount() { return 1; }
+  // The surfaces one stroke of this tool paints; undo and clear work on all of them together.
+  virtual std::vector<eng::Handle<DrawableExt>> PaintSurfaces() const { return {}; }
+  // Takes back the latest stroke on every surface; false when there is none to take back.
+  bool UndoStroke();
+  // Starts the painting step afresh: clear masks, nothing to undo.
+  void ClearStep();
 
   void OpenUpEye();
   void CloseEye();
@@ -73,6 +80,8 @@ class ToolBase : public YaSingleMono<ToolBase> {
   void FixedUpdate() override;
   void OnDestroy() override;
 
+  // Call as a stroke starts, so that it can be taken back.
+  void BeginStroke();
   // Keeps a tween this tool started so that it dies with the tool.
   eng::Tween Track(eng::Tween tween);
   // A callback that runs only while this tool is alive.

@@ -101,6 +101,7 @@ void YanYingTool::Update() {
   if (eng::Input::PointerDown() && StageInputGate::IsPointerOverUIObject()) {
     if (eyeIndex == 0 && screens) screens->OpenGuidePanel("YanYing");
     isDragging = true;
+    BeginStroke();
     PlayAnimation("action1", true);
   }
   if (eng::Input::PointerHeld() && isDragging) {

@@ -25,6 +25,9 @@ class YanYingTool : public ToolBase {
   eng::Vec3 rightEyeFocusOffset{-5, 0, 0};
 
   void InitTool(ArgTuplePtr tuple) override;
+  std::vector<eng::Handle<DrawableExt>> PaintSurfaces() const override {
+    return {drawable_BeiJing, drawable_YinYing, drawable_GaoGuang, drawable_LiangPian};
+  }
   virtual void MoveIn();
   void MoveOut();
   void SwitchToLeftEye();

@@ -131,5 +131,45 @@ TEST_F(DrawableExtTest, ADestroyedSurfaceGivesItsMaskBack) {
   EXPECT_EQ(eng::RenderTargetPool::InUseCount(), inUse - 1);
 }
 
+// The painted share counted straight from the mask: every fifth pixel of the region, painted when opaque.
+float ShareOfFirst(const DrawableExt& s, int painted) {
+  const eng::IntRect r = s.TexRect();
+  int sampled = 0, hit = 0;
+  for (int i = 0; i < r.w * r.h; i += 5, ++sampled) hit += i < painted ? 1 : 0;
+  return static_cast<float>(hit) / static_cast<float>(sampled);
+}
+
+TEST_F(DrawableExtTest, UndoTakesBackTheLatestStrokesUpToTenAndClearStartsAfresh) {
+  DrawableExt& s = Surface(400, 200, {0, 0, 400, 200});
+  const int step = 300;
+  for (int stroke = 1; stroke <= 12; ++stroke) {
+    s.BeginStroke();
+    PaintFirst(s, stroke * step);
+  }
+  EXPECT_FLOAT_EQ(s.GetPaintPercent(), ShareOfFirst(s, 12 * step));
+  ASSERT_EQ(s.UndoDepth(), DrawableExt::kMaxUndoStrokes);
+  const eng::Image& mask = s.targetRenderTexture->Pixels();
+  EXPECT_EQ(s.UndoBytes(), DrawableExt::kMaxUndoStrokes * mask.Width() * mask.Height() * 4);
+  for (int back = 11; back >= 2; --back) {
+    ASSERT_TRUE(s.UndoStroke());
+    EXPECT_FLOAT_EQ(s.GetPaintPercent(), ShareOfFirst(s, back * step)) << "after undoing to stroke " << back;
+  }
+  EXPECT_FALSE(s.UndoStroke()) << "only the latest ten strokes are kept";
+  EXPECT_FLOAT_EQ(s.GetPaintPercent(), ShareOfFirst(s, 2 * step));
+
+  // A real stamp is taken back whole, and a clear leaves nothing painted and nothing to undo.
+  s.BeginStroke();
+  s.UpdatePaint({0, 0}, {0, 0});
+  EXPECT_GT(s.GetPaintPercent(), ShareOfFirst(s, 2 * step));
+  ASSERT_TRUE(s.UndoStroke());
+  EXPECT_FLOAT_EQ(s.GetPaintPercent(), ShareOfFirst(s, 2 * step));
+  s.BeginStroke();
+  s.ClearStrokes();
+  EXPECT_FLOAT_EQ(s.GetPaintPercent(), 0);
+  EXPECT_EQ(s.UndoDepth(), 0u);
+  EXPECT_FALSE(s.UndoStroke());
+  EXPECT_FALSE(s.JudgeWin());
+}
+
 }  // namespace
 }  // namespace parlor
