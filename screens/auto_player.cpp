@@ -163,6 +163,8 @@ std::string AutoPlayer::Decide(double now, std::string& screen) {
     screen = "MainUI";
     if (Shown("Canvas/MainUI/BottomView/BtnGoFinishUI")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoFinishUI\nwait 0.3\n";
     if (Shown("Canvas/MainUI/BottomView/BtnGoZhuangShi")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoZhuangShi\nwait 0.3\n";
+    // Through the accessory steps one after another.
+    if (Shown("Canvas/MainUI/BottomView/BtnNextStep")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnNextStep\nwait 0.3\n";
     if (Shown("Stage/ToolParent/YanYing") || Shown("Stage/ToolParent/KouHong")) return Paint();
   }
   return "";

@@ -50,6 +50,16 @@ void GameStageScreens::CloseToolSelectPanel() {
   if (UIMgr* ui = Screens()) ui->OnClose<ToolSelectPanel>();
 }
 
+void GameStageScreens::OpenToolSelectPanel(const std::vector<std::string>& variants, const std::string& toolName,
+                                           std::function<void(int)> onSelect) {
+  UIMgr* ui = Screens();
+  ToolSelectPanel* panel = ui ? ui->OnOpen<ToolSelectPanel>(MakeArgs(variants, toolName, true)) : nullptr;
+  if (!panel) return;
+  // Accessory tools pile up under the tool parent; only the newest one answers the cards.
+  panel->toolName = toolName;
+  panel->callback = std::move(onSelect);
+}
+
 void GameStageScreens::OpenMainForStep(int, bool btnNextStep, bool btnLastStep, bool btnGoFinishUI) {
   UIMgr* ui = Screens();
   MainUI* main = ui ? ui->OnOpen<MainUI>() : nullptr;

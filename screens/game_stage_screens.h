@@ -9,6 +9,8 @@ class GameStageScreens : public StageScreens {
   void OpenStartScreens() override;
   void OpenHomePage() override;
   void CloseToolSelectPanel() override;
+  void OpenToolSelectPanel(const std::vector<std::string>& variants, const std::string& toolName,
+                           std::function<void(int)> onSelect) override;
   void OpenMainForStep(int stepIndex, bool btnNextStep, bool btnLastStep, bool btnGoFinishUI) override;
   void ShowPaintingDoneButton(bool btnGoZhuangShi) override;
   void OpenStepsDescription(const std::string& text) override;

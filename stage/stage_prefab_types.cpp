@@ -13,6 +13,7 @@
 #include "stage/eye_follow.h"
 #include "stage/kou_hong_tool.h"
 #include "stage/yan_ying_tool.h"
+#include "stage/zhuang_shi_tool.h"
 #include "stage/role_bg_control.h"
 
 namespace parlor {
@@ -67,6 +68,10 @@ void RegisterTools() {
     BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
     BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
     BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
+  });
+  eng::Prefab::RegisterComponent("ZhuangShiTool", [](eng::GameObject& node, eng::JsonFieldReader& f,
+                                                     eng::PrefabLinker&) {
+    ReadToolBase(*node.AddComponent<ZhuangShiTool>(), f);
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace parlor {
 
@@ -13,6 +15,12 @@ class StageScreens {
   virtual void OpenStartScreens() {}
   virtual void OpenHomePage() {}
   virtual void CloseToolSelectPanel() {}
+  // The row of accessory cards for a tool (one card per variant name); each tapped card's index goes
+  // to `onSelect`.
+  virtual void OpenToolSelectPanel(const std::vector<std::string>& variants, const std::string& toolName,
+                                   std::function<void(int)> onSelect) {
+    (void)variants, (void)toolName, (void)onSelect;
+  }
   // The main screen opened for accessory step `stepIndex` (title "Step {stepIndex + 1}") with its three
   // step buttons shown or hidden.
   virtual void OpenMainForStep(int stepIndex, bool btnNextStep, bool btnLastStep, bool btnGoFinishUI) {
