@@ -174,7 +174,9 @@ TEST_F(ConfigMgrTest, ADownloadThatIsNoConfigurationLeavesTheCacheAlone) {
     EXPECT_EQ(ConfigMgr::Ins().configModel->interTimeInterval, 60);
     EXPECT_EQ(CachedText(), std::optional<std::string>(kCachedConfig));
     // The 50 MB answer is cut off by the client (or by the time limit on a busy machine) before any check.
-    if (body.size() < ConfigMgr::kMaxFileBytes) EXPECT_TRUE(log.Mentions("MainConfig.json: refused the copy from"));
+    if (body.size() < ConfigMgr::kMaxFileBytes) {
+      EXPECT_TRUE(log.Mentions("MainConfig.json: refused the copy from"));
+    }
   }
 }
 

@@ -183,7 +183,9 @@ TEST_F(WebMgrTest, SoundsAreKeptOnlyWhenTheAnswerIsASound) {
     Settle();
     ASSERT_TRUE(clip) << "an answer always calls back";
     EXPECT_EQ(*clip != nullptr, c.kept);
-    if (*clip) EXPECT_EQ(eng::FileSystem::ReadText((*clip)->file), wav);
+    if (*clip) {
+      EXPECT_EQ(eng::FileSystem::ReadText((*clip)->file), wav);
+    }
   }
 }
 

@@ -116,7 +116,9 @@ TEST_F(AdsFlowTest, TheBannerComesWithColouringAsEachAdsModeAllows) {
       return e.rfind("initAds", 0) == 0 || e.rfind("showBanner", 0) == 0;
     });
     EXPECT_EQ(anyAdCall, std::string(c.mode) != "none") << Dump(events);
-    if (std::string(c.mode) == "none") EXPECT_NE(run.output.find("聚合初始化异常"), std::string::npos) << run.output;
+    if (std::string(c.mode) == "none") {
+      EXPECT_NE(run.output.find("聚合初始化异常"), std::string::npos) << run.output;
+    }
   }
 }
 

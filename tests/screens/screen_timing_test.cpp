@@ -140,7 +140,9 @@ TEST_P(FinishCountTest, TheMatchRateCountsUpAfterThePanelArrivesAndHoldsAtTheRat
     }
   }
   EXPECT_EQ(seen, c.texts);
-  if (c.texts.size() > 1) EXPECT_GE(firstChange, RoleFinishUI::AnimDuration - 1e-6) << "counting waits for the panel";
+  if (c.texts.size() > 1) {
+    EXPECT_GE(firstChange, RoleFinishUI::AnimDuration - 1e-6) << "counting waits for the panel";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -97,10 +97,14 @@ TEST_F(EyeLayersTest, ClosingAndOpeningTheEyes) {
   layers.shangzhengdajmRight = layers.LoadSpriteFromName("jiemao_0_Right");
   ToolBase::CloseEye(layers);
   for (const Row& r : rows)
-    if (r.layer) EXPECT_EQ(r.layer->gameObject()->ActiveSelf(), r.closed) << "closed: " << r.layer->gameObject()->Name();
+    if (r.layer) {
+      EXPECT_EQ(r.layer->gameObject()->ActiveSelf(), r.closed) << "closed: " << r.layer->gameObject()->Name();
+    }
   ToolBase::OpenUpEye(layers);
   for (const Row& r : rows)
-    if (r.layer) EXPECT_EQ(r.layer->gameObject()->ActiveSelf(), r.open) << "open: " << r.layer->gameObject()->Name();
+    if (r.layer) {
+      EXPECT_EQ(r.layer->gameObject()->ActiveSelf(), r.open) << "open: " << r.layer->gameObject()->Name();
+    }
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(WideWindow, MouseAndTouchDriveThePointerThroughTheLetterbox) {
 TEST_F(WideWindow, FocusChangesAndClosingReachTheHandlersOnce) {
   std::vector<bool> focus;
   int quits = 0;
-  input.SetHandlers({[&] { ++quits; }, [&](bool f) { focus.push_back(f); }});
+  input.SetHandlers({[&] { ++quits; }, [&](bool f) { focus.push_back(f); }, {}});
   input.Focus(false);
   input.Focus(false);
   input.Focus(true);
