@@ -8,7 +8,7 @@ std::shared_ptr<eng::AudioDevice>& Current() {
 }
 }  // namespace
 
-void AppAudio::Open(bool want_sound) { Current() = eng::AudioDevice::Open(want_sound); }
+void AppAudio::Open(bool wantSound) { Current() = eng::AudioDevice::Open(wantSound); }
 
 const std::shared_ptr<eng::AudioDevice>& AppAudio::Device() {
   if (!Current()) Current() = eng::AudioDevice::Open(false);

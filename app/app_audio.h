@@ -9,7 +9,7 @@ namespace parlor {
 // window, the silent device headless or when no device opens.
 class AppAudio {
  public:
-  static void Open(bool want_sound);
+  static void Open(bool wantSound);
   // The opened device; the silent one when nothing was opened (tests building scenes directly).
   static const std::shared_ptr<eng::AudioDevice>& Device();
   static void Close();

@@ -72,10 +72,10 @@ int main(int argc, char** argv) {
     // A new picture every frame: a grey that steps on.
     std::memset(pixels, frame * 7 & 0xFF, pitch * kHeight);
     SDL_UpdateTexture(texture, nullptr, pixels, static_cast<int>(pitch));
-    int out_w = 0, out_h = 0;
-    SDL_GetRendererOutputSize(renderer, &out_w, &out_h);
-    const int box_h = std::min(out_h, out_w * kHeight / kWidth), box_w = box_h * kWidth / kHeight;
-    SDL_Rect box{(out_w - box_w) / 2, (out_h - box_h) / 2, box_w, box_h};
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    const int box_h = std::min(outH, outW * kHeight / kWidth), box_w = box_h * kWidth / kHeight;
+    SDL_Rect box{(outW - box_w) / 2, (outH - box_h) / 2, box_w, box_h};
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
     SDL_RenderCopy(renderer, texture, nullptr, &box);

@@ -22,7 +22,7 @@ class AudioDevice {
   virtual bool Silent() const = 0;
 
   // The SDL2_mixer device, or the silent one when no audio device opens (headless, CI).
-  static std::shared_ptr<AudioDevice> Open(bool want_sound);
+  static std::shared_ptr<AudioDevice> Open(bool wantSound);
 };
 
 }  // namespace eng

@@ -77,10 +77,10 @@ void MixerAudioDevice::SetMusicPaused(bool paused) {
     Mix_ResumeMusic();
 }
 
-std::shared_ptr<AudioDevice> AudioDevice::Open(bool want_sound) {
-  if (want_sound)
+std::shared_ptr<AudioDevice> AudioDevice::Open(bool wantSound) {
+  if (wantSound)
     if (auto mixer = MixerAudioDevice::TryOpen()) return mixer;
-  if (want_sound) Log::Info("no audio device: sound is silent");
+  if (wantSound) Log::Info("no audio device: sound is silent");
   return std::make_shared<SilentAudioDevice>();
 }
 

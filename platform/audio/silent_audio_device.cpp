@@ -4,27 +4,27 @@ namespace eng {
 
 void SilentAudioDevice::PlayEffect(const AudioClip& clip, bool loop) {
   requests_.push_back((loop ? "effect loop " : "effect play ") + clip.name);
-  effect_playing_ = true;
+  effectPlaying_ = true;
 }
 
 void SilentAudioDevice::StopEffect() {
   requests_.push_back("effect stop");
-  effect_playing_ = false;
+  effectPlaying_ = false;
 }
 
 void SilentAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
   requests_.push_back((loop ? "music loop " : "music play ") + clip.name);
-  music_playing_ = true;
+  musicPlaying_ = true;
 }
 
 void SilentAudioDevice::StopMusic() {
   requests_.push_back("music stop");
-  music_playing_ = false;
+  musicPlaying_ = false;
 }
 
 void SilentAudioDevice::SetMusicMuted(bool muted) {
   requests_.push_back(muted ? "music mute" : "music unmute");
-  music_muted_ = muted;
+  musicMuted_ = muted;
 }
 
 void SilentAudioDevice::SetMusicPaused(bool paused) { requests_.push_back(paused ? "music pause" : "music resume"); }

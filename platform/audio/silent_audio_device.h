@@ -14,21 +14,21 @@ class SilentAudioDevice : public AudioDevice {
  public:
   void PlayEffect(const AudioClip& clip, bool loop) override;
   void StopEffect() override;
-  bool EffectPlaying() const override { return effect_playing_; }
+  bool EffectPlaying() const override { return effectPlaying_; }
   void PlayMusic(const AudioClip& clip, bool loop) override;
   void StopMusic() override;
-  bool MusicPlaying() const override { return music_playing_; }
+  bool MusicPlaying() const override { return musicPlaying_; }
   void SetMusicMuted(bool muted) override;
   void SetMusicPaused(bool paused) override;
   bool Silent() const override { return true; }
 
   const std::vector<std::string>& Requests() const { return requests_; }
   void ClearRequests() { requests_.clear(); }
-  bool MusicMuted() const { return music_muted_; }
+  bool MusicMuted() const { return musicMuted_; }
 
  private:
   std::vector<std::string> requests_;
-  bool effect_playing_ = false, music_playing_ = false, music_muted_ = false;
+  bool effectPlaying_ = false, musicPlaying_ = false, musicMuted_ = false;
 };
 
 }  // namespace eng

@@ -38,7 +38,7 @@ void WorkerPool::Run(int count, const std::function<void(int)>& piece) {
     for (int i = 0; i < count; ++i) Guarded("Worker piece", [&] { piece(i); });
     return;
   }
-  std::lock_guard<std::mutex> one_at_a_time(run_mutex_);
+  std::lock_guard<std::mutex> one_at_a_time(runMutex_);
   {
     std::lock_guard<std::mutex> lock(mutex_);
     piece_ = &piece;

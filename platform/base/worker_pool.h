@@ -39,7 +39,7 @@ class WorkerPool {
   int count_ = 0, next_ = 0, unfinished_ = 0;
   unsigned long generation_ = 0;
   bool stopping_ = false;
-  std::mutex run_mutex_;  // one Run at a time
+  std::mutex runMutex_;  // one Run at a time
 };
 
 }  // namespace eng

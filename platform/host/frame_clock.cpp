@@ -7,17 +7,17 @@
 
 namespace eng {
 
-FrameClock::FrameClock(float min_frame_seconds) : min_frame_(min_frame_seconds) {}
+FrameClock::FrameClock(float minFrameSeconds) : minFrame_(minFrameSeconds) {}
 
 float FrameClock::Tick() {
   Clock::time_point now = Clock::now();
   if (!started_) {
     started_ = true;
     last_ = now;
-    return static_cast<float>(min_frame_.count());
+    return static_cast<float>(minFrame_.count());
   }
-  if (now - last_ < min_frame_) {
-    std::this_thread::sleep_for(min_frame_ - (now - last_));
+  if (now - last_ < minFrame_) {
+    std::this_thread::sleep_for(minFrame_ - (now - last_));
     now = Clock::now();
   }
   double seconds = std::chrono::duration<double>(now - last_).count();

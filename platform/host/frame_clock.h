@@ -8,14 +8,14 @@ namespace eng {
 // doesn't spin.
 class FrameClock {
  public:
-  explicit FrameClock(float min_frame_seconds = 1.f / 60.f);
+  explicit FrameClock(float minFrameSeconds = 1.f / 60.f);
   // Waits out the rest of the shortest frame, then returns the seconds since the previous call (the first
   // call returns the shortest frame), at most Time::kMaxDeltaTime.
   float Tick();
 
  private:
   using Clock = std::chrono::steady_clock;
-  std::chrono::duration<double> min_frame_;
+  std::chrono::duration<double> minFrame_;
   Clock::time_point last_;
   bool started_ = false;
 };

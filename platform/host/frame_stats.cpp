@@ -30,8 +30,8 @@ void FrameStats::Add(const Frame& frame) {
   if (!file_) return;
   const size_t n = work_.size() + 1;
   if (n == 1) {
-    first_frame_ms_ = std::chrono::duration<double, std::milli>(Clock::now() - ProgramStart()).count();
-    std::fprintf(file_, "# first frame shown %.1f ms after the program started\n", first_frame_ms_);
+    firstFrameMs_ = std::chrono::duration<double, std::milli>(Clock::now() - ProgramStart()).count();
+    std::fprintf(file_, "# first frame shown %.1f ms after the program started\n", firstFrameMs_);
   } else {
     intervals_.push_back(frame.interval_ms);
   }
@@ -54,7 +54,7 @@ void FrameStats::Finish() {
     double worst = v.empty() ? 0 : *std::max_element(v.begin(), v.end());
     std::fprintf(file_, " %s p50 %.3f p99 %.3f worst %.3f", name, Percentile(v, 50), Percentile(v, 99), worst);
   };
-  std::fprintf(file_, "summary frames %zu first_frame_ms %.1f", work_.size(), first_frame_ms_);
+  std::fprintf(file_, "summary frames %zu first_frame_ms %.1f", work_.size(), firstFrameMs_);
   figures("interval_ms", intervals_);
   figures("work_ms", work_);
   figures("draw_ms", draw_);

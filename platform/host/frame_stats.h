@@ -40,7 +40,7 @@ class FrameStats {
  private:
   std::FILE* file_ = nullptr;
   std::vector<double> intervals_, work_, draw_;
-  double first_frame_ms_ = 0;
+  double firstFrameMs_ = 0;
   long pixels_ = 0;
 };
 

@@ -48,9 +48,9 @@ void SceneRenderer::Render(World& world, Renderer& renderer, const UiSystem* ui)
     if (!c->TakeCapture(target, finished)) continue;
     if (renderer.BeginOffscreen(target->Width(), target->Height())) {
       WorldView view = c->ViewFor(&renderer);
-      view.canvas_width = target->Width();
-      view.canvas_height = target->Height();
-      view.pixels_per_unit = target->Height() / (2.f * c->OrthographicSize());
+      view.canvasWidth = target->Width();
+      view.canvasHeight = target->Height();
+      view.pixelsPerUnit = target->Height() / (2.f * c->OrthographicSize());
       renderer.Clear(c->Background());
       DrawWorld(drawables, view);
       target->Replace(renderer.EndOffscreen());

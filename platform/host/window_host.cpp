@@ -15,17 +15,17 @@ namespace {
 constexpr int kUnfocusedWaitMs = 100;
 
 // A portrait window as tall as most of the screen allows, no taller than half the canvas.
-SDL_Rect StartingSize(int canvas_width, int canvas_height) {
-  SDL_Rect usable{0, 0, canvas_width / 2, canvas_height / 2};
+SDL_Rect StartingSize(int canvasWidth, int canvasHeight) {
+  SDL_Rect usable{0, 0, canvasWidth / 2, canvasHeight / 2};
   SDL_GetDisplayUsableBounds(0, &usable);
-  int h = std::min(canvas_height / 2, usable.h * 9 / 10);
-  int w = h * canvas_width / canvas_height;
+  int h = std::min(canvasHeight / 2, usable.h * 9 / 10);
+  int w = h * canvasWidth / canvasHeight;
   return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 90), std::max(h, 160)};
 }
 
 }  // namespace
 
-std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvas_width, int canvas_height,
+std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvasWidth, int canvasHeight,
                                              std::string& error) {
   if (!SdlLibraries::Video()) {
     error = std::string("no display for a window (") + SDL_GetError() + ")";
@@ -37,8 +37,8 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   // The input method draws its own candidate list, and compositions of any length come whole.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  std::unique_ptr<WindowHost> host(new WindowHost(canvas_width, canvas_height));
-  SDL_Rect r = StartingSize(canvas_width, canvas_height);
+  std::unique_ptr<WindowHost> host(new WindowHost(canvasWidth, canvasHeight));
+  SDL_Rect r = StartingSize(canvasWidth, canvasHeight);
   host->window_ = SDL_CreateWindow(title.c_str(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!host->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
@@ -47,7 +47,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   SDL_SetWindowMinimumSize(host->window_, 90, 160);
   // Text input runs only while a text field has focus.
   SDL_StopTextInput();
-  host->renderer_ = Renderer::CreateForWindow(host->window_, canvas_width, canvas_height);
+  host->renderer_ = Renderer::CreateForWindow(host->window_, canvasWidth, canvasHeight);
   if (!host->renderer_) {
     error = "cannot draw into the window";
     return nullptr;
@@ -61,11 +61,11 @@ WindowHost::~WindowHost() {
 }
 
 bool WindowHost::PollEvents() {
-  int units_w = 0, units_h = 0, pixels_w = 0, pixels_h = 0;
-  SDL_GetWindowSize(window_, &units_w, &units_h);
-  SDL_GetWindowSizeInPixels(window_, &pixels_w, &pixels_h);
-  input_.SetWindowSize(units_w, units_h, pixels_w, pixels_h);
-  DeviceInfo::SetScreenSize(pixels_w, pixels_h);
+  int unitsW = 0, unitsH = 0, pixelsW = 0, pixelsH = 0;
+  SDL_GetWindowSize(window_, &unitsW, &unitsH);
+  SDL_GetWindowSizeInPixels(window_, &pixelsW, &pixelsH);
+  input_.SetWindowSize(unitsW, unitsH, pixelsW, pixelsH);
+  DeviceInfo::SetScreenSize(pixelsW, pixelsH);
   SDL_Event event;
   if (!input_.Focused() && !input_.Closed() && SDL_WaitEventTimeout(&event, kUnfocusedWaitMs)) Handle(event);
   while (!input_.Closed() && SDL_PollEvent(&event)) Handle(event);

@@ -20,7 +20,7 @@ class WindowHost {
   using Handlers = WindowInput::Handlers;
 
   // Null, with `error` saying why, when no window can be opened (no display).
-  static std::unique_ptr<WindowHost> Open(const std::string& title, int canvas_width, int canvas_height,
+  static std::unique_ptr<WindowHost> Open(const std::string& title, int canvasWidth, int canvasHeight,
                                           std::string& error);
   ~WindowHost();
 
@@ -34,7 +34,7 @@ class WindowHost {
   bool Focused() const { return input_.Focused(); }
 
  private:
-  WindowHost(int canvas_width, int canvas_height) : input_(canvas_width, canvas_height) {}
+  WindowHost(int canvasWidth, int canvasHeight) : input_(canvasWidth, canvasHeight) {}
   void Handle(const SDL_Event& event);
   // Text input follows the focused text field: on while one has focus, its input method beside it.
   void FollowTextFocus();

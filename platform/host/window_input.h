@@ -17,10 +17,10 @@ class WindowInput {
     std::function<void()> back;               // Esc or the back key: the phone's back button
   };
 
-  WindowInput(int canvas_width, int canvas_height) : canvas_width_(canvas_width), canvas_height_(canvas_height) {}
+  WindowInput(int canvasWidth, int canvasHeight) : canvasWidth_(canvasWidth), canvasHeight_(canvasHeight) {}
   void SetHandlers(Handlers handlers) { handlers_ = std::move(handlers); }
   // The window's size in its own units and in drawn pixels (they differ on high-DPI screens).
-  void SetWindowSize(int units_w, int units_h, int pixels_w, int pixels_h);
+  void SetWindowSize(int unitsW, int unitsH, int pixelsW, int pixelsH);
 
   void MouseButton(float x, float y, bool pressed);
   void MouseMotion(float x, float y);
@@ -38,13 +38,13 @@ class WindowInput {
   IntRect ToWindow(Rect canvas) const;
 
  private:
-  int canvas_width_, canvas_height_;
-  int units_w_ = 0, units_h_ = 0;
-  float scale_x_ = 1, scale_y_ = 1;
+  int canvasWidth_, canvasHeight_;
+  int unitsW_ = 0, unitsH_ = 0;
+  float scaleX_ = 1, scaleY_ = 1;
   IntRect fitted_;
   Handlers handlers_;
   long long finger_ = -1;
-  bool mouse_held_ = false;
+  bool mouseHeld_ = false;
   bool focused_ = true;
   bool closed_ = false;
 };

@@ -51,10 +51,10 @@ QuadMap MapQuad(const PixelView& dst, Rect to, IntRect from) {
 }
 
 // Position in a companion picture (mask, second texture) for a position in the main picture.
-std::vector<int> Rescale(const std::vector<int>& main_pos, int main_size, int other_size) {
-  std::vector<int> out(main_pos.size());
-  for (size_t i = 0; i < main_pos.size(); ++i)
-    out[i] = std::min(other_size - 1, static_cast<int>(static_cast<long>(main_pos[i]) * other_size / main_size));
+std::vector<int> Rescale(const std::vector<int>& mainPos, int mainSize, int otherSize) {
+  std::vector<int> out(mainPos.size());
+  for (size_t i = 0; i < mainPos.size(); ++i)
+    out[i] = std::min(otherSize - 1, static_cast<int>(static_cast<long>(mainPos[i]) * otherSize / mainSize));
   return out;
 }
 
@@ -158,7 +158,7 @@ PARLOR_HOT void BlendKernels::DrawQuad(PixelView dst, Rect to, ConstPixelView ma
     cy = Rescale(q.sy, main.height, companion->Height());
   }
   if (kind == ShaderKind::Pen) tint.a = Mul(tint.a, Rgba8::ToByte(m.GetFloat("_Alpha")));
-  const uint8_t brush_alpha = Rgba8::ToByte(m.GetFloat("_Alpha"));
+  const uint8_t brushAlpha = Rgba8::ToByte(m.GetFloat("_Alpha"));
 
   thread_local std::vector<Rgba8> line;
   line.resize(n);
@@ -184,7 +184,7 @@ PARLOR_HOT void BlendKernels::DrawQuad(PixelView dst, Rect to, ConstPixelView ma
       Word* __restrict ow = Words(out);
       const Word* __restrict lw = Words(ln);
       for (int i = 0; i < n; ++i) {
-        uint32_t dp = ow[i], da = dp >> 24, cover = Div255((lw[i] >> 24) * brush_alpha);
+        uint32_t dp = ow[i], da = dp >> 24, cover = Div255((lw[i] >> 24) * brushAlpha);
         ow[i] = (dp & 0x00FFFFFFu) | ((da + Div255(cover * (255 - da))) << 24);
       }
       continue;
@@ -228,19 +228,19 @@ PARLOR_HOT void BlendKernels::ComposeLayer(PixelView out, ConstPixelView main, c
   keep.resize(area.w);
   for (int i = 0; i < area.w; ++i)
     column[i] = std::min(cw - 1, static_cast<int>(static_cast<long>(area.x + i) * cw / main.width));
-  int last_row = -1;
+  int lastRow = -1;
   for (int y = area.y; y < area.Bottom(); ++y) {
     const Rgba8* __restrict src = main.Row(y) + area.x;
     Rgba8* __restrict dst = out.Row(y) + area.x;
     uint8_t* __restrict kept = keep.data();
     const int* __restrict col = column.data();
-    int crow_index = std::min(ch - 1, static_cast<int>(static_cast<long>(y) * ch / main.height));
-    const Rgba8* crow = companion->View().Row(crow_index);
+    int crowIndex = std::min(ch - 1, static_cast<int>(static_cast<long>(y) * ch / main.height));
+    const Rgba8* crow = companion->View().Row(crowIndex);
     if (m.Kind() == ShaderKind::MaskReveal) {
       // Rows under the same mask row (four of them for a quarter-size mask) share what the mask keeps.
-      if (crow_index != last_row)
+      if (crowIndex != lastRow)
         for (int i = 0; i < area.w; ++i) kept[i] = reverse ? 255 - crow[col[i]].a : crow[col[i]].a;
-      last_row = crow_index;
+      lastRow = crowIndex;
       const Word* __restrict sw = Words(src);
       Word* __restrict dw = Words(dst);
       for (int i = 0; i < area.w; ++i) dw[i] = (sw[i] & 0x00FFFFFFu) | (Div255((sw[i] >> 24) * kept[i]) << 24);

@@ -30,7 +30,7 @@ struct DrawCommand {
   Rgba8 tint;       // or the fill colour
   float degrees = 0;
   Vec2 pivot;
-  bool flip_x = false, flip_y = false;
+  bool flipX = false, flipY = false;
   IntRect clip;
   // The texture's version when the frame was drawn: a newer one only redraws where the texture changed.
   uint64_t texture_version = 0;
@@ -46,7 +46,7 @@ struct DrawCommand {
   bool SameLook(const DrawCommand& o) const {
     return kind == o.kind && texture_id == o.texture_id && from == o.from && to == o.to && at == o.at &&
            copy_w == o.copy_w && copy_h == o.copy_h && tint == o.tint && degrees == o.degrees && pivot.x == o.pivot.x &&
-           pivot.y == o.pivot.y && flip_x == o.flip_x && flip_y == o.flip_y && clip == o.clip && bounds == o.bounds;
+           pivot.y == o.pivot.y && flipX == o.flipX && flipY == o.flipY && clip == o.clip && bounds == o.bounds;
   }
 };
 

@@ -42,12 +42,12 @@ template <bool kTinted, bool kStraight>
 void BlendRowSse(Rgba8* d, const Rgba8* s, int n, Rgba8 f) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i factors = _mm_setr_epi16(f.r, f.g, f.b, f.a, f.r, f.g, f.b, f.a);
-  const __m128i alpha_lane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
+  const __m128i alphaLane = _mm_setr_epi16(0, 0, 0, -1, 0, 0, 0, -1);
   int i = 0;
   for (; i + 4 <= n; i += 4) {
     __m128i src = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-    int alpha_zero = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(src, 24), zero));
-    if (alpha_zero == 0xFFFF) continue;
+    int alphaZero = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_srli_epi32(src, 24), zero));
+    if (alphaZero == 0xFFFF) continue;
     if constexpr (!kTinted) {
       __m128i full = _mm_cmpeq_epi32(_mm_srli_epi32(src, 24), _mm_set1_epi32(255));
       if (_mm_movemask_epi8(full) == 0xFFFF) {
@@ -64,8 +64,8 @@ void BlendRowSse(Rgba8* d, const Rgba8* s, int n, Rgba8 f) {
     if constexpr (kStraight) {
       // Colour times alpha; the alpha lane times 255 stays itself.
       __m128i full = _mm_set1_epi16(255);
-      slo = Mul16(slo, _mm_or_si128(_mm_andnot_si128(alpha_lane, AlphaOf(slo)), _mm_and_si128(alpha_lane, full)));
-      shi = Mul16(shi, _mm_or_si128(_mm_andnot_si128(alpha_lane, AlphaOf(shi)), _mm_and_si128(alpha_lane, full)));
+      slo = Mul16(slo, _mm_or_si128(_mm_andnot_si128(alphaLane, AlphaOf(slo)), _mm_and_si128(alphaLane, full)));
+      shi = Mul16(shi, _mm_or_si128(_mm_andnot_si128(alphaLane, AlphaOf(shi)), _mm_and_si128(alphaLane, full)));
     }
     __m128i lo = Over16(_mm_unpacklo_epi8(dst, zero), slo);
     __m128i hi = Over16(_mm_unpackhi_epi8(dst, zero), shi);

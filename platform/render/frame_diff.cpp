@@ -55,7 +55,7 @@ IntRect FrameDiff::ChangedArea(const DrawCommand& draw, uint64_t version) {
       area = {draw.at.x + changed.x - draw.from.x, draw.at.y + changed.y - draw.from.y, changed.w, changed.h};
       break;
     case DrawCommand::Kind::Copy: {
-      IntRect out = ScaledCopyCache::OutputArea(changed, draw.from, draw.copy_w, draw.copy_h, draw.flip_x, draw.flip_y);
+      IntRect out = ScaledCopyCache::OutputArea(changed, draw.from, draw.copy_w, draw.copy_h, draw.flipX, draw.flipY);
       area = {draw.at.x + out.x, draw.at.y + out.y, out.w, out.h};
       break;
     }

@@ -19,10 +19,10 @@ const TexturePtr& LayerComposite::Refresh(const TexturePtr& main, const Material
     reverse_ = reverse;
     area = main->Pixels().Bounds();
   } else {
-    area = main->ChangedSince(main_seen_);
+    area = main->ChangedSince(mainSeen_);
     if (companion) {
       // A companion pixel stands for a block of picture pixels: widen by one block to cover rounding.
-      IntRect c = companion->ChangedSince(companion_seen_);
+      IntRect c = companion->ChangedSince(companionSeen_);
       if (!c.Empty()) {
         int sx = (main->Width() + companion->Width() - 1) / companion->Width();
         int sy = (main->Height() + companion->Height() - 1) / companion->Height();
@@ -35,8 +35,8 @@ const TexturePtr& LayerComposite::Refresh(const TexturePtr& main, const Material
       }
     }
   }
-  main_seen_ = main->Version();
-  companion_seen_ = companion ? companion->Version() : 0;
+  mainSeen_ = main->Version();
+  companionSeen_ = companion ? companion->Version() : 0;
   if (!area.Empty()) {
     BlendKernels::ComposeLayer(output_->MutablePixels().View(), main->Pixels().View(), material, area);
     output_->MarkChanged(area);

@@ -19,7 +19,7 @@ class LayerComposite {
 
   TexturePtr output_;
   std::weak_ptr<Texture> main_, companion_;
-  uint64_t main_seen_ = 0, companion_seen_ = 0;
+  uint64_t mainSeen_ = 0, companionSeen_ = 0;
   ShaderKind kind_ = ShaderKind::Sprite;
   int reverse_ = -1;
 };

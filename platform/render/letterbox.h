@@ -9,10 +9,10 @@ namespace eng {
 class Letterbox {
  public:
   // In output pixels, top-left origin.
-  static IntRect Fit(int out_width, int out_height, int canvas_width, int canvas_height);
+  static IntRect Fit(int outWidth, int outHeight, int canvasWidth, int canvasHeight);
   // A point of the output (pixels, top-left origin) in canvas pixels with the origin at the bottom left.
   // Points on the bars map outside the canvas.
-  static Vec2 ToCanvas(Vec2 out_point, IntRect fitted, int canvas_width, int canvas_height);
+  static Vec2 ToCanvas(Vec2 outPoint, IntRect fitted, int canvasWidth, int canvasHeight);
 };
 
 }  // namespace eng

@@ -9,7 +9,7 @@ namespace {
 
 struct Pool {
   std::vector<TexturePtr> free;
-  std::vector<TexturePtr> in_use;
+  std::vector<TexturePtr> inUse;
 };
 
 Pool& ThePool() {
@@ -30,20 +30,20 @@ TexturePtr RenderTargetPool::GetTemporary(int width, int height) {
   } else {
     target = Texture::Create(width, height, "RenderTarget " + std::to_string(width) + "x" + std::to_string(height));
   }
-  p.in_use.push_back(target);
+  p.inUse.push_back(target);
   return target;
 }
 
 void RenderTargetPool::ReleaseTemporary(const TexturePtr& target) {
   Pool& p = ThePool();
-  auto it = std::find(p.in_use.begin(), p.in_use.end(), target);
-  if (!target || it == p.in_use.end()) return;
-  p.in_use.erase(it);
+  auto it = std::find(p.inUse.begin(), p.inUse.end(), target);
+  if (!target || it == p.inUse.end()) return;
+  p.inUse.erase(it);
   p.free.push_back(target);
 }
 
 size_t RenderTargetPool::FreeCount() { return ThePool().free.size(); }
-size_t RenderTargetPool::InUseCount() { return ThePool().in_use.size(); }
+size_t RenderTargetPool::InUseCount() { return ThePool().inUse.size(); }
 void RenderTargetPool::DropFree() { ThePool().free.clear(); }
 
 }  // namespace eng

@@ -45,42 +45,42 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   return r;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canvas_width, int canvas_height,
+std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canvasWidth, int canvasHeight,
                                                     bool accelerated) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->canvas_ = Image(canvas_width, canvas_height);
+  r->canvas_ = Image(canvasWidth, canvasHeight);
   r->clip_ = r->canvas_.Bounds();
   r->pool_ = &WorkerPool::Shared();
   Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
-  r->window_renderer_ = SDL_CreateRenderer(window, -1, flags);
-  if (!r->window_renderer_ && accelerated) r->window_renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r->window_renderer_) {
+  r->windowRenderer_ = SDL_CreateRenderer(window, -1, flags);
+  if (!r->windowRenderer_ && accelerated) r->windowRenderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!r->windowRenderer_) {
     Log::Error(std::string("cannot start a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
-  r->frame_texture_ = SDL_CreateTexture(r->window_renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                        canvas_width, canvas_height);
-  if (!r->frame_texture_) {
+  r->frameTexture_ = SDL_CreateTexture(r->windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
+                                        canvasWidth, canvasHeight);
+  if (!r->frameTexture_) {
     Log::Error(std::string("cannot make the window's picture: ") + SDL_GetError());
     return nullptr;
   }
-  SDL_SetTextureBlendMode(r->frame_texture_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(r->frame_texture_, SDL_ScaleModeLinear);
+  SDL_SetTextureBlendMode(r->frameTexture_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(r->frameTexture_, SDL_ScaleModeLinear);
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r->window_renderer_, &info) == 0)
+  if (SDL_GetRendererInfo(r->windowRenderer_, &info) == 0)
     DeviceInfo::SetGraphicsInterfaceName(std::string("CPU, shown through SDL ") + info.name);
-  r->to_upload_.Reset(canvas_width, canvas_height);
-  r->to_upload_.AddAll();
+  r->toUpload_.Reset(canvasWidth, canvasHeight);
+  r->toUpload_.AddAll();
   return r;
 }
 
 Renderer::~Renderer() {
-  if (frame_texture_) SDL_DestroyTexture(frame_texture_);
-  if (window_renderer_) SDL_DestroyRenderer(window_renderer_);
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
 }
 
 void Renderer::Clear(Color color) {
-  if (offscreen_active_) {
+  if (offscreenActive_) {
     offscreen_.Fill(Rgba8::From(color));
     return;
   }
@@ -91,13 +91,13 @@ void Renderer::Clear(Color color) {
   drawer_ = nullptr;
   background_ = Rgba8::From(color);
   flushed_ = false;
-  frame_began_ = std::chrono::steady_clock::now();
+  frameBegan_ = std::chrono::steady_clock::now();
 }
 
 void Renderer::SetDrawer(const void* drawer) { drawer_ = drawer; }
 
 void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint, float degrees, Vec2 pivot,
-                    bool flip_x, bool flip_y) {
+                    bool flipX, bool flipY) {
   if (!texture || texture->Width() == 0 || texture->Height() == 0 || !(to.w > 0) || !(to.h > 0)) return;
   DrawCommand d;
   d.tint = Rgba8::From(tint);
@@ -107,15 +107,15 @@ void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint
   d.texture_id = texture->Id();
   d.to = to;
   d.clip = clip_;
-  d.flip_x = flip_x;
-  d.flip_y = flip_y;
+  d.flipX = flipX;
+  d.flipY = flipY;
   const float turn = std::fmod(degrees, 360.f);
   if (turn == 0) {
     d.at = Covered(to);
     d.bounds = d.at.Intersect(clip_);
     if (d.bounds.Empty()) return;
     // At its own size a texture is drawn straight from its pixels.
-    if (d.at.w == d.from.w && d.at.h == d.from.h && !flip_x && !flip_y) {
+    if (d.at.w == d.from.w && d.at.h == d.from.h && !flipX && !flipY) {
       d.kind = DrawCommand::Kind::CopyStraight;
     } else {
       d.kind = DrawCommand::Kind::Copy;
@@ -153,10 +153,10 @@ void Renderer::FillRect(Rect to, Color color) {
 void Renderer::Add(DrawCommand d) {
   if (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyTurned) {
     // Offscreen draws need their copy now; the canvas's are resampled together when the frame is drawn.
-    d.copy = offscreen_active_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y, d.window)
-                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flip_x, d.flip_y, d.window);
+    d.copy = offscreenActive_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window)
+                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
   }
-  if (offscreen_active_) {
+  if (offscreenActive_) {
     Execute(d, offscreen_.View(), d.clip);
     return;
   }
@@ -206,7 +206,7 @@ void Renderer::Flush() {
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
   DirtyRegion dirty;
   dirty.Reset(canvas_.Width(), canvas_.Height());
-  if (redraw_all_ || always_redraw_all_ || !(background_ == drawn_background_))
+  if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_))
     dirty.AddAll();
   else
     FrameDiff::Compare(drawn_, frame_, dirty);
@@ -215,25 +215,25 @@ void Renderer::Flush() {
   long pixels = 0;
   for (const IntRect& r : rects) {
     pixels += static_cast<long>(r.w) * r.h;
-    if (window_renderer_) to_upload_.Add(r);
+    if (windowRenderer_) toUpload_.Add(r);
   }
-  last_frame_.pixels = pixels;
+  lastFrame_.pixels = pixels;
   // What the canvas now shows, kept without its pictures.
   drawn_ = frame_;
   for (DrawCommand& d : drawn_) {
     d.texture = nullptr;
     d.copy = nullptr;
   }
-  drawn_background_ = background_;
-  redraw_all_ = false;
+  drawnBackground_ = background_;
+  redrawAll_ = false;
   ReleaseSettledPictures();
   // Copies this frame does not draw go at once: a zoom makes new ones every frame.
-  std::vector<const ScaledCopy*> in_use;
+  std::vector<const ScaledCopy*> inUse;
   for (const DrawCommand& d : frame_)
-    if (d.copy) in_use.push_back(d.copy);
-  copies_.KeepOnly(in_use);
+    if (d.copy) inUse.push_back(d.copy);
+  copies_.KeepOnly(inUse);
   copies_.ClearResampled();
-  last_frame_.draw_ms = Ms(std::chrono::steady_clock::now() - frame_began_).count();
+  lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
 void Renderer::DrawRects(const std::vector<IntRect>& rects) {
@@ -285,27 +285,27 @@ void Renderer::ReleaseSettledPictures() {
 }
 
 void Renderer::Present() {
-  if (!window_renderer_) return;
+  if (!windowRenderer_) return;
   Flush();
-  const std::vector<IntRect> rects = to_upload_.Rects();
-  to_upload_.Reset(canvas_.Width(), canvas_.Height());
-  if (rects.empty() && !present_requested_) return;
-  present_requested_ = false;
+  const std::vector<IntRect> rects = toUpload_.Rects();
+  toUpload_.Reset(canvas_.Width(), canvas_.Height());
+  if (rects.empty() && !presentRequested_) return;
+  presentRequested_ = false;
   // Only the changed rectangles go to the window's texture.
   for (const IntRect& r : rects) {
     SDL_Rect area{r.x, r.y, r.w, r.h};
-    SDL_UpdateTexture(frame_texture_, &area, canvas_.Data() + static_cast<size_t>(r.y) * canvas_.Pitch() + r.x * 4,
+    SDL_UpdateTexture(frameTexture_, &area, canvas_.Data() + static_cast<size_t>(r.y) * canvas_.Pitch() + r.x * 4,
                       canvas_.Pitch());
   }
-  int out_w = 0, out_h = 0;
-  SDL_GetRendererOutputSize(window_renderer_, &out_w, &out_h);
-  IntRect box = Letterbox::Fit(out_w, out_h, canvas_.Width(), canvas_.Height());
-  SDL_SetRenderDrawColor(window_renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(window_renderer_);
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(windowRenderer_, &outW, &outH);
+  IntRect box = Letterbox::Fit(outW, outH, canvas_.Width(), canvas_.Height());
+  SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
+  SDL_RenderClear(windowRenderer_);
   SDL_Rect dst{box.x, box.y, box.w, box.h};
-  SDL_RenderCopy(window_renderer_, frame_texture_, nullptr, &dst);
-  SDL_RenderPresent(window_renderer_);
-  last_frame_.draw_ms = Ms(std::chrono::steady_clock::now() - frame_began_).count();
+  SDL_RenderCopy(windowRenderer_, frameTexture_, nullptr, &dst);
+  SDL_RenderPresent(windowRenderer_);
+  lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
 bool Renderer::BeginOffscreen(int width, int height) {
@@ -314,14 +314,14 @@ bool Renderer::BeginOffscreen(int width, int height) {
     return false;
   }
   offscreen_.Reinitialize(width, height);
-  offscreen_active_ = true;
+  offscreenActive_ = true;
   clip_ = offscreen_.Bounds();
   return true;
 }
 
 Image Renderer::EndOffscreen() {
-  if (!offscreen_active_) return {};
-  offscreen_active_ = false;
+  if (!offscreenActive_) return {};
+  offscreenActive_ = false;
   clip_ = canvas_.Bounds();
   Image out = std::move(offscreen_);
   offscreen_ = Image();

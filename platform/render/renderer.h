@@ -33,20 +33,20 @@ class Renderer {
  public:
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
   // For a window made by the host; false `accelerated` takes SDL's software renderer for the window.
-  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, int canvas_width, int canvas_height,
+  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, int canvasWidth, int canvasHeight,
                                                    bool accelerated = true);
   ~Renderer();
 
   int Width() const { return canvas_.Width(); }
   int Height() const { return canvas_.Height(); }
-  bool Headless() const { return window_renderer_ == nullptr; }
+  bool Headless() const { return windowRenderer_ == nullptr; }
 
   // Starts a new frame filled with `color`.
   void Clear(Color color);
   // Draws `from` of the texture into `to` with a tint, turned clockwise by `degrees` about `pivot` (pixels
   // from the rectangle's corner), mirrored as asked.
   void Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint, float degrees = 0, Vec2 pivot = {},
-            bool flip_x = false, bool flip_y = false);
+            bool flipX = false, bool flipY = false);
   void FillRect(Rect to, Color color);
   // Where the next draws go: a rectangle of the canvas (null: all of it).
   void SetClip(const IntRect* clip);
@@ -56,7 +56,7 @@ class Renderer {
   // presented again unless the window asked for it (RequestPresent).
   void Present();
   // The window's picture was lost or resized: the next Present shows the frame again.
-  void RequestPresent() { present_requested_ = true; }
+  void RequestPresent() { presentRequested_ = true; }
 
   // The frame drawn so far, as a picture of the canvas size.
   Image ReadCanvas() { return Canvas(); }
@@ -69,7 +69,7 @@ class Renderer {
   // The pool the bands of a frame are drawn on (default: the shared one).
   void UsePool(WorkerPool& pool) { pool_ = &pool; }
   // Every frame drawn in full (a yardstick for tests and benchmarks).
-  void SetAlwaysRedrawAll(bool on) { always_redraw_all_ = on; }
+  void SetAlwaysRedrawAll(bool on) { alwaysRedrawAll_ = on; }
 
   // Texture pixels taken into the renderer's copies so far (tests check that only changes are taken).
   size_t UploadedBytes() const { return copies_.TakenBytes(); }
@@ -80,11 +80,11 @@ class Renderer {
     double draw_ms = 0;
     long pixels = 0;
   };
-  const FrameFigures& LastFrame() const { return last_frame_; }
+  const FrameFigures& LastFrame() const { return lastFrame_; }
 
  private:
   Renderer() = default;
-  Image& Target() { return offscreen_active_ ? offscreen_ : canvas_; }
+  Image& Target() { return offscreenActive_ ? offscreen_ : canvas_; }
   void Add(DrawCommand command);
   void Execute(const DrawCommand& command, PixelView dst, IntRect clip) const;
   // Draws the frame's changes onto the canvas.
@@ -94,7 +94,7 @@ class Renderer {
 
   Image canvas_;
   Image offscreen_;
-  bool offscreen_active_ = false;
+  bool offscreenActive_ = false;
   IntRect clip_;
   ScaledCopyCache copies_;
   WorkerPool* pool_ = nullptr;
@@ -103,16 +103,16 @@ class Renderer {
   std::vector<DrawCommand> frame_, drawn_;
   std::unordered_map<const void*, uint32_t> sequences_;
   const void* drawer_ = nullptr;
-  Rgba8 background_, drawn_background_;
+  Rgba8 background_, drawnBackground_;
   bool flushed_ = true;
-  bool redraw_all_ = true, always_redraw_all_ = false;
+  bool redrawAll_ = true, alwaysRedrawAll_ = false;
 
-  SDL_Renderer* window_renderer_ = nullptr;
-  SDL_Texture* frame_texture_ = nullptr;
-  DirtyRegion to_upload_;
-  bool present_requested_ = true;
-  FrameFigures last_frame_;
-  std::chrono::steady_clock::time_point frame_began_;
+  SDL_Renderer* windowRenderer_ = nullptr;
+  SDL_Texture* frameTexture_ = nullptr;
+  DirtyRegion toUpload_;
+  bool presentRequested_ = true;
+  FrameFigures lastFrame_;
+  std::chrono::steady_clock::time_point frameBegan_;
 };
 
 }  // namespace eng

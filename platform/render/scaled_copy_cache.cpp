@@ -16,17 +16,17 @@ struct Tap {
   int first, second, weight;
 };
 
-Tap TapFor(int out, int out_size, int from_start, int from_size, bool mirrored) {
-  if (mirrored) out = out_size - 1 - out;
+Tap TapFor(int out, int outSize, int fromStart, int fromSize, bool mirrored) {
+  if (mirrored) out = outSize - 1 - out;
   // Pixel centres: output centre (out + 0.5) lands on source centre u + 0.5.
-  double u = (out + 0.5) * from_size / out_size - 0.5;
-  int last = from_size - 1;
-  if (u <= 0) return {from_start, from_start, 0};
-  if (u >= last) return {from_start + last, from_start + last, 0};
+  double u = (out + 0.5) * fromSize / outSize - 0.5;
+  int last = fromSize - 1;
+  if (u <= 0) return {fromStart, fromStart, 0};
+  if (u >= last) return {fromStart + last, fromStart + last, 0};
   int i = static_cast<int>(u);
   int w = static_cast<int>(std::lround((u - i) * 256));
-  if (w == 256) return {from_start + i + 1, from_start + i + 1, 0};
-  return {from_start + i, from_start + i + 1, w};
+  if (w == 256) return {fromStart + i + 1, fromStart + i + 1, 0};
+  return {fromStart + i, fromStart + i + 1, w};
 }
 
 struct Premul {
@@ -42,7 +42,7 @@ Premul Load(const Rgba8& p) {
 size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<uint64_t>{}(k.texture);
   for (int v : {k.from.x, k.from.y, k.from.w, k.from.h, k.width, k.height, k.window.x, k.window.y, k.window.w,
-                k.window.h, (k.flip_x ? 1 : 0) | (k.flip_y ? 2 : 0)})
+                k.window.h, (k.flipX ? 1 : 0) | (k.flipY ? 2 : 0)})
     h = h * 1000003u ^ static_cast<size_t>(v);
   return h;
 }
@@ -66,9 +66,9 @@ ScaledCopyCache::Entry& ScaledCopyCache::Find(const TexturePtr& texture, const K
   return e;
 }
 
-const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x,
-                                       bool flip_y, IntRect window) {
-  Key key{texture->Id(), from, width, height, flip_x, flip_y, Window(window, width, height)};
+const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, int width, int height, bool flipX,
+                                       bool flipY, IntRect window) {
+  Key key{texture->Id(), from, width, height, flipX, flipY, Window(window, width, height)};
   Entry& e = Find(texture, key);
   if (e.fresh || !e.pending.Empty()) {
     std::erase_if(pending_, [&](const auto& p) { return p.second == &e; });
@@ -79,8 +79,8 @@ const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, 
 }
 
 const ScaledCopy& ScaledCopyCache::Prepare(const TexturePtr& texture, IntRect from, int width, int height,
-                                           bool flip_x, bool flip_y, IntRect window) {
-  return Find(texture, {texture->Id(), from, width, height, flip_x, flip_y, Window(window, width, height)}).copy;
+                                           bool flipX, bool flipY, IntRect window) {
+  return Find(texture, {texture->Id(), from, width, height, flipX, flipY, Window(window, width, height)}).copy;
 }
 
 IntRect ScaledCopyCache::Window(IntRect window, int width, int height) {
@@ -116,7 +116,7 @@ void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
     Allocate(e, *work[i].first);
     const IntRect from = work[i].first->from.Intersect({0, 0, textures[i]->Width(), textures[i]->Height()});
     const IntRect taken = e.pending.Intersect(from);
-    taken_bytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
+    takenBytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
     const int rows = work[i].first->window.h;
     for (int row = 0; row < rows; row += kBandRows) bands.push_back({i, row, std::min(rows, row + kBandRows)});
   }
@@ -132,19 +132,19 @@ bool ScaledCopyCache::Resampled(uint64_t texture_id) const {
   return std::find(resampled_.begin(), resampled_.end(), texture_id) != resampled_.end();
 }
 
-IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, int height, bool flip_x, bool flip_y) {
+IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, int height, bool flipX, bool flipY) {
   changed = changed.Intersect(from);
   if (changed.Empty() || width <= 0 || height <= 0) return {};
-  auto span = [](int out_size, int start, int size, bool mirrored, int c0, int c1) {
-    int lo = out_size, hi = 0;
-    for (int i = 0; i < out_size; ++i) {
-      Tap t = TapFor(i, out_size, start, size, mirrored);
+  auto span = [](int outSize, int start, int size, bool mirrored, int c0, int c1) {
+    int lo = outSize, hi = 0;
+    for (int i = 0; i < outSize; ++i) {
+      Tap t = TapFor(i, outSize, start, size, mirrored);
       if (t.second >= c0 && t.first < c1) lo = std::min(lo, i), hi = std::max(hi, i + 1);
     }
     return std::pair{lo, hi};
   };
-  auto [x0, x1] = span(width, from.x, from.w, flip_x, changed.x, changed.Right());
-  auto [y0, y1] = span(height, from.y, from.h, flip_y, changed.y, changed.Bottom());
+  auto [x0, x1] = span(width, from.x, from.w, flipX, changed.x, changed.Right());
+  auto [y0, y1] = span(height, from.y, from.h, flipY, changed.y, changed.Bottom());
   if (x1 <= x0 || y1 <= y0) return {};
   return {x0, y0, x1 - x0, y1 - y0};
 }
@@ -159,7 +159,7 @@ void ScaledCopyCache::Allocate(Entry& e, const Key& k) {
 void ScaledCopyCache::Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed) {
   Allocate(e, k);
   const IntRect from = k.from.Intersect({0, 0, texture.Width(), texture.Height()});
-  taken_bytes_ += static_cast<size_t>(changed.Intersect(from).w) * changed.Intersect(from).h * 4;
+  takenBytes_ += static_cast<size_t>(changed.Intersect(from).w) * changed.Intersect(from).h * 4;
   Resample(e, k, texture, changed, 0, k.window.h);
   e.pending = {};
 }
@@ -183,7 +183,7 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   std::vector<Tap> xs(win.w);
   int x0 = win.w, x1 = 0, src_x0 = from.Right(), src_x1 = from.x;
   for (int i = 0; i < win.w; ++i) {
-    xs[i] = TapFor(win.x + i, k.width, from.x, from.w, k.flip_x);
+    xs[i] = TapFor(win.x + i, k.width, from.x, from.w, k.flipX);
     if (xs[i].second >= changed.x && xs[i].first < changed.Right()) {
       x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
       src_x0 = std::min({src_x0, xs[i].first, xs[i].second});
@@ -212,7 +212,7 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   };
   PixelView out = e.copy.pixels.View();
   for (int j = row_begin; j < row_end; ++j) {
-    const Tap ty = TapFor(win.y + j, k.height, from.y, from.h, k.flip_y);
+    const Tap ty = TapFor(win.y + j, k.height, from.y, from.h, k.flipY);
     if (ty.second < changed.y || ty.first >= changed.Bottom()) continue;
     const Premul* top = premultiplied(ty.first, 0);
     const Premul* bottom = premultiplied(ty.second, 1);
@@ -247,8 +247,8 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   }
 }
 
-void ScaledCopyCache::KeepOnly(const std::vector<const ScaledCopy*>& in_use) {
-  std::unordered_set<const ScaledCopy*> kept(in_use.begin(), in_use.end());
+void ScaledCopyCache::KeepOnly(const std::vector<const ScaledCopy*>& inUse) {
+  std::unordered_set<const ScaledCopy*> kept(inUse.begin(), inUse.end());
   std::erase_if(pending_, [&](const auto& p) { return !kept.count(&p.second->copy); });
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!kept.count(&it->second.copy) || it->second.texture.expired()) {

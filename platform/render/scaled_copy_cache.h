@@ -32,33 +32,33 @@ class ScaledCopyCache {
   // at the edges of `from`; a draw at the texture's own size copies its pixels exactly.
   // Only the `window` of the resized picture is kept (output pixels; empty: all of it), so a picture
   // zoomed far past the screen costs no more than the part on screen.
-  const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y,
+  const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
                         IntRect window = {});
   // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until KeepOnly lets it go).
-  const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flip_x, bool flip_y,
+  const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
                             IntRect window = {});
   // Decodes the pictures the prepared copies need and resamples them, spread over the pool.
   void RefreshPending(WorkerPool& pool);
   // Whether a copy of this texture was made or resampled since the last ClearResampled.
   bool Resampled(uint64_t texture_id) const;
   // Drops every copy but these (the ones a drawn frame still refers to).
-  void KeepOnly(const std::vector<const ScaledCopy*>& in_use);
+  void KeepOnly(const std::vector<const ScaledCopy*>& inUse);
   // Forgets which textures were resampled.
   void ClearResampled() { resampled_.clear(); }
 
   // The pixels of a copy that `changed` (texture pixels) reaches, through the filter's taps.
-  static IntRect OutputArea(IntRect changed, IntRect from, int width, int height, bool flip_x, bool flip_y);
+  static IntRect OutputArea(IntRect changed, IntRect from, int width, int height, bool flipX, bool flipY);
 
   size_t Size() const { return entries_.size(); }
   // Texture pixels read into copies so far.
-  size_t TakenBytes() const { return taken_bytes_; }
+  size_t TakenBytes() const { return takenBytes_; }
 
  private:
   struct Key {
     uint64_t texture;
     IntRect from;
     int width, height;
-    bool flip_x, flip_y;
+    bool flipX, flipY;
     IntRect window;
     bool operator==(const Key&) const = default;
   };
@@ -84,7 +84,7 @@ class ScaledCopyCache {
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::vector<std::pair<const Key*, Entry*>> pending_;
   std::vector<uint64_t> resampled_;
-  std::atomic<size_t> taken_bytes_{0};
+  std::atomic<size_t> takenBytes_{0};
 };
 
 }  // namespace eng

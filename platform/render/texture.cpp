@@ -8,11 +8,11 @@
 
 namespace eng {
 namespace {
-std::atomic<uint64_t> next_texture_id{1};
+std::atomic<uint64_t> nextTextureId{1};
 }
 
 Texture::Texture(Image pixels, std::string name)
-    : id_(next_texture_id++), name_(std::move(name)), pixels_(std::move(pixels)) {}
+    : id_(nextTextureId++), name_(std::move(name)), pixels_(std::move(pixels)) {}
 
 std::shared_ptr<Texture> Texture::Create(int width, int height, std::string name) {
   return std::make_shared<Texture>(Image(width, height), std::move(name));
@@ -24,19 +24,19 @@ std::shared_ptr<Texture> Texture::FromPngFile(const std::string& path, std::stri
   auto texture = std::make_shared<Texture>(Image(), std::move(name));
   texture->pending_ = path;
   texture->source_ = path;
-  texture->pending_width_ = width;
-  texture->pending_height_ = height;
+  texture->pendingWidth_ = width;
+  texture->pendingHeight_ = height;
   return texture;
 }
 
 void Texture::DecodePending() const {
   std::string error;
   std::optional<Image> image = PngCodec::Load(pending_, error);
-  if (image && image->Width() == pending_width_ && image->Height() == pending_height_) {
+  if (image && image->Width() == pendingWidth_ && image->Height() == pendingHeight_) {
     pixels_ = std::move(*image);
   } else {
     Log::Error("picture \"" + name_ + "\" could not be decoded (" + (image ? "its size changed" : error) + ")");
-    pixels_ = Image(pending_width_, pending_height_, Rgba8{255, 0, 255, 255});
+    pixels_ = Image(pendingWidth_, pendingHeight_, Rgba8{255, 0, 255, 255});
   }
   pending_.clear();
 }
@@ -44,8 +44,8 @@ void Texture::DecodePending() const {
 void Texture::ReleasePixels() {
   if (!CanRelease()) return;
   ++releases_;
-  pending_width_ = pixels_.Width();
-  pending_height_ = pixels_.Height();
+  pendingWidth_ = pixels_.Width();
+  pendingHeight_ = pixels_.Height();
   pixels_ = Image();
   pending_ = source_;
 }
@@ -56,7 +56,7 @@ void Texture::Replace(Image pixels) {
   pixels_ = std::move(pixels);
   // A new size invalidates every partial record.
   ++version_;
-  oldest_recorded_ = version_;
+  oldestRecorded_ = version_;
   history_[version_ % kHistory] = {version_, pixels_.Bounds()};
 }
 
@@ -67,12 +67,12 @@ void Texture::MarkChanged(const IntRect& area) {
   if (clipped.Empty()) return;
   ++version_;
   history_[version_ % kHistory] = {version_, clipped};
-  if (version_ - oldest_recorded_ >= kHistory) oldest_recorded_ = version_ - kHistory + 1;
+  if (version_ - oldestRecorded_ >= kHistory) oldestRecorded_ = version_ - kHistory + 1;
 }
 
 IntRect Texture::ChangedSince(uint64_t version) const {
   if (version >= version_) return {};
-  if (version + 1 < oldest_recorded_) return IntRect{0, 0, Width(), Height()};
+  if (version + 1 < oldestRecorded_) return IntRect{0, 0, Width(), Height()};
   IntRect out;
   for (uint64_t v = version + 1; v <= version_; ++v) out = out.Union(history_[v % kHistory].area);
   return out;

@@ -21,8 +21,8 @@ class Texture {
 
   uint64_t Id() const { return id_; }
   const std::string& Name() const { return name_; }
-  int Width() const { return pending_.empty() ? pixels_.Width() : pending_width_; }
-  int Height() const { return pending_.empty() ? pixels_.Height() : pending_height_; }
+  int Width() const { return pending_.empty() ? pixels_.Width() : pendingWidth_; }
+  int Height() const { return pending_.empty() ? pixels_.Height() : pendingHeight_; }
   bool IsDecoded() const { return pending_.empty(); }
   const Image& Pixels() const {
     Decode();
@@ -68,9 +68,9 @@ class Texture {
   std::string source_;  // the file it was read from, if any
   bool written_ = false;
   int releases_ = 0;
-  int pending_width_ = 0, pending_height_ = 0;
+  int pendingWidth_ = 0, pendingHeight_ = 0;
   uint64_t version_ = 1;
-  uint64_t oldest_recorded_ = 2;  // nothing recorded yet: a newcomer takes everything
+  uint64_t oldestRecorded_ = 2;  // nothing recorded yet: a newcomer takes everything
   std::array<Change, kHistory> history_{};
 };
 

@@ -9,13 +9,13 @@ class Button : public Selectable {
  public:
   // The prefab component of this class and its fields (docs/prefabs.md).
   static void RegisterPrefabType();
-  UiEvent<>& OnClickEvent() { return on_click_; }
+  UiEvent<>& OnClickEvent() { return onClick_; }
 
  protected:
-  void OnClick() override { on_click_.Invoke(); }
+  void OnClick() override { onClick_.Invoke(); }
 
  private:
-  UiEvent<> on_click_;
+  UiEvent<> onClick_;
 };
 
 }  // namespace eng

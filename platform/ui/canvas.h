@@ -9,11 +9,11 @@ class Canvas : public Component {
  public:
   // The prefab component of this class and its fields (docs/prefabs.md).
   static void RegisterPrefabType();
-  int SortingOrder() const { return sorting_order_; }
-  void SetSortingOrder(int order) { sorting_order_ = order; }
+  int SortingOrder() const { return sortingOrder_; }
+  void SetSortingOrder(int order) { sortingOrder_ = order; }
 
  private:
-  int sorting_order_ = 0;
+  int sortingOrder_ = 0;
 };
 
 }  // namespace eng

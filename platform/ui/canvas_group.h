@@ -12,12 +12,12 @@ class CanvasGroup : public Component {
   void SetAlpha(float a) { alpha_ = a < 0 ? 0 : (a > 1 ? 1 : a); }
   bool Interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
-  bool BlocksRaycasts() const { return blocks_raycasts_; }
-  void SetBlocksRaycasts(bool on) { blocks_raycasts_ = on; }
+  bool BlocksRaycasts() const { return blocksRaycasts_; }
+  void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
 
  private:
   float alpha_ = 1;
-  bool interactable_ = true, blocks_raycasts_ = true;
+  bool interactable_ = true, blocksRaycasts_ = true;
 };
 
 }  // namespace eng

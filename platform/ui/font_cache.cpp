@@ -40,17 +40,17 @@ const char* FontCache::Family(Script script) {
   return "DejaVu Sans";
 }
 
-TTF_Font* FontCache::Get(Script script, int pixel_size) {
-  if (pixel_size < 1) pixel_size = 1;
-  auto key = std::make_pair(script, pixel_size);
+TTF_Font* FontCache::Get(Script script, int pixelSize) {
+  if (pixelSize < 1) pixelSize = 1;
+  auto key = std::make_pair(script, pixelSize);
   auto& fonts = Open();
   if (auto it = fonts.find(key); it != fonts.end()) return it->second;
   TTF_Font* font = nullptr;
   if (SdlLibraries::Fonts()) {
-    font = OpenFamily(Family(script), pixel_size, script);
+    font = OpenFamily(Family(script), pixelSize, script);
     for (Script other : {Script::Latin, Script::Han, Script::Thai}) {
       if (font) break;
-      font = OpenFamily(Family(other), pixel_size, script);
+      font = OpenFamily(Family(other), pixelSize, script);
     }
     static bool warned = false;
     if (!font && !warned) {

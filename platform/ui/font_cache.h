@@ -13,7 +13,7 @@ enum class Script { Latin, Han, Thai };
 class FontCache {
  public:
   // Null only when no font at all could be opened (the error is logged once).
-  static TTF_Font* Get(Script script, int pixel_size);
+  static TTF_Font* Get(Script script, int pixelSize);
   static const char* Family(Script script);
   // Closes every font (before SDL_ttf goes down).
   static void CloseAll();

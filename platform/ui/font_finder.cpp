@@ -21,11 +21,11 @@ std::string FontFinder::Find(const std::string& family) {
     FcDefaultSubstitute(pattern);
     FcResult result;
     FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* found_family = nullptr;
+    FcChar8* foundFamily = nullptr;
     FcChar8* file = nullptr;
     // fontconfig always answers with something; only a font of the asked family counts.
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &found_family) == FcResultMatch &&
-        strcasecmp(reinterpret_cast<const char*>(found_family), family.c_str()) == 0 &&
+    if (match && FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
+        strcasecmp(reinterpret_cast<const char*>(foundFamily), family.c_str()) == 0 &&
         FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
       path = reinterpret_cast<const char*>(file);
     if (match) FcPatternDestroy(match);

@@ -160,7 +160,7 @@ void InputField::Changed() {
 
 void InputField::Update() {
   if (dirty_) Refresh();
-  if (GameObject* mark = caret_mark_.Get()) {
+  if (GameObject* mark = caretMark_.Get()) {
     // Blinks while focused, starting visible.
     const bool on = IsFocused() && std::fmod(Time::Now() - focusedAt_, 2 * kBlinkSeconds) < kBlinkSeconds;
     if (mark->ActiveSelf() != on) mark->SetActive(on);
@@ -185,7 +185,7 @@ void InputField::Refresh() {
   dirty_ = false;
   UiText* text = textComponent_.Get();
   if (!text) return;
-  if (!caret_mark_) caret_mark_ = Handle<GameObject>(MakeMark("Caret"));
+  if (!caretMark_) caretMark_ = Handle<GameObject>(MakeMark("Caret"));
   if (!underline_) underline_ = Handle<GameObject>(MakeMark("Composition"));
 
   // What shows: the text with the composition at the caret, from the first character that lets
@@ -207,10 +207,10 @@ void InputField::Refresh() {
 
   if (GameObject* placeholder = placeholder_.Get()) placeholder->SetActive(shown.empty());
   const float height = static_cast<float>(text->FontSize()) * 1.15f;
-  if (auto* caretRect = caret_mark_->GetComponent<RectTransform>()) {
+  if (auto* caretRect = caretMark_->GetComponent<RectTransform>()) {
     caretRect->SetAnchoredPosition({width(first, static_cast<size_t>(caretAt)), 0});
     caretRect->SetSizeDelta({kCaretWidth, height});
-    caret_mark_->GetComponent<UiImage>()->SetColor(caretColor_);
+    caretMark_->GetComponent<UiImage>()->SetColor(caretColor_);
   }
   const size_t compositionStart = static_cast<size_t>(std::max(caret_, static_cast<int>(first)));
   const bool composingShown = !composing.empty() && IsFocused();

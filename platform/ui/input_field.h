@@ -70,7 +70,7 @@ class InputField : public Selectable {
   Color caretColor_{0.25f, 0.2f, 0.3f, 1};
   Handle<UiText> textComponent_;
   Handle<GameObject> placeholder_;
-  Handle<GameObject> caret_mark_, underline_;
+  Handle<GameObject> caretMark_, underline_;
   double focusedAt_ = 0;
   bool dirty_ = true;
   UiEvent<std::string> onValueChanged_, onSubmit_;

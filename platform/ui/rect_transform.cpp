@@ -38,8 +38,8 @@ Vec2 RectTransform::Size() const {
   Rect parent;
   Placement place;
   ParentFrame(gameObject(), parent, place);
-  return {(anchor_max_.x - anchor_min_.x) * parent.w + size_delta_.x,
-          (anchor_max_.y - anchor_min_.y) * parent.h + size_delta_.y};
+  return {(anchorMax_.x - anchorMin_.x) * parent.w + sizeDelta_.x,
+          (anchorMax_.y - anchorMin_.y) * parent.h + sizeDelta_.y};
 }
 
 Rect RectTransform::LocalRect() const {
@@ -52,12 +52,12 @@ RectTransform::Placement RectTransform::PlacementOnCanvas() const {
   Placement place;
   ParentFrame(gameObject(), parent, place);
   // Where the pivot sits in the parent's local space.
-  float min_x = parent.x + anchor_min_.x * parent.w, max_x = parent.x + anchor_max_.x * parent.w;
-  float min_y = parent.y + anchor_min_.y * parent.h, max_y = parent.y + anchor_max_.y * parent.h;
+  float minX = parent.x + anchorMin_.x * parent.w, maxX = parent.x + anchorMax_.x * parent.w;
+  float minY = parent.y + anchorMin_.y * parent.h, maxY = parent.y + anchorMax_.y * parent.h;
   Vec2 pos = AnchoredPosition();
   // With stretched anchors the pivot sits at its share of the span.
-  float px = min_x + (max_x - min_x) * pivot_.x + pos.x;
-  float py = min_y + (max_y - min_y) * pivot_.y + pos.y;
+  float px = minX + (maxX - minX) * pivot_.x + pos.x;
+  float py = minY + (maxY - minY) * pivot_.y + pos.y;
   Vec2 at = place.Apply({px, py});
   Vec3 scale = gameObject()->LocalScale();
   return {at.x, at.y, place.sx * scale.x, place.sy * scale.y};

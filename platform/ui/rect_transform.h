@@ -13,16 +13,16 @@ class RectTransform : public Component {
  public:
   // The prefab component of this class and its fields (docs/prefabs.md).
   static void RegisterPrefabType();
-  Vec2 AnchorMin() const { return anchor_min_; }
-  Vec2 AnchorMax() const { return anchor_max_; }
+  Vec2 AnchorMin() const { return anchorMin_; }
+  Vec2 AnchorMax() const { return anchorMax_; }
   void SetAnchors(Vec2 min, Vec2 max) {
-    anchor_min_ = min;
-    anchor_max_ = max;
+    anchorMin_ = min;
+    anchorMax_ = max;
   }
   Vec2 Pivot() const { return pivot_; }
   void SetPivot(Vec2 p) { pivot_ = p; }
-  Vec2 SizeDelta() const { return size_delta_; }
-  void SetSizeDelta(Vec2 s) { size_delta_ = s; }
+  Vec2 SizeDelta() const { return sizeDelta_; }
+  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
   Vec2 AnchoredPosition() const;
   void SetAnchoredPosition(Vec2 p);
 
@@ -45,9 +45,9 @@ class RectTransform : public Component {
   Rect LocalRect() const;
 
  private:
-  Vec2 anchor_min_{0.5f, 0.5f}, anchor_max_{0.5f, 0.5f};
+  Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f};
   Vec2 pivot_{0.5f, 0.5f};
-  Vec2 size_delta_{100, 100};
+  Vec2 sizeDelta_{100, 100};
 };
 
 }  // namespace eng

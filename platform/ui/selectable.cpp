@@ -13,10 +13,10 @@ bool Selectable::IsInteractable() const {
   return true;
 }
 
-void Selectable::SetTargetGraphic(UiGraphic* g) { target_graphic_ = Handle<UiGraphic>(g); }
+void Selectable::SetTargetGraphic(UiGraphic* g) { targetGraphic_ = Handle<UiGraphic>(g); }
 
 UiGraphic* Selectable::TargetGraphic() const {
-  if (UiGraphic* g = target_graphic_.Get()) return g;
+  if (UiGraphic* g = targetGraphic_.Get()) return g;
   return gameObject()->GetComponent<UiGraphic>();
 }
 

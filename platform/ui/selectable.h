@@ -35,7 +35,7 @@ class Selectable : public Component {
  private:
   bool interactable_ = true;
   bool pressed_ = false;
-  Handle<UiGraphic> target_graphic_;
+  Handle<UiGraphic> targetGraphic_;
 };
 
 }  // namespace eng

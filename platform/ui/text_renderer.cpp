@@ -104,7 +104,7 @@ int Measure(const std::vector<char32_t>& text, Script script, int size) {
 }
 
 // Splits a word wider than the box into pieces that fit, keeping marks with their letters.
-std::vector<Token> SplitWide(const Token& t, int size, int max_width) {
+std::vector<Token> SplitWide(const Token& t, int size, int maxWidth) {
   std::vector<Token> out;
   Token piece{{}, t.script, false, false};
   for (size_t i = 0; i < t.text.size(); ++i) {
@@ -112,7 +112,7 @@ std::vector<Token> SplitWide(const Token& t, int size, int max_width) {
     while (i + 1 < t.text.size() && IsCombining(t.text[i + 1])) cluster.push_back(t.text[++i]);
     std::vector<char32_t> grown = piece.text;
     grown.insert(grown.end(), cluster.begin(), cluster.end());
-    if (!piece.text.empty() && Measure(grown, t.script, size) > max_width) {
+    if (!piece.text.empty() && Measure(grown, t.script, size) > maxWidth) {
       out.push_back(piece);
       piece.text = cluster;
     } else {
@@ -155,14 +155,14 @@ void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int 
 
 }  // namespace
 
-std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, const TextStyle& style, int max_width) {
+std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, const TextStyle& style, int maxWidth) {
   std::vector<Line> lines;
   std::vector<Token> current;
   int used = 0;
-  bool limit = style.wrap && max_width > 0;
+  bool limit = style.wrap && maxWidth > 0;
   auto flush = [&] {
     Line line;
-    FinishLine(line, current, style.size, style.line_spacing, style.font);
+    FinishLine(line, current, style.size, style.lineSpacing, style.font);
     lines.push_back(std::move(line));
     current.clear();
     used = 0;
@@ -175,10 +175,10 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
       continue;
     }
     int w = Measure(t.text, t.script, style.size);
-    if (limit && !t.space && w > max_width) {
+    if (limit && !t.space && w > maxWidth) {
       // Only this word is too wide: it starts a fresh line and breaks inside.
       if (!current.empty()) flush();
-      std::vector<Token> pieces = SplitWide(t, style.size, max_width);
+      std::vector<Token> pieces = SplitWide(t, style.size, maxWidth);
       for (size_t k = 0; k < pieces.size(); ++k) {
         current.push_back(pieces[k]);
         if (k + 1 < pieces.size()) flush();
@@ -186,7 +186,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
       used = Measure(pieces.back().text, t.script, style.size);
       continue;
     }
-    if (limit && !t.space && used + w > max_width && !current.empty()) flush();
+    if (limit && !t.space && used + w > maxWidth && !current.empty()) flush();
     if (t.space && current.empty() && !lines.empty()) continue;  // no leading space on a wrapped line
     current.push_back(t);
     used += w;

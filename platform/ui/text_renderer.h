@@ -26,8 +26,8 @@ class TextRenderer {
     int ascent = 0;
   };
 
-  // Lines for a box `max_width` pixels wide (no breaking at the width when style.wrap is false or width <= 0).
-  static std::vector<Line> Layout(std::string_view utf8, const TextStyle& style, int max_width);
+  // Lines for a box `maxWidth` pixels wide (no breaking at the width when style.wrap is false or width <= 0).
+  static std::vector<Line> Layout(std::string_view utf8, const TextStyle& style, int maxWidth);
   static int PreferredHeight(std::string_view utf8, const TextStyle& style, int width);
   static int PreferredWidth(std::string_view utf8, const TextStyle& style);
   // Draws the text over what `into` holds, aligned in `box`, clipped to the picture.

@@ -12,7 +12,7 @@ struct TextStyle {
   Color color = Color::White();
   TextAnchor anchor = TextAnchor::UpperLeft;
   bool wrap = true;          // break lines at the box width
-  float line_spacing = 1.f;  // multiple of the font's line height
+  float lineSpacing = 1.f;  // multiple of the font's line height
   // The font for what belongs to no other script (Latin letters, digits, signs, spaces); Chinese and
   // Thai runs always take their own fonts.
   Script font = Script::Latin;

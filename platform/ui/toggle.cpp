@@ -6,10 +6,10 @@
 namespace eng {
 
 void Toggle::SetIsOn(bool on, bool notify) {
-  bool changed = on != is_on_;
-  is_on_ = on;
+  bool changed = on != isOn_;
+  isOn_ = on;
   ShowGraphic();
-  if (changed && notify) on_value_changed_.Invoke(on);
+  if (changed && notify) onValueChanged_.Invoke(on);
 }
 
 void Toggle::SetGraphic(GameObject* graphic) {
@@ -18,7 +18,7 @@ void Toggle::SetGraphic(GameObject* graphic) {
 }
 
 void Toggle::ShowGraphic() {
-  if (GameObject* g = graphic_.Get()) g->SetActive(is_on_);
+  if (GameObject* g = graphic_.Get()) g->SetActive(isOn_);
 }
 
 void Toggle::RegisterPrefabType() {

@@ -12,21 +12,21 @@ class Toggle : public Selectable {
  public:
   // The prefab component of this class and its fields (docs/prefabs.md).
   static void RegisterPrefabType();
-  bool IsOn() const { return is_on_; }
+  bool IsOn() const { return isOn_; }
   // Sets the state; listeners hear of a change only (and not at all with `notify` false).
   void SetIsOn(bool on, bool notify = true);
   void SetGraphic(GameObject* graphic);
-  UiEvent<bool>& OnValueChanged() { return on_value_changed_; }
+  UiEvent<bool>& OnValueChanged() { return onValueChanged_; }
 
  protected:
-  void OnClick() override { SetIsOn(!is_on_); }
+  void OnClick() override { SetIsOn(!isOn_); }
   void Start() override { ShowGraphic(); }
 
  private:
   void ShowGraphic();
-  bool is_on_ = false;
+  bool isOn_ = false;
   Handle<GameObject> graphic_;
-  UiEvent<bool> on_value_changed_;
+  UiEvent<bool> onValueChanged_;
 };
 
 }  // namespace eng

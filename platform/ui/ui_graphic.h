@@ -7,13 +7,13 @@ namespace eng {
 
 class Renderer;
 
-// A screen control that draws in its rectangle and can be hit by touches (when `raycast_target`).
+// A screen control that draws in its rectangle and can be hit by touches (when `raycastTarget`).
 class UiGraphic : public Component {
  public:
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; }
-  bool RaycastTarget() const { return raycast_target_; }
-  void SetRaycastTarget(bool on) { raycast_target_ = on; }
+  bool RaycastTarget() const { return raycastTarget_; }
+  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
   // The rectangle on the canvas (origin bottom left); empty without a RectTransform.
   Rect CanvasRect() const;
   // Draws into `rect` (canvas pixels, y growing downwards) with `alpha` from the opacity groups above and
@@ -22,7 +22,7 @@ class UiGraphic : public Component {
 
  private:
   Color color_ = Color::White();
-  bool raycast_target_ = true;
+  bool raycastTarget_ = true;
 };
 
 }  // namespace eng

@@ -14,19 +14,19 @@ void UiImage::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   c = {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha};
   if (c.a <= 0 || rect.w <= 0 || rect.h <= 0) return;
   IntRect from = sprite_ ? sprite_->Rect() : IntRect{};
-  if (sprite_ && preserve_aspect_ && from.w > 0 && from.h > 0) {
+  if (sprite_ && preserveAspect_ && from.w > 0 && from.h > 0) {
     float k = std::min(rect.w / from.w, rect.h / from.h);
     rect = {rect.x + (rect.w - from.w * k) / 2, rect.y + (rect.h - from.h * k) / 2, from.w * k, from.h * k};
   }
   if (type_ == Type::Filled) {
-    if (fill_amount_ <= 0) return;
+    if (fillAmount_ <= 0) return;
     // Cut both the picture and the rectangle to the filled share.
-    float f = fill_amount_;
-    bool from_end = fill_origin_ == FillOrigin::End;
-    if (fill_method_ == FillMethod::Horizontal) {
+    float f = fillAmount_;
+    bool fromEnd = fillOrigin_ == FillOrigin::End;
+    if (fillMethod_ == FillMethod::Horizontal) {
       float w = rect.w * f;
       int fw = static_cast<int>(std::lround(from.w * f));
-      if (from_end) {
+      if (fromEnd) {
         rect.x += rect.w - w;
         from.x += from.w - fw;
       }
@@ -36,7 +36,7 @@ void UiImage::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
       // Vertical: the start is the bottom, which is the far end in pixel rows.
       float h = rect.h * f;
       int fh = static_cast<int>(std::lround(from.h * f));
-      if (!from_end) {
+      if (!fromEnd) {
         rect.y += rect.h - h;
         from.y += from.h - fh;
       }

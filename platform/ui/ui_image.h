@@ -5,7 +5,7 @@
 namespace eng {
 
 // A picture (or a plain colour when it has no sprite) filling its rectangle, tinted by its colour.
-// Sliced stretches the middle and keeps the sprite's borders; Filled shows only `fill_amount` of it, from
+// Sliced stretches the middle and keeps the sprite's borders; Filled shows only `fillAmount` of it, from
 // the origin side.
 class UiImage : public UiGraphic {
  public:
@@ -19,13 +19,13 @@ class UiImage : public UiGraphic {
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
   Type GetType() const { return type_; }
   void SetType(Type t) { type_ = t; }
-  float FillAmount() const { return fill_amount_; }
-  void SetFillAmount(float f) { fill_amount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
-  FillMethod GetFillMethod() const { return fill_method_; }
-  void SetFillMethod(FillMethod m) { fill_method_ = m; }
-  void SetFillOrigin(FillOrigin o) { fill_origin_ = o; }
-  bool PreserveAspect() const { return preserve_aspect_; }
-  void SetPreserveAspect(bool on) { preserve_aspect_ = on; }
+  float FillAmount() const { return fillAmount_; }
+  void SetFillAmount(float f) { fillAmount_ = f < 0 ? 0 : (f > 1 ? 1 : f); }
+  FillMethod GetFillMethod() const { return fillMethod_; }
+  void SetFillMethod(FillMethod m) { fillMethod_ = m; }
+  void SetFillOrigin(FillOrigin o) { fillOrigin_ = o; }
+  bool PreserveAspect() const { return preserveAspect_; }
+  void SetPreserveAspect(bool on) { preserveAspect_ = on; }
 
   void DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) override;
 
@@ -34,10 +34,10 @@ class UiImage : public UiGraphic {
 
   SpritePtr sprite_;
   Type type_ = Type::Simple;
-  float fill_amount_ = 1;
-  FillMethod fill_method_ = FillMethod::Horizontal;
-  FillOrigin fill_origin_ = FillOrigin::Start;
-  bool preserve_aspect_ = false;
+  float fillAmount_ = 1;
+  FillMethod fillMethod_ = FillMethod::Horizontal;
+  FillOrigin fillOrigin_ = FillOrigin::Start;
+  bool preserveAspect_ = false;
 };
 
 }  // namespace eng

@@ -24,16 +24,16 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   int w = static_cast<int>(std::lround(rect.w)), h = static_cast<int>(std::lround(rect.h));
   TextStyle white = style_;
   white.color = Color::White();
-  bool same = glyphs_ && drawn_text_ == text_ && drawn_w_ == w && drawn_h_ == h && drawn_style_.size == white.size &&
-              drawn_style_.anchor == white.anchor && drawn_style_.wrap == white.wrap &&
-              drawn_style_.line_spacing == white.line_spacing && drawn_style_.font == white.font;
+  bool same = glyphs_ && drawnText_ == text_ && drawnW_ == w && drawnH_ == h && drawnStyle_.size == white.size &&
+              drawnStyle_.anchor == white.anchor && drawnStyle_.wrap == white.wrap &&
+              drawnStyle_.lineSpacing == white.lineSpacing && drawnStyle_.font == white.font;
   if (!same) {
     // White glyphs, coloured by the draw's tint: a colour tween costs no new layout.
     glyphs_ = std::make_shared<Texture>(TextRenderer::Render(text_, white, w, h), "text");
-    drawn_text_ = text_;
-    drawn_style_ = white;
-    drawn_w_ = w;
-    drawn_h_ = h;
+    drawnText_ = text_;
+    drawnStyle_ = white;
+    drawnW_ = w;
+    drawnH_ = h;
   }
   Color c = GetColor();
   renderer.Draw(glyphs_, {0, 0, w, h}, {rect.x, rect.y, static_cast<float>(w), static_cast<float>(h)},

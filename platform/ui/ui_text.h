@@ -23,7 +23,7 @@ class UiText : public UiGraphic {
   void SetAlignment(TextAnchor a) { style_.anchor = a; }
   bool Wrap() const { return style_.wrap; }
   void SetWrap(bool on) { style_.wrap = on; }
-  void SetLineSpacing(float s) { style_.line_spacing = s; }
+  void SetLineSpacing(float s) { style_.lineSpacing = s; }
   // The font for text of no particular script (see TextStyle::font).
   Script Font() const { return style_.font; }
   void SetFont(Script font) { style_.font = font; }
@@ -39,9 +39,9 @@ class UiText : public UiGraphic {
   std::string text_;
   TextStyle style_;
   // What the cached glyph texture shows.
-  std::string drawn_text_;
-  TextStyle drawn_style_;
-  int drawn_w_ = -1, drawn_h_ = -1;
+  std::string drawnText_;
+  TextStyle drawnStyle_;
+  int drawnW_ = -1, drawnH_ = -1;
   TexturePtr glyphs_;
 };
 

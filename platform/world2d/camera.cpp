@@ -49,22 +49,22 @@ Vec2 Camera::WorldToScreenPoint(Vec3 world) const {
 WorldView Camera::ViewFor(Renderer* renderer) const {
   WorldView v;
   v.renderer = renderer;
-  v.camera_position = gameObject()->Position().xy();
-  v.pixels_per_unit = PixelsPerUnit();
+  v.cameraPosition = gameObject()->Position().xy();
+  v.pixelsPerUnit = PixelsPerUnit();
   return v;
 }
 
 void Camera::RenderOnce(TexturePtr target, std::function<void(const TexturePtr&)> finished) {
-  capture_target_ = target ? std::move(target) : Texture::Create(kCanvasWidth, kCanvasHeight, "capture");
-  capture_done_ = std::move(finished);
+  captureTarget_ = target ? std::move(target) : Texture::Create(kCanvasWidth, kCanvasHeight, "capture");
+  captureDone_ = std::move(finished);
 }
 
 bool Camera::TakeCapture(TexturePtr& target, std::function<void(const TexturePtr&)>& finished) {
-  if (!capture_target_) return false;
-  target = std::move(capture_target_);
-  finished = std::move(capture_done_);
-  capture_target_ = nullptr;
-  capture_done_ = nullptr;
+  if (!captureTarget_) return false;
+  target = std::move(captureTarget_);
+  finished = std::move(captureDone_);
+  captureTarget_ = nullptr;
+  captureDone_ = nullptr;
   return true;
 }
 

@@ -38,7 +38,7 @@ class Camera : public Component {
   // Renders the next frame once into `target` (resized to its own size, default the canvas) and then calls
   // `finished` with it; the camera shows nothing on screen for that capture.
   void RenderOnce(TexturePtr target, std::function<void(const TexturePtr&)> finished);
-  bool HasPendingCapture() const { return static_cast<bool>(capture_target_); }
+  bool HasPendingCapture() const { return static_cast<bool>(captureTarget_); }
   // The scene renderer takes the capture request.
   bool TakeCapture(TexturePtr& target, std::function<void(const TexturePtr&)>& finished);
 
@@ -51,8 +51,8 @@ class Camera : public Component {
   Color background_ = {0.19f, 0.30f, 0.47f, 1};
   bool main_ = true;
   int depth_ = 0;
-  TexturePtr capture_target_;
-  std::function<void(const TexturePtr&)> capture_done_;
+  TexturePtr captureTarget_;
+  std::function<void(const TexturePtr&)> captureDone_;
 };
 
 }  // namespace eng

@@ -10,13 +10,13 @@ class GameObject;
 // from world units to canvas pixels (y growing downwards).
 struct WorldView {
   Renderer* renderer = nullptr;
-  Vec2 camera_position;
-  float pixels_per_unit = 128.f;
-  int canvas_width = 1440, canvas_height = 2560;
+  Vec2 cameraPosition;
+  float pixelsPerUnit = 128.f;
+  int canvasWidth = 1440, canvasHeight = 2560;
 
   Vec2 ToCanvas(Vec2 world) const {
-    return {canvas_width * 0.5f + (world.x - camera_position.x) * pixels_per_unit,
-            canvas_height * 0.5f - (world.y - camera_position.y) * pixels_per_unit};
+    return {canvasWidth * 0.5f + (world.x - cameraPosition.x) * pixelsPerUnit,
+            canvasHeight * 0.5f - (world.y - cameraPosition.y) * pixelsPerUnit};
   }
 };
 

@@ -15,7 +15,7 @@ const TexturePtr& WhitePixel() {
 
 std::vector<std::pair<Vec2, Vec2>> LineRenderer::Segments() const {
   std::vector<Vec2> pts = points_;
-  if (!world_space_)
+  if (!worldSpace_)
     for (Vec2& p : pts) p = gameObject()->TransformPoint(p);
   if (loop_ && pts.size() > 2) pts.push_back(pts.front());
   std::vector<std::pair<Vec2, Vec2>> out;
@@ -45,7 +45,7 @@ std::vector<std::pair<Vec2, Vec2>> LineRenderer::Segments() const {
 }
 
 void LineRenderer::Draw(const WorldView& view) {
-  float w = width_ * view.pixels_per_unit;
+  float w = width_ * view.pixelsPerUnit;
   if (w <= 0) return;
   for (auto& [a, b] : Segments()) {
     Vec2 pa = view.ToCanvas(a), pb = view.ToCanvas(b);

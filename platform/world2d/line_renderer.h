@@ -14,8 +14,8 @@ class LineRenderer : public WorldDrawable {
   void SetPositions(std::vector<Vec2> points) { points_ = std::move(points); }
   const std::vector<Vec2>& Positions() const { return points_; }
   void SetLoop(bool loop) { loop_ = loop; }
-  void SetUseWorldSpace(bool world) { world_space_ = world; }
-  void SetWidth(float world_units) { width_ = world_units; }
+  void SetUseWorldSpace(bool world) { worldSpace_ = world; }
+  void SetWidth(float worldUnits) { width_ = worldUnits; }
   float Width() const { return width_; }
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; }
@@ -31,7 +31,7 @@ class LineRenderer : public WorldDrawable {
 
  private:
   std::vector<Vec2> points_;
-  bool loop_ = false, world_space_ = true;
+  bool loop_ = false, worldSpace_ = true;
   float width_ = 0.05f;
   Color color_ = Color::White();
   float dash_ = 0.2f, gap_ = 0;

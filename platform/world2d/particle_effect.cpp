@@ -25,7 +25,7 @@ const TexturePtr& Dot() {
 void ParticleEffect::Play() {
   emitting_ = true;
   played_ = 0;
-  since_emit_ = 0;
+  sinceEmit_ = 0;
 }
 
 void ParticleEffect::Update() {
@@ -38,11 +38,11 @@ void ParticleEffect::Update() {
   if (!emitting_ || rate_ <= 0) return;
   played_ += dt;
   if (!looping_ && played_ >= duration_) emitting_ = false;
-  since_emit_ += dt;
+  sinceEmit_ += dt;
   std::uniform_real_distribution<float> angle(0, 6.2831853f), speed(0.3f, 1.2f);
   Vec2 origin = gameObject()->Position().xy();
-  while (since_emit_ >= 1 / rate_) {
-    since_emit_ -= 1 / rate_;
+  while (sinceEmit_ >= 1 / rate_) {
+    sinceEmit_ -= 1 / rate_;
     float a = angle(random_), s = speed(random_);
     particles_.push_back({origin, {std::cos(a) * s, std::sin(a) * s}, 0});
   }
@@ -51,7 +51,7 @@ void ParticleEffect::Update() {
 void ParticleEffect::Draw(const WorldView& view) {
   const TexturePtr& tex = sprite_ ? sprite_->Texture() : Dot();
   IntRect from = sprite_ ? sprite_->Rect() : IntRect{0, 0, 16, 16};
-  float size = 0.25f * view.pixels_per_unit * std::fabs(gameObject()->LossyScale().x);
+  float size = 0.25f * view.pixelsPerUnit * std::fabs(gameObject()->LossyScale().x);
   for (const Particle& p : particles_) {
     Vec2 at = view.ToCanvas(p.position);
     Color c = color_;

@@ -17,7 +17,7 @@ class ParticleEffect : public WorldDrawable {
   void Stop() { emitting_ = false; }
   void Clear() { particles_.clear(); }
   bool IsPlaying() const { return emitting_ || !particles_.empty(); }
-  void SetRate(float per_second) { rate_ = per_second; }
+  void SetRate(float perSecond) { rate_ = perSecond; }
   void SetLifetime(float seconds) { lifetime_ = seconds; }
   void SetColor(Color c) { color_ = c; }
   void SetSprite(SpritePtr s) { sprite_ = std::move(s); }
@@ -29,7 +29,7 @@ class ParticleEffect : public WorldDrawable {
  protected:
   void Update() override;
   void OnEnable() override {
-    if (play_on_enable_) Play();
+    if (playOnEnable_) Play();
   }
 
  private:
@@ -41,8 +41,8 @@ class ParticleEffect : public WorldDrawable {
   std::minstd_rand random_{7};
   SpritePtr sprite_;
   Color color_ = {1, 0.95f, 0.6f, 1};
-  float rate_ = 30, lifetime_ = 0.8f, since_emit_ = 0, played_ = 0, duration_ = 1;
-  bool emitting_ = false, looping_ = true, play_on_enable_ = true;
+  float rate_ = 30, lifetime_ = 0.8f, sinceEmit_ = 0, played_ = 0, duration_ = 1;
+  bool emitting_ = false, looping_ = true, playOnEnable_ = true;
 };
 
 }  // namespace eng

@@ -110,7 +110,7 @@ bool SkeletonAnimation::SetAnimation(int track, const std::string& name, bool lo
 void SkeletonAnimation::Update() {
   if (current_.empty() || (complete_ && !loop_)) return;
   const Animation& a = animations_[current_];
-  time_ += Time::DeltaTime() * time_scale_;
+  time_ += Time::DeltaTime() * timeScale_;
   if (time_ >= a.duration) {
     if (loop_ && a.duration > 0) {
       time_ = std::fmod(time_, a.duration);
@@ -120,7 +120,7 @@ void SkeletonAnimation::Update() {
     }
     Apply();
     std::string name = current_;
-    on_complete_.Invoke(name);
+    onComplete_.Invoke(name);
     return;
   }
   Apply();

@@ -34,12 +34,12 @@ class SkeletonAnimation : public Component {
   // Starts `name` on track 0 (only track 0 exists); false and a logged error for an unknown name.
   bool SetAnimation(int track, const std::string& name, bool loop);
   const std::string& CurrentAnimation() const { return current_; }
-  float TimeScale() const { return time_scale_; }
-  void SetTimeScale(float s) { time_scale_ = s; }
+  float TimeScale() const { return timeScale_; }
+  void SetTimeScale(float s) { timeScale_ = s; }
   float TrackTime() const { return time_; }
   bool Complete() const { return complete_; }
   // Called when a one-shot animation reaches its end, or at each loop's end.
-  UiEvent<const std::string&>& OnComplete() { return on_complete_; }
+  UiEvent<const std::string&>& OnComplete() { return onComplete_; }
 
   // Applies the pose at the current time (Update does this every frame).
   void Apply();
@@ -51,8 +51,8 @@ class SkeletonAnimation : public Component {
   std::map<std::string, Animation> animations_;
   std::string current_;
   bool loop_ = false, complete_ = false;
-  float time_ = 0, time_scale_ = 1;
-  UiEvent<const std::string&> on_complete_;
+  float time_ = 0, timeScale_ = 1;
+  UiEvent<const std::string&> onComplete_;
 };
 
 }  // namespace eng

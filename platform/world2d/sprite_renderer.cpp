@@ -21,11 +21,11 @@ void SpriteRenderer::Draw(const WorldView& view) {
   Vec3 scale = gameObject()->LossyScale();
   if (scale.x == 0 || scale.y == 0) return;
   Vec2 size = sprite_->Size();
-  float w = size.x * std::fabs(scale.x) * view.pixels_per_unit, h = size.y * std::fabs(scale.y) * view.pixels_per_unit;
-  bool mirror_x = flip_x_ != (scale.x < 0), mirror_y = flip_y_ != (scale.y < 0);
+  float w = size.x * std::fabs(scale.x) * view.pixelsPerUnit, h = size.y * std::fabs(scale.y) * view.pixelsPerUnit;
+  bool mirrorX = flipX_ != (scale.x < 0), mirrorY = flipY_ != (scale.y < 0);
   // The pivot, in pixels from the drawn rectangle's top-left corner, after mirroring.
   Vec2 pivot = sprite_->Pivot();
-  float px = (mirror_x ? 1 - pivot.x : pivot.x) * w, py = (mirror_y ? pivot.y : 1 - pivot.y) * h;
+  float px = (mirrorX ? 1 - pivot.x : pivot.x) * w, py = (mirrorY ? pivot.y : 1 - pivot.y) * h;
   Vec2 at = view.ToCanvas(gameObject()->Position().xy());
   TexturePtr texture = sprite_->Texture();
   Color tint = color_;
@@ -39,7 +39,7 @@ void SpriteRenderer::Draw(const WorldView& view) {
     tint = {tint.r * c.r, tint.g * c.g, tint.b * c.b, tint.a * c.a};
   }
   view.renderer->Draw(texture, sprite_->Rect(), {at.x - px, at.y - py, w, h}, tint, -gameObject()->Rotation(), {px, py},
-                      mirror_x, mirror_y);
+                      mirrorX, mirrorY);
 }
 
 void SpriteRenderer::RegisterPrefabType() {

@@ -19,11 +19,11 @@ class SpriteRenderer : public WorldDrawable {
   void SetSprite(SpritePtr sprite) { sprite_ = std::move(sprite); }
   Color GetColor() const { return color_; }
   void SetColor(Color c) { color_ = c; }
-  bool FlipX() const { return flip_x_; }
-  bool FlipY() const { return flip_y_; }
+  bool FlipX() const { return flipX_; }
+  bool FlipY() const { return flipY_; }
   void SetFlip(bool x, bool y) {
-    flip_x_ = x;
-    flip_y_ = y;
+    flipX_ = x;
+    flipY_ = y;
   }
   // Null: the plain sprite material.
   const std::shared_ptr<Material>& GetMaterial() const { return material_; }
@@ -36,7 +36,7 @@ class SpriteRenderer : public WorldDrawable {
  private:
   SpritePtr sprite_;
   Color color_ = Color::White();
-  bool flip_x_ = false, flip_y_ = false;
+  bool flipX_ = false, flipY_ = false;
   std::shared_ptr<Material> material_;
   LayerComposite composite_;
 };

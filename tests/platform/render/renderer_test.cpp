@@ -27,7 +27,7 @@ TEST(RendererTest, OwnSizeScaledAndMirroredDrawsAgree) {
   struct Case {
     const char* name;
     Rect to;
-    bool flip_x;
+    bool flipX;
     int red_x, blue_x;  // a column inside each half
   } cases[] = {
       {"own size", {10, 10, 4, 2}, false, 10, 13},
@@ -37,7 +37,7 @@ TEST(RendererTest, OwnSizeScaledAndMirroredDrawsAgree) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Frame f;
-    f.renderer->Draw(Halves(), {0, 0, 4, 2}, c.to, Color::White(), 0, {}, c.flip_x);
+    f.renderer->Draw(Halves(), {0, 0, 4, 2}, c.to, Color::White(), 0, {}, c.flipX);
     EXPECT_EQ(f.At(c.red_x, 10), (Rgba8{255, 0, 0, 255}));
     EXPECT_EQ(f.At(c.blue_x, 11), (Rgba8{0, 0, 128, 255}));
     EXPECT_EQ(f.At(9, 10), (Rgba8{0, 0, 0, 255}));
@@ -83,7 +83,7 @@ TEST(RendererTest, ChangedTextureRefreshesOnlyTheChange) {
 
 TEST(LetterboxTest, FitsThePortraitCanvasAndMapsPointsBack) {
   struct Case {
-    int out_w, out_h;
+    int outW, outH;
     IntRect fitted;
   } cases[] = {
       {720, 1280, {0, 0, 720, 1280}},     // the canvas's own shape
@@ -91,12 +91,12 @@ TEST(LetterboxTest, FitsThePortraitCanvasAndMapsPointsBack) {
       {720, 2000, {0, 360, 720, 1280}},   // taller: bars above and below
   };
   for (const Case& c : cases) {
-    IntRect fitted = Letterbox::Fit(c.out_w, c.out_h, 1440, 2560);
+    IntRect fitted = Letterbox::Fit(c.outW, c.outH, 1440, 2560);
     EXPECT_EQ(fitted, c.fitted);
     Vec2 corner = Letterbox::ToCanvas({float(fitted.x), float(fitted.y + fitted.h)}, fitted, 1440, 2560);
     EXPECT_FLOAT_EQ(corner.x, 0);
     EXPECT_FLOAT_EQ(corner.y, 0);
-    Vec2 centre = Letterbox::ToCanvas({c.out_w / 2.f, c.out_h / 2.f}, fitted, 1440, 2560);
+    Vec2 centre = Letterbox::ToCanvas({c.outW / 2.f, c.outH / 2.f}, fitted, 1440, 2560);
     EXPECT_FLOAT_EQ(centre.x, 720);
     EXPECT_FLOAT_EQ(centre.y, 1280);
   }
