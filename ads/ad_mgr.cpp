@@ -44,7 +44,8 @@ void AdMgr::InitAds() {
   }
   TGAEvent::TrackUserUpdateProperty(EventCatalogue::kAppVersion, CommonUtils::GetVerName());
   UserDataModel::Ins().UpdateAllLoginDates();
-  TGAEvent::TrackUserUpdateProperty(EventCatalogue::kLoadingDays, static_cast<int>(UserDataModel::Ins().GetAllLoginDates().size()));
+  TGAEvent::TrackUserUpdateProperty(EventCatalogue::kLoadingDays,
+                                    static_cast<int>(UserDataModel::Ins().GetAllLoginDates().size()));
 }
 
 void AdMgr::InitAdsCallback() {

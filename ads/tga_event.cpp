@@ -54,9 +54,7 @@ void TGAEvent::TrackHintIndexEvent(const std::string& eventName, const std::stri
 
 void TGAEvent::TrackGetPropEvent(const std::string& eventName, int icon) { Send(eventName, {{"icon", icon}}); }
 
-void TGAEvent::TrackProductNameEvent(const std::string& productName) {
-  Send("app_open", {{"name", productName}});
-}
+void TGAEvent::TrackProductNameEvent(const std::string& productName) { Send("app_open", {{"name", productName}}); }
 
 void TGAEvent::TrackPodLevelFinishEvent(int stage, float duration, int skip) {
   Send("win", {{"stage", stage}, {"duration", duration}, {"skip", skip}});

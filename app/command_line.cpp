@@ -34,8 +34,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--channel", options.channel, "The build's channel (\"Android\" runs the real-name verification)");
   cli.add_option("--scene", options.scene, "Start this scene instead of the game");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
-  cli.add_option("--event-log", options.eventLog, "Write analytics events here (default: events.log in the data folder)");
-  cli.add_option("--ads", options.ads, "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s)")
+  cli.add_option("--event-log", options.eventLog,
+                 "Write analytics events here (default: events.log in the data folder)");
+  cli.add_option("--ads", options.ads,
+                 "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s)")
       ->check(CLI::IsMember({"fill", "none", "fail", "slow"}));
   cli.add_option("--autoplay", options.autoplay, "Play N levels by itself through the screens (a demo in a window)")
       ->check(CLI::Range(1, 1000000));
@@ -64,7 +66,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
 }
 
 std::optional<int> CommandLine::CheckValues(RunOptions& options, const std::vector<std::string>& screenshotEvery) {
-  if (!std::isfinite(options.dt)) return BadInput("--dt: " + std::to_string(options.dt) + " is not a number of seconds");
+  if (!std::isfinite(options.dt))
+    return BadInput("--dt: " + std::to_string(options.dt) + " is not a number of seconds");
   if (!screenshotEvery.empty()) {
     auto every = CommandLineChecks::PositiveCount(screenshotEvery[0]);
     if (!every)

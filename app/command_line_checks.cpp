@@ -35,8 +35,7 @@ std::string CommandLineChecks::Shorten(const std::string& line) {
     const std::size_t length = end - start;
     if (length > kLongestWord)
       out += line.substr(start, kKeptOfLongWord) + "...(" + std::to_string(length) + " characters)";
-    else
-      out += line.substr(start, length);
+    else out += line.substr(start, length);
     if (end < line.size()) out += line[end];
     start = end + 1;
   }
@@ -60,7 +59,8 @@ std::string CommandLineChecks::WhyNotWritable(const std::string& path) {
   // Trying is the only sure test (permissions, read-only disks, special folders); a file made for
   // the test is removed at once.
   const bool existed = fs::exists(file, ec);
-  const int fd = ::open(path.c_str(), existed ? (O_WRONLY | O_CLOEXEC) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
+  const int fd =
+      ::open(path.c_str(), existed ? (O_WRONLY | O_CLOEXEC) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
   if (!existed) ::unlink(path.c_str());

@@ -11,13 +11,13 @@
 #include "config/config_mgr.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
-#include "screens/back_button.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
 #include "platform/services/http_client.h"
 #include "platform/services/pref_store.h"
+#include "screens/back_button.h"
 #include "sdk/native_host.h"
 
 namespace parlor {
@@ -52,12 +52,14 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     auto lines = std::make_shared<std::vector<std::string>>();
     eng::Log::SetSink([lines](eng::LogLevel, std::string_view line) { lines->emplace_back(line); });
     script_->SetLogSearch([lines](const std::string& text) {
-      return std::any_of(lines->begin(), lines->end(), [&](const std::string& l) { return l.find(text) != std::string::npos; });
+      return std::any_of(lines->begin(), lines->end(),
+                         [&](const std::string& l) { return l.find(text) != std::string::npos; });
     });
   }
   if (options_.autoplay > 0)
     autoplay_ = std::make_unique<AutoPlayer>(
-        world_, options_.autoplay, [this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); },
+        world_, options_.autoplay,
+        [this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); },
         [this](const std::string& path) { return eng::FrameCapture::ScreenRect(world_, path); },
         [](const std::string& line) { std::printf("%s\n", line.c_str()), std::fflush(stdout); });
   world_.Tweens().SetDefaultEase(settings.defaultEase);
@@ -148,7 +150,8 @@ int GameSession::ShutDown(const std::string& dataDir) {
                  autoplay_->FinishedLevels(), options_.autoplay);
     return kExitStartupFailed;
   }
-  std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s%s\n",
+  std::fprintf(stderr,
+               "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s%s\n",
                options_.headless ? "headless" : "in a window", options_.scene.c_str(), ran_, eng::Time::Now(),
                dataDir.c_str(), startupFailed ? "; start-up failed: the configuration could not be read" : "");
   return startupFailed ? kExitStartupFailed : 0;

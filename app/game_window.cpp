@@ -1,15 +1,16 @@
 #include "app/game_window.h"
 
 #include "app/app_audio.h"
-#include "screens/back_button.h"
-#include "platform/world2d/camera.h"
 #include "platform/base/log.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/world2d/camera.h"
+#include "screens/back_button.h"
 
 namespace parlor {
 
-std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSystem& ui, std::function<void()> on_quit) {
+std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSystem& ui,
+                                             std::function<void()> on_quit) {
   std::string error;
   auto host = eng::WindowHost::Open("Palette Parlor", eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, error);
   if (!host) {
@@ -17,10 +18,12 @@ std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSys
     return nullptr;
   }
   std::unique_ptr<GameWindow> window(new GameWindow(world, std::move(host)));
-  window->host_->SetHandlers({std::move(on_quit), [&world](bool focused) {
+  window->host_->SetHandlers({std::move(on_quit),
+                              [&world](bool focused) {
                                 world.SetPaused(!focused);
                                 AppAudio::Device()->SetMusicPaused(!focused);
-                                eng::Log::Info(focused ? "window focused: the game goes on" : "window lost focus: the game waits");
+                                eng::Log::Info(focused ? "window focused: the game goes on"
+                                                       : "window lost focus: the game waits");
                               },
                               [] { BackButton::Press(); }});
   eng::Renderer& renderer = window->host_->GetRenderer();

@@ -43,7 +43,8 @@ std::string MixSceneDirector::DescribeCommit(const ArgTuplePtr& mix) {
   const eng::Color* colour = mix ? mix->Get<eng::Color>(0) : nullptr;
   const eng::Color* shading = mix ? mix->Get<eng::Color>(1) : nullptr;
   const int* progress = mix ? mix->Get<int>(2) : nullptr;
-  if (!colour || !shading || !progress) return "mix: the screen handed on something other than (colour, shading, percentage)";
+  if (!colour || !shading || !progress)
+    return "mix: the screen handed on something other than (colour, shading, percentage)";
   return "mix: committed colour " + Describe(*colour) + "; shading " + Describe(*shading) + "; progress " +
          std::to_string(*progress);
 }

@@ -28,8 +28,8 @@ std::optional<FakeAdsFill> FillOf(const std::string& mode) {
 
 std::optional<FakeAdsFill> DesktopAdsFill() { return InstalledFill(); }
 
-void InstallDesktopNativeHost(const GameSettings& settings, const std::string& eventLogPath,
-                              const std::string& dataDir, const std::string& adsMode) {
+void InstallDesktopNativeHost(const GameSettings& settings, const std::string& eventLogPath, const std::string& dataDir,
+                              const std::string& adsMode) {
   DesktopDeviceSettings device;
   device.versionName = PARLOR_VERSION_NAME;
   device.versionCode = PARLOR_VERSION_CODE;

@@ -12,8 +12,8 @@ struct GameSettings;
 // log (one JSON line each), device questions get the build's answers.
 // The ad manager's requests go to the pretend ads of the game scene, loading as `adsMode` says
 // ("fill", "fail", "slow"); with "none" there is no ad manager.
-void InstallDesktopNativeHost(const GameSettings& settings, const std::string& eventLogPath,
-                              const std::string& dataDir, const std::string& adsMode = "fill");
+void InstallDesktopNativeHost(const GameSettings& settings, const std::string& eventLogPath, const std::string& dataDir,
+                              const std::string& adsMode = "fill");
 
 // How the pretend ads load; nothing when the desktop host has no ad manager.
 std::optional<FakeAdsFill> DesktopAdsFill();

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "app/character_scene_builder.h"
-#include "app/paint_scene_director.h"
 #include "app/command_line.h"
 #include "app/game_scene.h"
 #include "app/game_session.h"
 #include "app/mix_scene_director.h"
 #include "app/native_setup.h"
+#include "app/paint_scene_director.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
 #include "app/showcase_scene.h"
@@ -125,7 +125,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
     return CommandLine::BadInput("--screenshot-every: cannot create " + options.screenshotDir);
   if (!options.dataDir.empty()) eng::FileSystem::SetDataDir(options.dataDir);
   const std::string dataDir = eng::FileSystem::DataDir();
-  if (!eng::FileSystem::CreateDirectories(dataDir)) return CommandLine::BadInput("--data-dir: cannot create " + dataDir);
+  if (!eng::FileSystem::CreateDirectories(dataDir))
+    return CommandLine::BadInput("--data-dir: cannot create " + dataDir);
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);

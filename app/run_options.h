@@ -20,13 +20,13 @@ struct RunOptions {
   std::string scene = "game";
   std::string logFile;
   std::string eventLog;
-  std::string ads = "fill";  // the pretend ads on the desktop: fill, none, fail or slow
-  std::string frameStatsPath;     // figures of every frame
-  int level = 0;                  // the character scene's level ...
-  std::vector<std::string> looks;  // ... and looks
-  std::string screenshotPath;     // a PNG of the last frame (headless)
-  int screenshotEvery = 0;        // and one every K frames ...
-  std::string screenshotDir;      // ... into this folder
+  std::string ads = "fill";                // the pretend ads on the desktop: fill, none, fail or slow
+  std::string frameStatsPath;              // figures of every frame
+  int level = 0;                           // the character scene's level ...
+  std::vector<std::string> looks;          // ... and looks
+  std::string screenshotPath;              // a PNG of the last frame (headless)
+  int screenshotEvery = 0;                 // and one every K frames ...
+  std::string screenshotDir;               // ... into this folder
   std::optional<std::string> validateDir;  // check this folder of configuration files instead of playing
   bool characterOptionsGiven = false;      // --level or --look was given
   bool lookGiven = false;                  // --look was given

@@ -2,8 +2,8 @@
 
 #include "core/screen_prefab.h"
 #include "core/ui_mgr.h"
-#include "platform/content/resources.h"
 #include "mixing/mix_color_ui.h"
+#include "platform/content/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/guide_panel_ui.h"

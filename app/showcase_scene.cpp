@@ -1,18 +1,18 @@
 #include "app/showcase_scene.h"
 
-#include "platform/ui/button.h"
-#include "platform/world2d/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/render/graphics.h"
-#include "platform/world2d/line_renderer.h"
 #include "platform/base/log.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/render/render_target_pool.h"
 #include "platform/content/resources.h"
-#include "platform/world2d/sprite_renderer.h"
+#include "platform/render/graphics.h"
+#include "platform/render/render_target_pool.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "platform/scene/world.h"
+#include "platform/world2d/camera.h"
+#include "platform/world2d/line_renderer.h"
+#include "platform/world2d/sprite_renderer.h"
 
 namespace parlor {
 
@@ -58,7 +58,8 @@ void ShowcaseScene::Build(World&) {
   auto* lipsRenderer = lips->AddComponent<SpriteRenderer>();
   SpritePtr lipsSprite = Resources::LoadSprite("juese_03/kouhong_0");
   lipsRenderer->SetSprite(lipsSprite);
-  TexturePtr mask = RenderTargetPool::GetTemporary(lipsSprite->Texture()->Width() / 4, lipsSprite->Texture()->Height() / 4);
+  TexturePtr mask =
+      RenderTargetPool::GetTemporary(lipsSprite->Texture()->Width() / 4, lipsSprite->Texture()->Height() / 4);
   Graphics::SetActive(mask);
   Graphics::Clear(Color::Clear());
   Graphics::PushMatrix();
@@ -91,7 +92,8 @@ void ShowcaseScene::Build(World&) {
   canvas->AddComponent<Canvas>();
   Label(canvas, "Title", {0, 1050}, {1300, 120}, "Palette Parlor", 96, {0.55f, 0.2f, 0.45f, 1});
   Label(canvas, "Chinese", {0, 300}, {1300, 110}, "今天想要一个温柔的粉色妆容", 64, {0.25f, 0.2f, 0.3f, 1});
-  Label(canvas, "English", {0, 170}, {1300, 110}, "Mix the shade she wants, then paint it on", 56, {0.25f, 0.2f, 0.3f, 1});
+  Label(canvas, "English", {0, 170}, {1300, 110}, "Mix the shade she wants, then paint it on", 56,
+        {0.25f, 0.2f, 0.3f, 1});
   Label(canvas, "Thai", {0, 40}, {1300, 110}, "ผสมสีที่ลูกค้าต้องการ แล้วทาให้สวย", 60, {0.25f, 0.2f, 0.3f, 1});
 
   GameObject* bar = Control("ProgressBar", canvas, {0, -250}, {900, 64});

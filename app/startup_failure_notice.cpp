@@ -1,7 +1,7 @@
 #include "app/startup_failure_notice.h"
 
-#include "platform/ui/canvas.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"

@@ -39,7 +39,8 @@ std::string LevelTable(int count) {
   for (int i = 0; i < count; ++i) {
     std::string n = std::to_string(i);
     text += (i ? ",\n\"" : "\n\"") + n + R"(": {"LevelIndex": )" + n + R"(, "Type": "YanYing",
-      "TargetColor": [245, 171, 133], "YinYingColor": [172, 120, 93], "ColorName": "Color_)" + n + R"(",
+      "TargetColor": [245, 171, 133], "YinYingColor": [172, 120, 93], "ColorName": "Color_)" +
+            n + R"(",
       "OriginColor1": [240, 128, 96], "OriginColor2": [250, 214, 170], "OriginColor3": [150, 96, 72],
       "OriginColorNum": [1, 1, 0], "IsOpenZhuangShi": 1, "OriginKouHong": 2, "OriginYanYing": 1,
       "OriginSaiHong": 0, "OriginMeiTong": 1, "OriginYanXian": 2, "OriginJiaJieMao": 0, "OriginMeiMao": 1,

@@ -2,21 +2,21 @@
 
 #include <cstring>
 
-#include "platform/render/blend_kernels.h"
-#include "platform/ui/button.h"
-#include "platform/world2d/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/ui/rect_transform.h"
+#include <memory>
+#include "platform/base/worker_pool.h"
 #include "platform/host/scene_renderer.h"
-#include "platform/world2d/sprite_renderer.h"
-#include "platform/ui/ui_image.h"
-#include "platform/ui/ui_system.h"
-#include "platform/scene/world.h"
+#include "platform/render/blend_kernels.h"
 #include "platform/render/graphics.h"
 #include "platform/render/layer_composite.h"
 #include "platform/render/renderer.h"
-#include "platform/base/worker_pool.h"
-#include <memory>
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world2d/camera.h"
+#include "platform/world2d/sprite_renderer.h"
 
 using namespace eng;
 
@@ -107,7 +107,8 @@ static void BM_MaskedLayerUpdate(benchmark::State& state) {
     pixels += renderer->LastFrame().pixels;
     x = x > 100 ? 0 : x + 1;
   }
-  state.counters["pixels_redrawn"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+  state.counters["pixels_redrawn"] =
+      benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_MaskedLayerUpdate);
 

@@ -44,13 +44,14 @@ std::string ColorTableCheck::Describe(const eng::Color& c) {
 }
 
 std::vector<std::string> ColorTableCheck::MissingBoardEntries(const std::vector<DrawColorBean>& table,
-                                                             const std::string& file) {
+                                                              const std::string& file) {
   const std::pair<int, int> keys[kColours] = {{0, 0}, {1, 1}, {2, 2}, {0, 1}, {0, 2}, {1, 2}};
   std::vector<std::string> missing;
   for (int i = 0; i < kColours; ++i) {
     bool found = false;
     for (const DrawColorBean& bean : table) found = found || (bean.x == keys[i].first && bean.y == keys[i].second);
-    if (!found) missing.push_back(file + ": no colour at " + Place(keys[i]) + ", which the board reads as " + kColourNames[i]);
+    if (!found)
+      missing.push_back(file + ": no colour at " + Place(keys[i]) + ", which the board reads as " + kColourNames[i]);
   }
   return missing;
 }
@@ -73,8 +74,8 @@ void ColorTableCheck::Check(const std::string& whole, const std::string& file, F
     coloursInRow[bean.x] = std::max(coloursInRow[bean.x], bean.y + 1);
     const eng::Color& c = bean.mColor;
     if (c.a != 0 && !(InByteRange(c.r) && InByteRange(c.g) && InByteRange(c.b))) {
-      faults.Add(file + ": line " + std::to_string(lines[i]) + " " + Place({bean.x, bean.y}) + ": colour " + Describe(c) +
-                 " goes beyond 0..255");
+      faults.Add(file + ": line " + std::to_string(lines[i]) + " " + Place({bean.x, bean.y}) + ": colour " +
+                 Describe(c) + " goes beyond 0..255");
     }
   }
   if (rows > kRows) {

@@ -7,10 +7,10 @@
 #include "config/app_const.h"
 #include "config/color_table_check.h"
 #include "config/config_parser.h"
-#include "core/fun.h"
-#include "core/game_root.h"
 #include "config/gp_localize_mgr.h"
 #include "config/json_text.h"
+#include "core/fun.h"
+#include "core/game_root.h"
 #include "platform/base/json_field_reader.h"
 #include "platform/services/file_system.h"
 #include "platform/services/http_client.h"
@@ -36,8 +36,8 @@ std::string FileUrl(const std::string& path) {
   static const char* kHex = "0123456789ABCDEF";
   std::string url = "file://";
   for (unsigned char c : path) {
-    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                       c == '/' || c == '-' || c == '_' || c == '.' || c == '~';
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '/' ||
+                       c == '-' || c == '_' || c == '.' || c == '~';
     if (plain) {
       url += static_cast<char>(c);
     } else {
@@ -68,10 +68,8 @@ std::string Join(const std::vector<std::string>& parts) {
 
 // The caller hears of a file that cannot be used; without a listener it goes to the error log.
 void Report(const ConfigMgr::Failure& onFailure, const std::string& line) {
-  if (onFailure)
-    onFailure(line);
-  else
-    Fun::LogError(line);
+  if (onFailure) onFailure(line);
+  else Fun::LogError(line);
 }
 
 }  // namespace
@@ -99,8 +97,10 @@ eng::Routine ConfigMgr::LoadAllConfig(bool loadLocal) {
       {"TaskConfig.json", &ConfigMgr::ParseTaskConfig},
       {"LevelConfig.json", &ConfigMgr::ParseLevelConfig},
   };
-  for (const auto& [name, parse] : packedFiles) (void)root->StartRoutine(LoadRemoteFile("", name, true, ParserOf(parse), stop));
-  co_await eng::WaitUntil{[this, &startCount] { return finishedNum_ - startCount >= ConfigFileNum || StartupFailed(); }};
+  for (const auto& [name, parse] : packedFiles)
+    (void)root->StartRoutine(LoadRemoteFile("", name, true, ParserOf(parse), stop));
+  co_await eng::WaitUntil{
+      [this, &startCount] { return finishedNum_ - startCount >= ConfigFileNum || StartupFailed(); }};
 }
 
 eng::Routine ConfigMgr::LoadRemoteFile(std::string serverUrl, std::string remoteFileName, bool local, Parser callback,
@@ -204,7 +204,8 @@ std::string ConfigMgr::DownloadFault(const std::string& fileName, const std::str
   return "the answer holds none of the main configuration's members";
 }
 
-bool ConfigMgr::Deliver(const std::string& text, const std::string& source, const Parser& callback, std::string& fault) {
+bool ConfigMgr::Deliver(const std::string& text, const std::string& source, const Parser& callback,
+                        std::string& fault) {
   fault.clear();
   if (callback && !callback(text, fault)) return false;
   ++finishedNum_;

@@ -23,8 +23,8 @@ std::vector<std::string> ConfigModel::MendAdFields() {
     interTimeInterval = defaults.interTimeInterval;
   }
   if (bannerPos != "bottom" && bannerPos != "top") {
-    mended.push_back("MainConfig.json: /bannerPos: \"" + bannerPos + "\" is neither \"bottom\" nor \"top\"; the default \"" +
-                     defaults.bannerPos + "\" applies");
+    mended.push_back("MainConfig.json: /bannerPos: \"" + bannerPos +
+                     "\" is neither \"bottom\" nor \"top\"; the default \"" + defaults.bannerPos + "\" applies");
     bannerPos = defaults.bannerPos;
   }
   return mended;

@@ -22,8 +22,8 @@ class ConfigModel {
   std::vector<ChannelConfig> channelConfigs;
 
   // The members Read looks for; a download holding none of them is no main configuration.
-  static constexpr const char* kMembers[] = {"showInter",         "showBanner",        "showReward", "showAntiAddiction",
-                                             "interTimeInterval", "bannerPos",         "channelConfigs"};
+  static constexpr const char* kMembers[] = {"showInter",         "showBanner", "showReward",    "showAntiAddiction",
+                                             "interTimeInterval", "bannerPos",  "channelConfigs"};
 
   void Read(eng::JsonFieldReader& reader);
   // Puts the ad fields that are out of range (a negative interval, a banner edge other than "bottom"

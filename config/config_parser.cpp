@@ -33,7 +33,8 @@ void ReadTopLevel(std::string_view text, std::string_view file, ParseResult<Reco
 // Whether a fault already names the member or a place inside it.
 bool AlreadyFaulted(const std::vector<std::string>& faults, const std::string& path) {
   for (const std::string& fault : faults)
-    if (fault.find(" " + path + ":") != std::string::npos || fault.find(" " + path + "/") != std::string::npos) return true;
+    if (fault.find(" " + path + ":") != std::string::npos || fault.find(" " + path + "/") != std::string::npos)
+      return true;
   return false;
 }
 
@@ -57,14 +58,15 @@ ParseResult<ConfigModel> ConfigParser::ParseConfig(std::string_view text, std::s
 }
 
 ParseResult<std::map<int, LevelConfigData>> ConfigParser::ParseLevelConfig(std::string_view text,
-                                                                          std::string_view file) {
+                                                                           std::string_view file) {
   ParseResult<std::map<int, LevelConfigData>> result;
   std::string name(file);
   auto json = JsonText::Parse(text, file, result.faults);
   if (!json) return result;
   if (!json->is_object()) {
-    result.faults.push_back(name + (json->is_null() ? ": is empty" : ": expected an object of levels, found " +
-                                                                          eng::JsonFieldReader::Describe(*json)));
+    result.faults.push_back(
+        name + (json->is_null() ? ": is empty"
+                                : ": expected an object of levels, found " + eng::JsonFieldReader::Describe(*json)));
     return result;
   }
   for (const auto& [key, levelJson] : json->items()) {
@@ -75,7 +77,8 @@ ParseResult<std::map<int, LevelConfigData>> ConfigParser::ParseLevelConfig(std::
     }
     std::string path = "/" + key;
     if (!levelJson.is_object()) {
-      result.faults.push_back(name + ": " + path + ": expected a level object, found " + eng::JsonFieldReader::Describe(levelJson));
+      result.faults.push_back(name + ": " + path + ": expected a level object, found " +
+                              eng::JsonFieldReader::Describe(levelJson));
       continue;
     }
     eng::JsonFieldReader reader(levelJson, name, path, result.faults, &result.notes);
@@ -109,8 +112,7 @@ ParseResult<TaskData> ConfigParser::ParseTaskConfig(std::string_view text, std::
   return result;
 }
 
-ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::string_view text,
-                                                                        std::string_view file) {
+ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::string_view text, std::string_view file) {
   auto result = ReadColorTable(text, file);
   for (const std::string& note : result.notes) eng::Log::Warning(note);
   eng::Log::Info("ParseColorInfoFile End");
@@ -118,7 +120,7 @@ ParseResult<std::vector<DrawColorBean>> ConfigParser::ParseColorInfoFile(std::st
 }
 
 ParseResult<std::vector<DrawColorBean>> ConfigParser::ReadColorTable(std::string_view text, std::string_view file,
-                                                                    std::vector<int>* lines) {
+                                                                     std::vector<int>* lines) {
   ParseResult<std::vector<DrawColorBean>> result;
   if (SkipByteOrderMark(text)) result.notes.push_back(std::string(file) + ": starts with a byte-order mark; skipped");
   int row = 0;

@@ -22,7 +22,7 @@ class ConfigParser {
   // "LevelConfig.json": level index -> level, each already through Init(). The indices must run
   // 0..N-1, and every level needs three values in TargetColor, YinYingColor and OriginColorNum.
   static ParseResult<std::map<int, LevelConfigData>> ParseLevelConfig(std::string_view text,
-                                                                     std::string_view file = "LevelConfig.json");
+                                                                      std::string_view file = "LevelConfig.json");
 
   // "TaskConfig.json"; at least one conversation.
   static ParseResult<TaskData> ParseTaskConfig(std::string_view text, std::string_view file = "TaskConfig.json");
@@ -30,7 +30,7 @@ class ConfigParser {
   // A level's colour table. Never fails: an unreadable colour becomes (0, 0, 0, 0) at its place,
   // is logged as a warning and noted; the rest of the table is still read.
   static ParseResult<std::vector<DrawColorBean>> ParseColorInfoFile(std::string_view text,
-                                                                   std::string_view file = "colour table");
+                                                                    std::string_view file = "colour table");
   // The same without writing to the log; `lines`, when given, gets each entry's line in the file.
   static ParseResult<std::vector<DrawColorBean>> ReadColorTable(std::string_view text, std::string_view file,
                                                                 std::vector<int>* lines = nullptr);

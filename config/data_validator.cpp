@@ -46,7 +46,8 @@ int CheckTaskConfig(const std::string& text, const TextTableCheck::KeysByLanguag
         const std::string key = line.substr(3);
         for (const auto& [language, keys] : texts)
           if (!keys.count(key))
-            faults.Add(at + "/" + std::to_string(j) + ": the text key " + key + " is not in MultiLanguage.txt for " + language);
+            faults.Add(at + "/" + std::to_string(j) + ": the text key " + key + " is not in MultiLanguage.txt for " +
+                       language);
       }
     }
   }

@@ -14,9 +14,9 @@ namespace parlor {
 class DataValidator {
  public:
   struct Report {
-    std::vector<std::string> faults;  // one line each: file, place, what is wrong
+    std::vector<std::string> faults;    // one line each: file, place, what is wrong
     std::vector<std::string> warnings;  // what the game reads past, once per file
-    std::string summary;              // one line when there is no fault
+    std::string summary;                // one line when there is no fault
     bool Ok() const { return faults.empty(); }
   };
 

@@ -24,7 +24,8 @@ bool ReadNumber(std::string_view text, std::size_t& at, int digits, long long& v
 bool ReadDigits(std::string_view text, std::size_t& at, long long& value) {
   std::size_t start = at;
   value = 0;
-  while (at < text.size() && at - start < 9 && text[at] >= '0' && text[at] <= '9') value = value * 10 + (text[at++] - '0');
+  while (at < text.size() && at - start < 9 && text[at] >= '0' && text[at] <= '9')
+    value = value * 10 + (text[at++] - '0');
   return at > start;
 }
 
@@ -50,8 +51,12 @@ Fields Split(sys_seconds t) {
   const sys_days days = floor<std::chrono::days>(t);
   const year_month_day date(days);
   const long long rest = (t - days).count();
-  return {static_cast<int>(date.year()), static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()),
-          rest / 3600, rest / 60 % 60, rest % 60};
+  return {static_cast<int>(date.year()),
+          static_cast<unsigned>(date.month()),
+          static_cast<unsigned>(date.day()),
+          rest / 3600,
+          rest / 60 % 60,
+          rest % 60};
 }
 
 }  // namespace

@@ -27,8 +27,6 @@ std::vector<std::string> FaultList::Lines() const {
   return lines;
 }
 
-std::string FaultList::Quote(std::string_view text, std::size_t max) {
-  return eng::JsonFieldReader::Quote(text, max);
-}
+std::string FaultList::Quote(std::string_view text, std::size_t max) { return eng::JsonFieldReader::Quote(text, max); }
 
 }  // namespace parlor

@@ -2,9 +2,9 @@
 
 #include "config/gp_localize_mgr.h"
 #include "core/fun.h"
-#include "platform/scene/game_object.h"
 #include "platform/content/prefab.h"
 #include "platform/render/asset_refs.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 
@@ -26,17 +26,17 @@ void GPLocalizedImage::Start() {
 }
 
 void GPLocalizedImage::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("GPLocalizedImage", [](eng::GameObject& node, eng::JsonFieldReader& fields,
-                                                        eng::PrefabLinker&) {
-    auto* localized = node.AddComponent<GPLocalizedImage>();
-    auto sprite = [&](const char* name) -> eng::SpritePtr {
-      std::string ref;
-      fields.Read(name, ref);
-      return ref.empty() ? nullptr : eng::AssetRefs::LoadSprite(ref);
-    };
-    localized->cnImg = sprite("cnImg");
-    localized->enImg = sprite("enImg");
-  });
+  eng::Prefab::RegisterComponent("GPLocalizedImage",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker&) {
+                                   auto* localized = node.AddComponent<GPLocalizedImage>();
+                                   auto sprite = [&](const char* name) -> eng::SpritePtr {
+                                     std::string ref;
+                                     fields.Read(name, ref);
+                                     return ref.empty() ? nullptr : eng::AssetRefs::LoadSprite(ref);
+                                   };
+                                   localized->cnImg = sprite("cnImg");
+                                   localized->enImg = sprite("enImg");
+                                 });
 }
 
 }  // namespace parlor

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/component.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/component.h"
 
 namespace parlor {
 

@@ -2,8 +2,8 @@
 
 #include "config/gp_localize_mgr.h"
 #include "core/fun.h"
-#include "platform/scene/game_object.h"
 #include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"
 
 namespace parlor {
@@ -20,10 +20,10 @@ void GPLocalizedText::Start() {
 }
 
 void GPLocalizedText::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("GPLocalizedText", [](eng::GameObject& node, eng::JsonFieldReader& fields,
-                                                       eng::PrefabLinker&) {
-    fields.Read("key", node.AddComponent<GPLocalizedText>()->key);
-  });
+  eng::Prefab::RegisterComponent("GPLocalizedText",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker&) {
+                                   fields.Read("key", node.AddComponent<GPLocalizedText>()->key);
+                                 });
 }
 
 }  // namespace parlor

@@ -8,7 +8,8 @@ namespace parlor {
 
 std::optional<Json> JsonText::Parse(std::string_view text, std::string_view file, std::vector<std::string>& faults) {
   std::string where(file);
-  bool blank = std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
+  bool blank =
+      std::all_of(text.begin(), text.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); });
   if (blank) return Json(nullptr);
   // The reader builds the whole tree, so a bracket bomb is stopped before it starts.
   if (NestingDepth(text) > kMaxDepth) {
@@ -112,7 +113,8 @@ std::vector<std::string> JsonText::DuplicateMembers(std::string_view text) {
       object.name = std::string(raw.substr(1, raw.size() - 2));
       // Escapes spell the same name in other letters ("\u0054ype" is "Type").
       if (object.name.find('\\') != std::string::npos)
-        if (auto decoded = eng::ParseJson(raw); decoded && decoded->is_string()) object.name = decoded->get<std::string>();
+        if (auto decoded = eng::ParseJson(raw); decoded && decoded->is_string())
+          object.name = decoded->get<std::string>();
       if (!object.names.insert(object.name).second) {
         found.push_back(object.path + "/" + object.name + ": the member \"" + object.name +
                         "\" is given twice (again at line " + std::to_string(line) + ", column " +

@@ -13,10 +13,11 @@ const char* const kFile = "LevelConfig.json";
 
 // Members every level must spell out (the parser already insists on the three-value lists).
 const char* const kRequired[] = {
-    "ColorName",     "Type",          "IsOpenZhuangShi", "OriginKouHong",   "OriginYanYing", "OriginSaiHong",
-    "OriginMeiTong", "OriginYanXian", "OriginJiaJieMao", "OriginMeiMao",    "OriginYiFu",    "OriginTouFa",
-    "OriginTouShi",  "OriginXiangLian", "OriginErHuan",  "InterAdPos",      "TouFaAdPos",    "YiFuAdPos",
-    "TouShiAdPos",   "ErHuanAdPos",   "XiangLianAdPos"};
+    "ColorName",     "Type",          "IsOpenZhuangShi", "OriginKouHong",   "OriginYanYing",
+    "OriginSaiHong", "OriginMeiTong", "OriginYanXian",   "OriginJiaJieMao", "OriginMeiMao",
+    "OriginYiFu",    "OriginTouFa",   "OriginTouShi",    "OriginXiangLian", "OriginErHuan",
+    "InterAdPos",    "TouFaAdPos",    "YiFuAdPos",       "TouShiAdPos",     "ErHuanAdPos",
+    "XiangLianAdPos"};
 
 // A variant index of the level and the art it picks from; accessories may say -1 for none.
 struct IndexRule {
@@ -83,9 +84,12 @@ void LevelTableCheck::CheckLevel(int index, const LevelConfigData& level, const 
   CheckColour(at, "TargetColor", level.TargetColor);
   CheckColour(at, "YinYingColor", level.YinYingColor);
   // A member that is missing, or not a text, is reported once (above, or by the parser), not again here.
-  auto givenText = [raw](const char* name) { return !raw || !raw->is_object() || (raw->contains(name) && (*raw)[name].is_string()); };
+  auto givenText = [raw](const char* name) {
+    return !raw || !raw->is_object() || (raw->contains(name) && (*raw)[name].is_string());
+  };
   if (givenText("Type") && level.Type != "YanYing" && level.Type != "KouHong") {
-    Fault(at + "/Type", ": " + FaultList::Quote(level.Type) + " is neither \"YanYing\" (eyeshadow) nor \"KouHong\" (lipstick)");
+    Fault(at + "/Type",
+          ": " + FaultList::Quote(level.Type) + " is neither \"YanYing\" (eyeshadow) nor \"KouHong\" (lipstick)");
   }
   const std::vector<int>& recipe = level.OriginColorNum;
   if (recipe.size() == 3) {
@@ -121,8 +125,8 @@ void LevelTableCheck::CheckColour(const std::string& at, const char* name, const
 void LevelTableCheck::CheckIndex(const std::string& at, const char* name, int value, int count, bool noneAllowed) {
   if (value >= 0 && value < count) return;
   if (noneAllowed && value == -1) return;
-  Fault(at + "/" + name, ": " + std::to_string(value) + " is not a variant; use " + (noneAllowed ? "-1 (none) or " : "") +
-                             "0 to " + std::to_string(count - 1));
+  Fault(at + "/" + name, ": " + std::to_string(value) + " is not a variant; use " +
+                             (noneAllowed ? "-1 (none) or " : "") + "0 to " + std::to_string(count - 1));
 }
 
 void LevelTableCheck::CheckPositions(const std::string& at, const char* name, const std::vector<int>& positions,
@@ -150,7 +154,8 @@ void LevelTableCheck::CheckColourTable(const std::string& at, int index, const s
   std::string why;
   auto text = read(file, why);
   if (!text) {
-    Fault(file, ": cannot be read" + (why.empty() ? "" : " (" + why + ")") + "; level " + std::to_string(index) + " names it");
+    Fault(file, ": cannot be read" + (why.empty() ? "" : " (" + why + ")") + "; level " + std::to_string(index) +
+                    " names it");
     return;
   }
   ColorTableCheck::Check(*text, file, faults_);

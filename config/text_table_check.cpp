@@ -16,7 +16,8 @@ const std::vector<std::string> kLanguages = {"ChineseSimplified", "English", "Th
 
 int TextTableCheck::Check(const std::string& whole, FaultList& faults, KeysByLanguage* keys) {
   std::string_view text = whole;
-  if (ConfigParser::SkipByteOrderMark(text)) faults.Warn(std::string(kFile) + ": starts with a byte-order mark; the game skips it");
+  if (ConfigParser::SkipByteOrderMark(text))
+    faults.Warn(std::string(kFile) + ": starts with a byte-order mark; the game skips it");
   if (text.find("\r\n") != std::string_view::npos)
     faults.Warn(std::string(kFile) + ": has CR LF line ends; the game reads them as plain line feeds");
   std::vector<std::string_view> lines = TextTableParser::Lines(text);
@@ -37,7 +38,8 @@ int TextTableCheck::Check(const std::string& whole, FaultList& faults, KeysByLan
       continue;
     }
     std::vector<std::string_view> cells = TextTableParser::Split(line, '\t');
-    if (!TextTableParser::IsKey(cells[0])) faults.Add(at + "the key " + FaultList::Quote(cells[0]) + " is not ID_ and a number");
+    if (!TextTableParser::IsKey(cells[0]))
+      faults.Add(at + "the key " + FaultList::Quote(cells[0]) + " is not ID_ and a number");
     if (cells.size() > header.size()) {
       faults.Add(at + "has " + std::to_string(cells.size()) + " cells but the header " + std::to_string(header.size()));
     }
@@ -69,7 +71,11 @@ std::size_t TextTableCheck::FirstInvalidUtf8(std::string_view text) {
   std::size_t i = 0;
   while (i < text.size()) {
     auto byte = static_cast<unsigned char>(text[i]);
-    std::size_t length = byte < 0x80 ? 1 : (byte >> 5) == 0x6 ? 2 : (byte >> 4) == 0xE ? 3 : (byte >> 3) == 0x1E ? 4 : 0;
+    std::size_t length = byte < 0x80           ? 1
+                         : (byte >> 5) == 0x6  ? 2
+                         : (byte >> 4) == 0xE  ? 3
+                         : (byte >> 3) == 0x1E ? 4
+                                               : 0;
     if (length == 0 || i + length > text.size()) return i;
     unsigned int code = length == 1 ? byte : byte & (0xFF >> (length + 1));
     for (std::size_t k = 1; k < length; ++k) {

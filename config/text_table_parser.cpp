@@ -26,7 +26,8 @@ ParseResult<TextTableParser::Table> TextTableParser::Parse(std::string_view text
                                                            std::string_view file) {
   ParseResult<Table> result;
   Table& table = result.value;
-  if (ConfigParser::SkipByteOrderMark(text)) result.notes.push_back(std::string(file) + ": starts with a byte-order mark; skipped");
+  if (ConfigParser::SkipByteOrderMark(text))
+    result.notes.push_back(std::string(file) + ": starts with a byte-order mark; skipped");
   std::vector<std::string_view> lines = Lines(text);
   if (text.find("\r\n") != std::string_view::npos)
     result.notes.push_back(std::string(file) + ": has CR LF line ends; read as plain line feeds");

@@ -32,8 +32,8 @@ int UserDataModel::CurLevelIndex() const {
   const int held = std::max(0, last >= 0 ? std::min(stored, last) : stored);
   if (held != stored && reportedLevelIndex_ != stored) {
     reportedLevelIndex_ = stored;
-    Fun::LogWarning("CurLevelIndex: the stored level " + std::to_string(stored) + " is outside the level table; playing level " +
-                    std::to_string(held));
+    Fun::LogWarning("CurLevelIndex: the stored level " + std::to_string(stored) +
+                    " is outside the level table; playing level " + std::to_string(held));
   }
   return held;
 }
@@ -58,7 +58,9 @@ sys_seconds UserDataModel::FirstLaunchDateTime() const {
   return eng::LocalClock::Now();
 }
 
-void UserDataModel::SetFirstLaunchDateTime(sys_seconds date) { Prefs().SetString(kFirstLaunchDate, DateText::Format(date)); }
+void UserDataModel::SetFirstLaunchDateTime(sys_seconds date) {
+  Prefs().SetString(kFirstLaunchDate, DateText::Format(date));
+}
 
 int UserDataModel::InstallDuration() const {
   return static_cast<int>(duration_cast<hours>(eng::LocalClock::Now() - FirstLaunchDateTime()).count());
@@ -69,10 +71,8 @@ std::vector<sys_seconds> UserDataModel::GetAllLoginDates() const {
   for (const auto& item : StoredLoginDates()) {
     std::optional<sys_seconds> date;
     if (item.is_string()) date = DateText::ParseIso(item.get<std::string>());
-    if (date)
-      dates.push_back(*date);
-    else
-      Fun::LogWarning("AllLoginDateTimes: skipping " + eng::DumpJson(item) + ", not a date");
+    if (date) dates.push_back(*date);
+    else Fun::LogWarning("AllLoginDateTimes: skipping " + eng::DumpJson(item) + ", not a date");
   }
   return dates;
 }

@@ -1,8 +1,8 @@
 #include "core/base_ui.h"
 
 #include "core/ui_mgr.h"
-#include "platform/scene/game_object.h"
 #include "platform/content/resources.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

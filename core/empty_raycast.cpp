@@ -1,7 +1,7 @@
 #include "core/empty_raycast.h"
 
-#include "platform/scene/game_object.h"
 #include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

@@ -6,8 +6,8 @@
 
 #include "core/arg_tuple.h"
 #include "core/singleton.h"
-#include "platform/scene/component.h"
 #include "platform/base/delegate.h"
+#include "platform/scene/component.h"
 
 namespace parlor {
 

@@ -1,5 +1,5 @@
-#include "core/game_root.h"
 #include "core/fun.h"
+#include "core/game_root.h"
 
 #include <atomic>
 #include <cmath>

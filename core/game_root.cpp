@@ -3,8 +3,8 @@
 #include <string>
 
 #include "core/fun.h"
-#include "platform/services/device_info.h"
 #include "platform/scene/tween_service.h"
+#include "platform/services/device_info.h"
 
 namespace parlor {
 namespace {
@@ -13,9 +13,7 @@ constexpr int kLowMemoryMB = 2100;
 
 }  // namespace
 
-void GameRoot::Awake() {
-  YaSingleMono::Awake();
-}
+void GameRoot::Awake() { YaSingleMono::Awake(); }
 
 void GameRoot::Start() { StartRoutine(StartupRoutine()); }
 

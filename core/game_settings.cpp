@@ -85,8 +85,8 @@ std::optional<GameSettings> GameSettings::Parse(const std::string& text, const s
     }
     if (!reader->second(value)) {
       error = source + ": setting \"" + key + "\" has a wrong value" +
-              (key == "environment" ? " (expected \"Dev\" or \"Production\")"
-               : key == "loadLocal" ? " (expected true or false)"
+              (key == "environment"   ? " (expected \"Dev\" or \"Production\")"
+               : key == "loadLocal"   ? " (expected true or false)"
                : key == "defaultEase" ? " (expected an ease name such as \"OutQuad\")"
                                       : " (expected a text)");
       return std::nullopt;

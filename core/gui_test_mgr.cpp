@@ -4,20 +4,18 @@
 
 #include "core/fun.h"
 #include "core/game_root.h"
-#include "platform/ui/button.h"
-#include "platform/world2d/camera.h"
-#include "platform/ui/canvas.h"
 #include "platform/base/log.h"
+#include "platform/ui/button.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "platform/world2d/camera.h"
 
 namespace parlor {
 namespace {
 
 constexpr eng::Color kButtonColor{0.15f, 0.15f, 0.15f, 0.8f};
-
-
 
 }  // namespace
 

@@ -2,10 +2,10 @@
 #include <functional>
 #include <string>
 
-#include "platform/scene/component.h"
-#include "platform/scene/game_object.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

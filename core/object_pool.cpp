@@ -37,8 +37,8 @@ eng::GameObject* ObjectPool::CreateObject(const std::string& key, const eng::Gam
   return object;
 }
 
-eng::GameObject* ObjectPool::CreateObject(const std::string& key, const std::string& prefabPath, eng::GameObject* parent,
-                                          eng::Vec3 localPosition) {
+eng::GameObject* ObjectPool::CreateObject(const std::string& key, const std::string& prefabPath,
+                                          eng::GameObject* parent, eng::Vec3 localPosition) {
   if (eng::GameObject* free = TakeFree(key, parent, localPosition)) return free;
   eng::GameObject* object = eng::Prefab::Instantiate(prefabPath, parent);
   Adopt(key, object, localPosition);

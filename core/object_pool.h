@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "core/singleton.h"
-#include "platform/scene/game_object.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

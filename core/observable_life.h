@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/scene/component.h"
 #include "platform/base/delegate.h"
+#include "platform/scene/component.h"
 
 namespace parlor {
 

@@ -27,10 +27,8 @@ void SceneExtension::SetShow(eng::GameObject* target) {
 }
 
 void SceneExtension::SetShowState(eng::GameObject* target, bool state) {
-  if (state)
-    SetShow(target);
-  else
-    SetHide(target);
+  if (state) SetShow(target);
+  else SetHide(target);
 }
 
 eng::GameObject* SceneExtension::FindBelow(eng::GameObject* target, std::string_view fullPath,

@@ -4,8 +4,8 @@
 #include <string_view>
 #include <typeinfo>
 
-#include "platform/ui/button.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/button.h"
 
 namespace parlor {
 

@@ -18,12 +18,11 @@ int TimerMgr::StartTimer(std::function<void()> callBack, float delay, int doTime
   }
   // Registered before the routine starts, so a routine that ends at once can remove itself.
   running_[id] = eng::RoutineHandle{};
-  const eng::RoutineHandle handle = root->StartRoutine(TimerRoutine(id, std::move(callBack), delay, doTimes, repeatInterval));
+  const eng::RoutineHandle handle =
+      root->StartRoutine(TimerRoutine(id, std::move(callBack), delay, doTimes, repeatInterval));
   if (auto it = running_.find(id); it != running_.end()) {
-    if (handle)
-      it->second = handle;
-    else
-      running_.erase(it);
+    if (handle) it->second = handle;
+    else running_.erase(it);
   }
   if (bindObj && bindObj->gameObject()) {
     auto* life = bindObj->gameObject()->GetOrAddComponent<ObservableLife>();

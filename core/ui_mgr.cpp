@@ -4,8 +4,8 @@
 
 #include "core/fun.h"
 #include "core/screen_prefab.h"
-#include "platform/content/prefab.h"
 #include "core/type_name.h"
+#include "platform/content/prefab.h"
 
 namespace parlor {
 

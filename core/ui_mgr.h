@@ -8,8 +8,8 @@
 #include "core/arg_tuple.h"
 #include "core/base_ui.h"
 #include "core/ya_single_mono.h"
-#include "platform/scene/game_object.h"
 #include "platform/base/handle.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

@@ -1,10 +1,10 @@
 #include "core/util.h"
 
 #include <array>
-#include <memory>
 #include <charconv>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 
 #include "core/fun.h"
 #include "core/timer_mgr.h"
@@ -130,7 +130,8 @@ void Util::TweenNumber(float originNum, float targetNum, float duration, std::fu
     int timerId = 0;
     int ticks = 0;
   };
-  if (duration < 0) Fun::LogWarning("TweenNumber: duration " + std::to_string(duration) + " s is negative; counted as 0");
+  if (duration < 0)
+    Fun::LogWarning("TweenNumber: duration " + std::to_string(duration) + " s is negative; counted as 0");
   // No time to count in (0, negative or not a number): the first tick lands on the target.
   const bool jump = !(duration > 0);
   const int steps = jump ? 1 : std::max(1, static_cast<int>(std::lround(duration * 10)));

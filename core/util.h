@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "core/fun.h"
-#include "platform/scene/component.h"
 #include "platform/base/math.h"
+#include "platform/scene/component.h"
 
 namespace eng {
 class GameObject;

@@ -4,10 +4,10 @@
 
 #include "core/game_root.h"
 #include "core/util.h"
+#include "platform/base/md5.h"
+#include "platform/scene/game_object.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
-#include "platform/scene/game_object.h"
-#include "platform/base/md5.h"
 
 namespace parlor {
 namespace {
@@ -36,24 +36,18 @@ eng::Routine FinishWhenWritten(std::shared_future<bool> write, std::function<voi
 }  // namespace
 
 void Util::ShowTips(const std::string& msgInfo) {
-  if (tipsHandler)
-    tipsHandler(msgInfo);
-  else
-    Fun::Log("Util.ShowTips: no tips layer to show \"" + msgInfo + "\"");
+  if (tipsHandler) tipsHandler(msgInfo);
+  else Fun::Log("Util.ShowTips: no tips layer to show \"" + msgInfo + "\"");
 }
 
 void Util::OpenRayMask() {
-  if (rayMaskHandler)
-    rayMaskHandler(true);
-  else
-    Fun::Log("Util.OpenRayMask: no input-blocking overlay yet");
+  if (rayMaskHandler) rayMaskHandler(true);
+  else Fun::Log("Util.OpenRayMask: no input-blocking overlay yet");
 }
 
 void Util::CloseRayMask() {
-  if (rayMaskHandler)
-    rayMaskHandler(false);
-  else
-    Fun::Log("Util.CloseRayMask: no input-blocking overlay yet");
+  if (rayMaskHandler) rayMaskHandler(false);
+  else Fun::Log("Util.CloseRayMask: no input-blocking overlay yet");
 }
 
 bool Util::NetAvailable() { return eng::DeviceInfo::NetworkReachable(); }
@@ -88,11 +82,10 @@ void Util::WriteToFileAsync(const std::string& filePath, std::string content,
     return;
   }
   std::shared_future<bool> previous = LastBackgroundWrite();
-  std::shared_future<bool> write =
-      std::async(std::launch::async, [filePath, content = std::move(content), previous] {
-        if (previous.valid()) previous.wait();
-        return WriteToFileCover(filePath, content);
-      }).share();
+  std::shared_future<bool> write = std::async(std::launch::async, [filePath, content = std::move(content), previous] {
+                                     if (previous.valid()) previous.wait();
+                                     return WriteToFileCover(filePath, content);
+                                   }).share();
   LastBackgroundWrite() = write;
   root->StartRoutine(FinishWhenWritten(std::move(write), std::move(finishCallback)));
 }

@@ -5,9 +5,9 @@
 #include "core/fun.h"
 #include "core/game_root.h"
 #include "core/util.h"
-#include "platform/services/file_system.h"
 #include "platform/audio/sound_bytes.h"
 #include "platform/render/image_decoder.h"
+#include "platform/services/file_system.h"
 
 namespace parlor {
 namespace {
@@ -82,8 +82,7 @@ void WebMgr::ReqAudioClip(const std::string& url, std::function<void(eng::AudioC
                       std::to_string(result.status) + ")");
     else if (std::string why = eng::SoundBytes::WhyNotPlayable(result.body, KindOf(audioType)); !why.empty())
       Fun::LogWarning("ReqAudioClip: " + url + ": " + why);
-    else
-      clip = KeepSound(url, result.body, audioType);
+    else clip = KeepSound(url, result.body, audioType);
     if (cb) cb(clip);
   }));
 }

@@ -4,9 +4,9 @@
 
 #include "core/singleton.h"
 #include "platform/audio/audio_clip.h"
-#include "platform/services/http_client.h"
-#include "platform/scene/routine.h"
 #include "platform/render/texture.h"
+#include "platform/scene/routine.h"
+#include "platform/services/http_client.h"
 
 namespace parlor {
 

@@ -8,9 +8,9 @@
 #include "mixing/mix_color_ui.h"
 #include "mixing/toning_script.h"
 #include "platform/base/json_field_reader.h"
-#include "platform/render/asset_refs.h"
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
+#include "platform/render/asset_refs.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
 
@@ -22,17 +22,28 @@ using eng::Handle;
 // Ties every named element of the board to its node.
 void BindElements(ToningScript& board, GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
   std::vector<std::pair<std::string, Handle<GameObject>*>> elements = {
-      {"mResetButton", &board.mResetButton},       {"mConfirmButton", &board.mConfirmButton},
-      {"mColorMenuPanel", &board.mColorMenuPanel}, {"mConfirmMenuPanel", &board.mConfirmMenuPanel},
-      {"mProceedButton", &board.mProceedButton},   {"mCommitButton", &board.mCommitButton},
-      {"mAdvertButton", &board.mAdvertButton},     {"AdvertButtonText", &board.AdvertButtonText},
-      {"mProgressPanel", &board.mProgressPanel},   {"mCurProgress", &board.mCurProgress},
-      {"mProgressText", &board.mProgressText},     {"mPointer", &board.mPointer},
-      {"mPointImage", &board.mPointImage},         {"mUltimateImage", &board.mUltimateImage},
-      {"mTargetImg", &board.mTargetImg},           {"mEyeShadow", &board.mEyeShadow},
-      {"mEyeShadow_2", &board.mEyeShadow_2},       {"mMouth", &board.mMouth},
-      {"mMouth_2", &board.mMouth_2},               {"mTargetRoot", &board.mTargetRoot},
-      {"mBubbleButton", &board.bubble.mBubbleButton}, {"mTutorialImage", &board.tutorial.mTutorialImage},
+      {"mResetButton", &board.mResetButton},
+      {"mConfirmButton", &board.mConfirmButton},
+      {"mColorMenuPanel", &board.mColorMenuPanel},
+      {"mConfirmMenuPanel", &board.mConfirmMenuPanel},
+      {"mProceedButton", &board.mProceedButton},
+      {"mCommitButton", &board.mCommitButton},
+      {"mAdvertButton", &board.mAdvertButton},
+      {"AdvertButtonText", &board.AdvertButtonText},
+      {"mProgressPanel", &board.mProgressPanel},
+      {"mCurProgress", &board.mCurProgress},
+      {"mProgressText", &board.mProgressText},
+      {"mPointer", &board.mPointer},
+      {"mPointImage", &board.mPointImage},
+      {"mUltimateImage", &board.mUltimateImage},
+      {"mTargetImg", &board.mTargetImg},
+      {"mEyeShadow", &board.mEyeShadow},
+      {"mEyeShadow_2", &board.mEyeShadow_2},
+      {"mMouth", &board.mMouth},
+      {"mMouth_2", &board.mMouth_2},
+      {"mTargetRoot", &board.mTargetRoot},
+      {"mBubbleButton", &board.bubble.mBubbleButton},
+      {"mTutorialImage", &board.tutorial.mTutorialImage},
       {"mTutorialImage2", &board.tutorial.mTutorialImage2},
   };
   for (int i = 0; i < 3; ++i) {
@@ -70,26 +81,28 @@ void BoardPrefabTypes::Register() {
   eng::ComponentTypes::Register("MixColorUI", [](GameObject& node, eng::JsonFieldReader&, eng::PrefabLinker&) {
     node.AddComponent<MixColorUI>();
   });
-  eng::ComponentTypes::Register("ToningScript", [](GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
-    auto* board = node.AddComponent<ToningScript>();
-    BindElements(*board, node, fields, linker);
-    board->mSpriteList = Sprites(fields, "mSpriteList");
-    board->mEyeColorButtonSprite = Sprites(fields, "mEyeColorButtonSprite");
-    board->mMouthColorButtonSprite = Sprites(fields, "mMouthColorButtonSprite");
-    std::string brush;
-    fields.Read("brushTex", brush);
-    if (!brush.empty()) board->painter.brushTex = eng::Resources::LoadTexture(brush);
-    fields.Read("alphaValue", board->painter.alphaValue);
-  });
-  eng::ComponentTypes::Register("BoardSurfaceImage", [](GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker&) {
-    auto* display = node.AddComponent<BoardSurfaceImage>();
-    std::string sprite;
-    bool raycastTarget = false;
-    fields.Read("sprite", sprite);
-    fields.Read("raycastTarget", raycastTarget);
-    if (!sprite.empty()) display->SetSprite(eng::AssetRefs::LoadSprite(sprite));
-    display->SetRaycastTarget(raycastTarget);
-  });
+  eng::ComponentTypes::Register("ToningScript",
+                                [](GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
+                                  auto* board = node.AddComponent<ToningScript>();
+                                  BindElements(*board, node, fields, linker);
+                                  board->mSpriteList = Sprites(fields, "mSpriteList");
+                                  board->mEyeColorButtonSprite = Sprites(fields, "mEyeColorButtonSprite");
+                                  board->mMouthColorButtonSprite = Sprites(fields, "mMouthColorButtonSprite");
+                                  std::string brush;
+                                  fields.Read("brushTex", brush);
+                                  if (!brush.empty()) board->painter.brushTex = eng::Resources::LoadTexture(brush);
+                                  fields.Read("alphaValue", board->painter.alphaValue);
+                                });
+  eng::ComponentTypes::Register("BoardSurfaceImage",
+                                [](GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker&) {
+                                  auto* display = node.AddComponent<BoardSurfaceImage>();
+                                  std::string sprite;
+                                  bool raycastTarget = false;
+                                  fields.Read("sprite", sprite);
+                                  fields.Read("raycastTarget", raycastTarget);
+                                  if (!sprite.empty()) display->SetSprite(eng::AssetRefs::LoadSprite(sprite));
+                                  display->SetRaycastTarget(raycastTarget);
+                                });
 }
 
 }  // namespace parlor

@@ -73,8 +73,7 @@ void BoardTutorial::AfterPointerCycle() {
 
 void BoardTutorial::Stop() {
   // A hand that is moving is put back where its move began.
-  if (mTutorialImage && eng::TweenService::Main().KillTweensOf(mTutorialImage) > 0)
-    PutBack(mTutorialImage, lastVec);
+  if (mTutorialImage && eng::TweenService::Main().KillTweensOf(mTutorialImage) > 0) PutBack(mTutorialImage, lastVec);
   if (mTutorialImage2 && eng::TweenService::Main().KillTweensOf(mTutorialImage2) > 0)
     PutBack(mTutorialImage2, mTutorialLastPosition);
 }

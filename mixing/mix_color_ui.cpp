@@ -6,9 +6,9 @@
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "platform/world2d/camera.h"
-#include "platform/ui/ui_image.h"
 #include "stage/canvas_controller.h"
 
 namespace parlor {
@@ -95,11 +95,12 @@ eng::Routine MixColorUI::Opening() {
   const auto& model = ConfigMgr::Ins().configModel;
   board->showReward = model ? model->showReward : 1;
   const eng::Handle<MixColorUI> self(this);
-  board->Init(kind, TableColour(level->TargetColor), TableColour(level->YinYingColor), level->OriginColorNum,
-              [self](eng::Color color1, eng::Color color2, float progress) {
-                if (self) self->OnCommit(color1, color2, progress);
-              },
-              StageParts());
+  board->Init(
+      kind, TableColour(level->TargetColor), TableColour(level->YinYingColor), level->OriginColorNum,
+      [self](eng::Color color1, eng::Color color2, float progress) {
+        if (self) self->OnCommit(color1, color2, progress);
+      },
+      StageParts());
 }
 
 BoardStageParts MixColorUI::StageParts() {
@@ -121,10 +122,8 @@ BoardStageParts MixColorUI::StageParts() {
 
 void MixColorUI::OnCommit(eng::Color color1, eng::Color color2, float progress) {
   ArgTuplePtr result = MakeArgs(color1, color2, static_cast<int>(progress));
-  if (const HandOff& to = handOff ? handOff : DefaultHandOff())
-    to(result);
-  else
-    Fun::LogWarning("MixColorUI: no screen to hand the mix to");
+  if (const HandOff& to = handOff ? handOff : DefaultHandOff()) to(result);
+  else Fun::LogWarning("MixColorUI: no screen to hand the mix to");
   if (UIMgr* ui = UIMgr::Ins.Get(); ui && ui->GetUI<MixColorUI>() == this) {
     ui->OnClose<MixColorUI>();
   } else {

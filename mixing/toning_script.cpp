@@ -67,7 +67,8 @@ eng::Vec2 CanvasCenter(const Handle<GameObject>& object) {
 eng::Vec3 WorldAt(eng::Vec2 screen) {
   if (eng::Camera* camera = eng::Camera::Main()) return camera->ScreenToWorldPoint(screen);
   const float perUnit = eng::Camera::kCanvasHeight / 20.f;
-  return {(screen.x - eng::Camera::kCanvasWidth / 2.f) / perUnit, (screen.y - eng::Camera::kCanvasHeight / 2.f) / perUnit, 0};
+  return {(screen.x - eng::Camera::kCanvasWidth / 2.f) / perUnit,
+          (screen.y - eng::Camera::kCanvasHeight / 2.f) / perUnit, 0};
 }
 
 }  // namespace
@@ -165,7 +166,8 @@ void ToningScript::LayTheSquareUnderTheDisplay() {
                                                            0.25f * painter.brushTex->Height() / BoardPainter::sizeH}
                                                : eng::Vec2{};
   square->SetLocalScale({side / parentScale.x, height / parentScale.y, 1});
-  square->SetPosition({corner.x + (0.7f - halfStamp.x) * side, corner.y + (0.3f + halfStamp.y) * height, square->Position().z});
+  square->SetPosition(
+      {corner.x + (0.7f - halfStamp.x) * side, corner.y + (0.3f + halfStamp.y) * height, square->Position().z});
 }
 
 void ToningScript::InitButton() {
@@ -193,9 +195,7 @@ void ToningScript::ClickColorButton(int index) {
     auto& tweens = eng::TweenService::Main();
     tweens.KillTweensOf(mPointer);
     pointer->SetLocalScale(eng::Vec3::One());
-    tweens.NewSequence()
-        .Append(tweens.Scale(pointer, 1.25f, 0.08f))
-        .Append(tweens.Scale(pointer, 1.f, 0.12f));
+    tweens.NewSequence().Append(tweens.Scale(pointer, 1.25f, 0.08f)).Append(tweens.Scale(pointer, 1.f, 0.12f));
   }
   Tint(mPointImage, Display(OneLevelXColors[index]));
   isButtonClick = true;
@@ -310,10 +310,8 @@ void ToningScript::UpdateTextHint(int oneButton, int twoButton, int threeButton)
   const int counted[3] = {oneButton, twoButton, threeButton};
   for (int i = 0; i < 3; ++i) {
     const int remaining = MixProgress::Remaining(mOriginColorNum, i, counted[i]);
-    if (remaining <= 0)
-      Show(mButtonHintImage[i], false);
-    else
-      Write(mButtonHintText[i], std::to_string(remaining));
+    if (remaining <= 0) Show(mButtonHintImage[i], false);
+    else Write(mButtonHintText[i], std::to_string(remaining));
   }
 }
 

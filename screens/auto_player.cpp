@@ -112,8 +112,8 @@ std::string AutoPlayer::Paint() {
 void AutoPlayer::FinishLevel(double now) {
   const int index = playing_;
   const LevelConfigData* level = LevelRoad::Level(index);
-  const auto wall = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                          levelWallStart_);
+  const auto wall =
+      std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - levelWallStart_);
   char line[160];
   std::snprintf(line, sizeof line, "level %d %s match %d%% game %.1f s wall %lld ms", index,
                 level ? level->Type.c_str() : "?", StageLink::CurScore(), now - levelStart_,
@@ -161,10 +161,13 @@ std::string AutoPlayer::Decide(double now, std::string& screen) {
   }
   if (IsOpen<MainUI>()) {
     screen = "MainUI";
-    if (Shown("Canvas/MainUI/BottomView/BtnGoFinishUI")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoFinishUI\nwait 0.3\n";
-    if (Shown("Canvas/MainUI/BottomView/BtnGoZhuangShi")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoZhuangShi\nwait 0.3\n";
+    if (Shown("Canvas/MainUI/BottomView/BtnGoFinishUI"))
+      return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoFinishUI\nwait 0.3\n";
+    if (Shown("Canvas/MainUI/BottomView/BtnGoZhuangShi"))
+      return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoZhuangShi\nwait 0.3\n";
     // Through the accessory steps one after another.
-    if (Shown("Canvas/MainUI/BottomView/BtnNextStep")) return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnNextStep\nwait 0.3\n";
+    if (Shown("Canvas/MainUI/BottomView/BtnNextStep"))
+      return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnNextStep\nwait 0.3\n";
     if (Shown("Stage/ToolParent/YanYing") || Shown("Stage/ToolParent/KouHong")) return Paint();
   }
   return "";

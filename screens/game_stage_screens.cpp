@@ -2,15 +2,15 @@
 
 #include "core/ui_mgr.h"
 #include "core/util.h"
-#include "stage/canvas_controller.h"
 #include "mixing/mix_color_ui.h"
-#include "screens/task_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/main_ui.h"
 #include "screens/steps_description_ui.h"
+#include "screens/task_ui.h"
 #include "screens/tips_mgr_ui.h"
 #include "screens/tool_select_panel.h"
+#include "stage/canvas_controller.h"
 
 namespace parlor {
 namespace {

@@ -36,8 +36,8 @@ void GuidePanelUI::OnClose() {
 }
 
 void GuidePanelUI::RegisterPrefabType() {
-  ScreenParts::Register<GuidePanelUI>("GuidePanelUI",
-                                      {{"guideImage", &GuidePanelUI::guideImage}, {"txtGuide", &GuidePanelUI::txtGuide}});
+  ScreenParts::Register<GuidePanelUI>(
+      "GuidePanelUI", {{"guideImage", &GuidePanelUI::guideImage}, {"txtGuide", &GuidePanelUI::txtGuide}});
 }
 
 }  // namespace parlor

@@ -38,15 +38,13 @@ void LoadingUI::OnClose() {
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<TaskUI>();
   };
   ScreenParts::Kill(canvasGroup);
-  if (eng::Tween fade = ScreenParts::FadeTo(canvasGroup, 0, kFadeSeconds))
-    fade.OnComplete(done);
-  else
-    done();
+  if (eng::Tween fade = ScreenParts::FadeTo(canvasGroup, 0, kFadeSeconds)) fade.OnComplete(done);
+  else done();
 }
 
 void LoadingUI::RegisterPrefabType() {
-  ScreenParts::Register<LoadingUI>("LoadingUI",
-                                   {{"imgProgress", &LoadingUI::imgProgress}, {"canvasGroup", &LoadingUI::canvasGroup}});
+  ScreenParts::Register<LoadingUI>(
+      "LoadingUI", {{"imgProgress", &LoadingUI::imgProgress}, {"canvasGroup", &LoadingUI::canvasGroup}});
 }
 
 }  // namespace parlor

@@ -10,8 +10,8 @@
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
-#include "screens/steps_description_ui.h"
 #include "screens/stage_link.h"
+#include "screens/steps_description_ui.h"
 #include "screens/tool_select_panel.h"
 
 namespace parlor {
@@ -100,8 +100,8 @@ void MainUI::OnClickGoZhuangShi() {
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kStepStart, EventCatalogue::kLevelId, LevelRoad::CurLevelIndex(),
                                  EventCatalogue::kStep1, EventCatalogue::kAccessoriesStep);
   // The accessory choices of the previous level are forgotten.
-  for (const char* key : {"juese_03_yifu_", "juese_03_toufa_", "juese_03_toushi_", "juese_03_xianglian_",
-                          "juese_03_erhuan_"})
+  for (const char* key :
+       {"juese_03_yifu_", "juese_03_toufa_", "juese_03_toushi_", "juese_03_xianglian_", "juese_03_erhuan_"})
     eng::PrefStore::Main().DeleteKey(key);
 }
 

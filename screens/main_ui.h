@@ -9,8 +9,8 @@ namespace parlor {
 // way on to the accessories or to the level's end, and the settings and home buttons.
 class MainUI : public eng::Cloneable<MainUI, BaseUI> {
  public:
-  ScreenParts::Ref btnNextStep, btnLastStep, btnGoZhuangShi, btnGoFinishUI, btnSetting, btnHome, txtTitle,
-      topViewTrans, bottomViewTrans;
+  ScreenParts::Ref btnNextStep, btnLastStep, btnGoZhuangShi, btnGoFinishUI, btnSetting, btnHome, txtTitle, topViewTrans,
+      bottomViewTrans;
   static inline eng::Handle<MainUI> Ins;
   static constexpr float kFlySeconds = 0.5f;
 

@@ -60,10 +60,8 @@ void RoleFinishUI::OnClose() {
     self->BaseUI::OnClose();
   };
   ScreenParts::Kill(rectTransform);
-  if (eng::Tween slide = ScreenParts::MoveTo(rectTransform, kGonePos, AnimDuration))
-    slide.OnComplete(hide);
-  else
-    hide();
+  if (eng::Tween slide = ScreenParts::MoveTo(rectTransform, kGonePos, AnimDuration)) slide.OnComplete(hide);
+  else hide();
 }
 
 void RoleFinishUI::OnClickBtnNext() {

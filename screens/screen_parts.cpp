@@ -98,7 +98,8 @@ eng::Tween ScreenParts::FadeTo(const Ref& ref, float alpha, float seconds) {
   if (!g) return {};
   eng::Handle<eng::CanvasGroup> h(g);
   return eng::TweenService::Main()
-      .To(eng::Handle<eng::Object>(ref.Get()), [h] { return h ? h->Alpha() : 0.f; },
+      .To(
+          eng::Handle<eng::Object>(ref.Get()), [h] { return h ? h->Alpha() : 0.f; },
           [h](float a) {
             if (h) h->SetAlpha(a);
           },

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/base/handle.h"
-#include "platform/base/math.h"
 #include "platform/base/json_field_reader.h"
+#include "platform/base/math.h"
 #include "platform/content/prefab.h"
-#include "platform/scene/prefab_linker.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_linker.h"
 #include "platform/scene/tween_service.h"
 
 namespace eng {
@@ -36,20 +36,20 @@ class ScreenParts {
   template <class T>
   static void Register(const std::string& type, std::vector<Field<T>> fields,
                        std::function<void(T&, eng::JsonFieldReader&)> extra = {}) {
-    eng::Prefab::RegisterComponent(type, [fields, extra](eng::GameObject& node, eng::JsonFieldReader& json,
-                                                         eng::PrefabLinker& linker) {
-      bool complete = true;
-      for (const auto& field : fields)
-        if (!json.Has(field.first)) {
-          json.AddFault(json.PathOf(field.first), "is missing: the screen needs the path of that node");
-          complete = false;
-        }
-      if (!complete) return;
-      T* screen = node.AddComponent<T>();
-      for (const auto& [name, member] : fields)
-        linker.Reference(&node, json, name, [screen, member](eng::GameObject* g) { screen->*member = Ref(g); });
-      if (extra) extra(*screen, json);
-    });
+    eng::Prefab::RegisterComponent(
+        type, [fields, extra](eng::GameObject& node, eng::JsonFieldReader& json, eng::PrefabLinker& linker) {
+          bool complete = true;
+          for (const auto& field : fields)
+            if (!json.Has(field.first)) {
+              json.AddFault(json.PathOf(field.first), "is missing: the screen needs the path of that node");
+              complete = false;
+            }
+          if (!complete) return;
+          T* screen = node.AddComponent<T>();
+          for (const auto& [name, member] : fields)
+            linker.Reference(&node, json, name, [screen, member](eng::GameObject* g) { screen->*member = Ref(g); });
+          if (extra) extra(*screen, json);
+        });
   }
 
   static eng::Button* Button(const Ref& ref);

@@ -23,7 +23,8 @@ void Show(const ScreenParts::Ref& toggle, bool on) {
 }
 
 void OpenPage(const std::string& url, const char* what) {
-  if (!eng::UrlOpener::Open(url)) Fun::LogWarning(std::string("SettingUI: the ") + what + " page has no usable address");
+  if (!eng::UrlOpener::Open(url))
+    Fun::LogWarning(std::string("SettingUI: the ") + what + " page has no usable address");
 }
 
 }  // namespace

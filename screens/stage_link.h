@@ -17,7 +17,8 @@ class StageLink {
   static void StartGame();
   // The character at rest behind the home page.
   static void ShowAtHome();
-  // Shows the character at the start of the unlock sequence, her level base `localX` canvas pixels to the right (off screen).
+  // Shows the character at the start of the unlock sequence, her level base `localX` canvas pixels to the right (off
+  // screen).
   static void ShowCharacter(float localX);
   // Slides the level base home (local x 0) over `seconds`.
   static void SlideCharacterIn(float seconds);

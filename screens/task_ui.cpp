@@ -138,10 +138,8 @@ eng::Routine TaskUI::ChatViewFlyIn() {
     const float shown = ShownHeight();
     container->SetSizeDelta({container->SizeDelta().x, shown});
     const float overflow = shown - visible->Size().y;
-    if (overflow > 0)
-      ScreenParts::MoveTo(chatViewParent, {0, overflow}, kScrollSeconds);
-    else
-      container->SetAnchoredPosition({0, 0});
+    if (overflow > 0) ScreenParts::MoveTo(chatViewParent, {0, overflow}, kScrollSeconds);
+    else container->SetAnchoredPosition({0, 0});
   }
   co_await eng::WaitSeconds{kBeforeButtonSeconds};
   eng::Handle<TaskUI> self(this);
@@ -180,10 +178,8 @@ void TaskUI::OnClose() {
     ScreenParts::SetActive(self->objWhiteMask, false);
     self->BaseUI::OnClose();
   };
-  if (slide)
-    slide.OnComplete(hide);
-  else
-    hide();
+  if (slide) slide.OnComplete(hide);
+  else hide();
 }
 
 void TaskUI::RegisterPrefabType() {

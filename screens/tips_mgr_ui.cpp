@@ -40,9 +40,8 @@ void Tip::OnInit(const std::string& msg) {
 }
 
 void TipsMgrUI::RegisterPrefabType() {
-  ScreenParts::Register<TipsMgrUI>("TipsMgrUI", {}, [](TipsMgrUI& screen, eng::JsonFieldReader& json) {
-    json.Read("tipPrefab", screen.tipPrefab);
-  });
+  ScreenParts::Register<TipsMgrUI>(
+      "TipsMgrUI", {}, [](TipsMgrUI& screen, eng::JsonFieldReader& json) { json.Read("tipPrefab", screen.tipPrefab); });
 }
 
 void Tip::RegisterPrefabType() {

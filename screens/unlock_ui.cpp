@@ -50,8 +50,6 @@ void UnlockUI::OnClose() {
   BaseUI::OnClose();
 }
 
-void UnlockUI::RegisterPrefabType() {
-  ScreenParts::Register<UnlockUI>("UnlockUI", {{"banner", &UnlockUI::banner}});
-}
+void UnlockUI::RegisterPrefabType() { ScreenParts::Register<UnlockUI>("UnlockUI", {{"banner", &UnlockUI::banner}}); }
 
 }  // namespace parlor

@@ -28,8 +28,8 @@ class CommonUtils {
   static void SendEmail(const std::string& recipients, const std::string& subjects, const std::string& productName);
   static void SendEmail(const std::string& receiverObject, const std::string& receiverMethod,
                         const std::string& recipients, const std::string& subjects, const std::string& productName);
-  static void ShareNative(const std::string& receiverObject, const std::string& receiverMethod,
-                          const std::string& path, const std::string& title);
+  static void ShareNative(const std::string& receiverObject, const std::string& receiverMethod, const std::string& path,
+                          const std::string& title);
   static void CopyTextToClipboard(const std::string& text);
   static void Vibrator(std::int64_t millisecond);
   static bool CheckAndroidPermission(const std::string& permission);

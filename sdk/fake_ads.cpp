@@ -74,10 +74,8 @@ void FakeAds::ShowBanner(bool top) {
     SetShown(top ? TopBanner : BottomBanner, true);
     Send("BANNER_IMPRESSION");
   };
-  if (fill == FakeAdsFill::Slow)
-    TimerSchedule::Schedule(this, kSlowLoadSeconds, show);
-  else
-    show();
+  if (fill == FakeAdsFill::Slow) TimerSchedule::Schedule(this, kSlowLoadSeconds, show);
+  else show();
 }
 
 void FakeAds::HideBanner() {
@@ -149,38 +147,38 @@ void FakeAds::OnClickCloseRewardVideo() {
 }
 
 void FakeAds::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("FakeAds", [](eng::GameObject& node, eng::JsonFieldReader& fields,
-                                               eng::PrefabLinker& linker) {
-    auto* ads = node.AddComponent<FakeAds>();
-    fields.Read("rewardVideoTimeLength", ads->rewardVideoTimeLength);
-    // A reference field: the path of a node, tied once the whole tree is built.
-    auto later = [&](const char* field, std::function<void(eng::GameObject*)> bind) {
-      std::string path;
-      fields.Read(field, path);
-      if (!path.empty()) linker.Later(&node, path, std::move(bind));
-    };
-    auto panel = [&](const char* field, eng::Handle<eng::GameObject>& target) {
-      later(field, [&target](eng::GameObject* g) { target = g; });
-    };
-    panel("TopBanner", ads->TopBanner);
-    panel("BottomBanner", ads->BottomBanner);
-    panel("Interstitial", ads->Interstitial);
-    panel("RewardVideo", ads->RewardVideo);
-    panel("rewardVideoWatching", ads->rewardVideoWatching);
-    panel("rewardVideoDone", ads->rewardVideoDone);
-    later("rewardVideoCountTimeText",
-          [ads](eng::GameObject* g) { ads->rewardVideoCountTimeText = g->GetComponent<eng::UiText>(); });
-    auto onClick = [&](const char* field, std::function<void()> action) {
-      later(field, [action](eng::GameObject* g) {
-        if (auto* b = g->GetComponent<eng::Button>()) b->OnClickEvent().AddListener(action);
+  eng::Prefab::RegisterComponent(
+      "FakeAds", [](eng::GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
+        auto* ads = node.AddComponent<FakeAds>();
+        fields.Read("rewardVideoTimeLength", ads->rewardVideoTimeLength);
+        // A reference field: the path of a node, tied once the whole tree is built.
+        auto later = [&](const char* field, std::function<void(eng::GameObject*)> bind) {
+          std::string path;
+          fields.Read(field, path);
+          if (!path.empty()) linker.Later(&node, path, std::move(bind));
+        };
+        auto panel = [&](const char* field, eng::Handle<eng::GameObject>& target) {
+          later(field, [&target](eng::GameObject* g) { target = g; });
+        };
+        panel("TopBanner", ads->TopBanner);
+        panel("BottomBanner", ads->BottomBanner);
+        panel("Interstitial", ads->Interstitial);
+        panel("RewardVideo", ads->RewardVideo);
+        panel("rewardVideoWatching", ads->rewardVideoWatching);
+        panel("rewardVideoDone", ads->rewardVideoDone);
+        later("rewardVideoCountTimeText",
+              [ads](eng::GameObject* g) { ads->rewardVideoCountTimeText = g->GetComponent<eng::UiText>(); });
+        auto onClick = [&](const char* field, std::function<void()> action) {
+          later(field, [action](eng::GameObject* g) {
+            if (auto* b = g->GetComponent<eng::Button>()) b->OnClickEvent().AddListener(action);
+          });
+        };
+        onClick("interstitialCloseButton", [ads] { ads->OnCloseInterstitial(); });
+        onClick("rewardVideoCloseButton", [ads] { ads->OnClickCloseRewardVideo(); });
+        onClick("topBannerButton", [] { Send("BANNER_CLICK"); });
+        onClick("bottomBannerButton", [] { Send("BANNER_CLICK"); });
+        onClick("interstitialButton", [] { Send("INTERSTITIAL_CLICK"); });
       });
-    };
-    onClick("interstitialCloseButton", [ads] { ads->OnCloseInterstitial(); });
-    onClick("rewardVideoCloseButton", [ads] { ads->OnClickCloseRewardVideo(); });
-    onClick("topBannerButton", [] { Send("BANNER_CLICK"); });
-    onClick("bottomBannerButton", [] { Send("BANNER_CLICK"); });
-    onClick("interstitialButton", [] { Send("INTERSTITIAL_CLICK"); });
-  });
 }
 
 }  // namespace parlor

@@ -24,8 +24,8 @@ class PeloraAnalytics {
   static void LogPageViewEndEventWithPage(const std::string& page, const Args& args);
   static void LogClickEventWithPage(const std::string& page, const std::string& container, const std::string& action,
                                     const Args& args);
-  static void LogTaskEventWithPageNew(const std::string& page, const std::string& container,
-                                      const std::string& action, bool status, const Args& args);
+  static void LogTaskEventWithPageNew(const std::string& page, const std::string& container, const std::string& action,
+                                      bool status, const Args& args);
   // The ads form: the argument text goes on unchanged.
   static void LogTaskEventWithPage(const std::string& page, const std::string& container, const std::string& action,
                                    bool status, const std::string& args);
@@ -42,8 +42,8 @@ class PeloraAnalytics {
   static void IncreaseSplashShowCount();
   // The native manager keeps no interstitial-page counter, so this makes no call.
   static void InterspageShowCount();
-  static void UpdateTrackerNetwork(const std::string& network, const std::string& campaign,
-                                   const std::string& adGroup, const std::string& creative);
+  static void UpdateTrackerNetwork(const std::string& network, const std::string& campaign, const std::string& adGroup,
+                                   const std::string& creative);
   static std::string GetDeviceId();
 };
 

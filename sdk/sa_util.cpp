@@ -73,7 +73,8 @@ bool StartsWithHttp(std::string_view url) {
 }
 
 eng::TexturePtr DecodeTexture(const std::string& bytes, const std::string& name, std::string& error) {
-  std::optional<eng::Image> image = eng::PngCodec::Decode(std::vector<uint8_t>(bytes.begin(), bytes.end()), name, error);
+  std::optional<eng::Image> image =
+      eng::PngCodec::Decode(std::vector<uint8_t>(bytes.begin(), bytes.end()), name, error);
   return image ? std::make_shared<eng::Texture>(std::move(*image), name) : nullptr;
 }
 
@@ -187,7 +188,8 @@ std::optional<std::string> SAUtil::CacheFileFor(const std::string& url, const st
     Fun::LogWarning("RequestTexture: \"" + url + "\" has no file name to cache it under; it is not cached");
     return std::nullopt;
   }
-  const std::string folder = GetFolderInPersist(cachedFolderName.empty() ? "thumbnail" : "thumbnail/" + cachedFolderName);
+  const std::string folder =
+      GetFolderInPersist(cachedFolderName.empty() ? "thumbnail" : "thumbnail/" + cachedFolderName);
   if (folder.empty()) return std::nullopt;
   return folder + "/" + name;
 }

@@ -31,7 +31,8 @@ class SAUtil {
   // Scale 0, then grows to 1 (out-back).
   static eng::Tween WindowScaleShow(eng::GameObject* window, float scaleTimer);
   // Shrinks to 0 (in-back), then calls scaleComplete.
-  static eng::Tween HideWindowScale(eng::GameObject* window, float scaleTimer, std::function<void()> scaleComplete = {});
+  static eng::Tween HideWindowScale(eng::GameObject* window, float scaleTimer,
+                                    std::function<void()> scaleComplete = {});
   static eng::Tween ColorFill(eng::UiGraphic* image, float scalTimer, eng::Color color);
 
   // "HH:MM:SS", hours not limited to 24 ("100:00:00"); a negative or non-finite time gives "00:00:00".

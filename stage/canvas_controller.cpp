@@ -115,7 +115,7 @@ void CanvasController::StartGame() {
   tool->SetName(step);
   if (ToolBase* base = tool->GetComponent<ToolBase>()) base->InitTool(nullptr);
   const int count = static_cast<int>(steps.size());
-  Screens().OpenMainForStep(CurStepIndex, CurStepIndex < count - 1, CurStepIndex > 0, count == CurStepIndex + 1);
+  Screens().OpenMainForStep(CurStepIndex, CurStepIndex<count - 1, CurStepIndex> 0, count == CurStepIndex + 1);
 }
 
 ToolBase* CanvasController::CreatePaintingTool(ArgTuplePtr tuple) {
@@ -142,7 +142,8 @@ ToolBase* CanvasController::CreatePaintingTool(ArgTuplePtr tuple) {
 void CanvasController::OnPaintingDone() {
   const LevelConfigData* level = CurLevelRecord();
   const bool goZhuangShi = level && level->IsOpenZhuangShi == 1;
-  eng::Log::Info(std::string("Painting done: the main screen offers ") + (goZhuangShi ? "btnGoZhuangShi" : "btnGoFinishUI"));
+  eng::Log::Info(std::string("Painting done: the main screen offers ") +
+                 (goZhuangShi ? "btnGoZhuangShi" : "btnGoFinishUI"));
   Screens().ShowPaintingDoneButton(goZhuangShi);
 }
 
@@ -229,25 +230,25 @@ void Bind(eng::PrefabLinker& linker, eng::GameObject& node, eng::JsonFieldReader
 }  // namespace
 
 void CanvasController::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("CanvasController", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                        eng::PrefabLinker& linker) {
-    auto* c = node.AddComponent<CanvasController>();
-    Bind(linker, node, f, "uiCamera", c->uiCamera);
-    Bind(linker, node, f, "captureCamera", c->captureCamera);
-    Bind(linker, node, f, "mainCamera", c->mainCamera);
-    Bind(linker, node, f, "toolParent", c->toolParent);
-    Bind(linker, node, f, "dotLineRect", c->dotLineRect);
-    Bind(linker, node, f, "uiCanvas", c->uiCanvas);
-    Bind(linker, node, f, "RayMask", c->RayMask);
-    Bind(linker, node, f, "curCharacterT", c->curCharacterT);
-    Bind(linker, node, f, "curLevel", c->curLevel);
-    Bind(linker, node, f, "curLevelBase", c->curLevelBase);
-    Bind(linker, node, f, "curSquareMask", c->curSquareMask);
-    Bind(linker, node, f, "curSquare", c->curSquare);
-    Bind(linker, node, f, "mCamera", c->mCamera);
-    Bind(linker, node, f, "mPoint", c->mPoint);
-    Bind(linker, node, f, "mTutorial", c->mTutorial);
-  });
+  eng::Prefab::RegisterComponent("CanvasController",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+                                   auto* c = node.AddComponent<CanvasController>();
+                                   Bind(linker, node, f, "uiCamera", c->uiCamera);
+                                   Bind(linker, node, f, "captureCamera", c->captureCamera);
+                                   Bind(linker, node, f, "mainCamera", c->mainCamera);
+                                   Bind(linker, node, f, "toolParent", c->toolParent);
+                                   Bind(linker, node, f, "dotLineRect", c->dotLineRect);
+                                   Bind(linker, node, f, "uiCanvas", c->uiCanvas);
+                                   Bind(linker, node, f, "RayMask", c->RayMask);
+                                   Bind(linker, node, f, "curCharacterT", c->curCharacterT);
+                                   Bind(linker, node, f, "curLevel", c->curLevel);
+                                   Bind(linker, node, f, "curLevelBase", c->curLevelBase);
+                                   Bind(linker, node, f, "curSquareMask", c->curSquareMask);
+                                   Bind(linker, node, f, "curSquare", c->curSquare);
+                                   Bind(linker, node, f, "mCamera", c->mCamera);
+                                   Bind(linker, node, f, "mPoint", c->mPoint);
+                                   Bind(linker, node, f, "mTutorial", c->mTutorial);
+                                 });
 }
 
 }  // namespace parlor

@@ -1,11 +1,11 @@
 #include "stage/capture_still_image.h"
 
 #include "core/fun.h"
-#include "platform/scene/game_object.h"
 #include "platform/content/prefab.h"
 #include "platform/content/prefab_components.h"
 #include "platform/render/graphics.h"
 #include "platform/render/render_target_pool.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 
@@ -56,14 +56,15 @@ eng::TexturePtr CaptureStillImage::GetRTPixels(const eng::TexturePtr& rt) const 
 }
 
 void CaptureStillImage::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("CaptureStillImage", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                         eng::PrefabLinker& linker) {
-    auto* capture = node.AddComponent<CaptureStillImage>();
-    std::string logo;
-    f.Read("spriteLogo", logo);
-    if (!logo.empty()) capture->spriteLogo = eng::PrefabComponents::LoadSpriteRef(logo);
-    linker.Reference(&node, f, "_camera", [capture](eng::GameObject* o) { capture->_camera = o->GetComponent<eng::Camera>(); });
-  });
+  eng::Prefab::RegisterComponent(
+      "CaptureStillImage", [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+        auto* capture = node.AddComponent<CaptureStillImage>();
+        std::string logo;
+        f.Read("spriteLogo", logo);
+        if (!logo.empty()) capture->spriteLogo = eng::PrefabComponents::LoadSpriteRef(logo);
+        linker.Reference(&node, f, "_camera",
+                         [capture](eng::GameObject* o) { capture->_camera = o->GetComponent<eng::Camera>(); });
+      });
 }
 
 }  // namespace parlor

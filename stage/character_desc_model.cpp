@@ -1,9 +1,9 @@
 #include "stage/character_desc_model.h"
 
-#include "platform/services/file_system.h"
 #include "platform/base/json.h"
 #include "platform/base/json_field_reader.h"
 #include "platform/base/log.h"
+#include "platform/services/file_system.h"
 
 // Field names are the member names, so each field is read under its own name.
 #define READ(record, field) reader.Read(#field, (record).field)
@@ -130,8 +130,7 @@ ParseResult<CharacterDescModel> CharacterDescModel::Parse(std::string_view text,
     return result;
   }
   if (!json->is_object()) {
-    result.faults.push_back(std::string(file) + ": the description must be a JSON object, not " +
-                            json->type_name());
+    result.faults.push_back(std::string(file) + ": the description must be a JSON object, not " + json->type_name());
     return result;
   }
   eng::JsonFieldReader reader(*json, std::string(file), "", result.faults, nullptr,

@@ -72,11 +72,11 @@ void CharacterLook::ShowPaint(const TargetLayer& l, eng::Color mixed, eng::Color
   Show({&l.biyanyingDiSeRight, &l.biyanyingYinYingSeRight, &l.biyanyingZhuGuangRight, &l.biyanyingLiangPianRight,
         &l.biyanyingDiSeLeft, &l.biyanyingYinYingSeLeft, &l.biyanyingZhuGuangLeft, &l.biyanyingLiangPianLeft},
        closedEyes);
-  for (const LayerRef* base : {&l.biyanyingDiSeRight, &l.biyanyingDiSeLeft, &l.zhengdayanyingDiSeRight,
-                               &l.zhengdayanyingDiSeLeft})
+  for (const LayerRef* base :
+       {&l.biyanyingDiSeRight, &l.biyanyingDiSeLeft, &l.zhengdayanyingDiSeRight, &l.zhengdayanyingDiSeLeft})
     Tint(*base, shading);
-  for (const LayerRef* shadow : {&l.biyanyingYinYingSeRight, &l.biyanyingYinYingSeLeft,
-                                 &l.zhengdayanyingYinYingSeRight, &l.zhengdayanyingYinYingSeLeft})
+  for (const LayerRef* shadow : {&l.biyanyingYinYingSeRight, &l.biyanyingYinYingSeLeft, &l.zhengdayanyingYinYingSeRight,
+                                 &l.zhengdayanyingYinYingSeLeft})
     Tint(*shadow, mixed);
 }
 

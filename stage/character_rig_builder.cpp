@@ -3,13 +3,13 @@
 #include <map>
 #include <optional>
 
-#include "platform/content/prefab.h"
-#include "platform/services/file_system.h"
 #include "platform/base/json.h"
 #include "platform/base/json_field_reader.h"
 #include "platform/base/log.h"
+#include "platform/content/prefab.h"
 #include "platform/render/png_codec.h"
 #include "platform/render/sprite.h"
+#include "platform/services/file_system.h"
 #include "platform/world2d/sprite_renderer.h"
 
 namespace parlor {
@@ -101,12 +101,14 @@ CharacterRig CharacterRigBuilder::BuildFromText(eng::GameObject* parent, const s
   std::map<std::string, size_t> byName;
   const eng::Json& layers = (*json)["layers"];
   for (size_t i = 0; i < layers.size(); ++i) {
-    if (!layers[i].is_object()) return fail("/layers/" + std::to_string(i) + ": expected an object, found " +
-                                            eng::JsonFieldReader::Describe(layers[i]));
+    if (!layers[i].is_object())
+      return fail("/layers/" + std::to_string(i) + ": expected an object, found " +
+                  eng::JsonFieldReader::Describe(layers[i]));
     eng::JsonFieldReader reader(layers[i], file, "/layers/" + std::to_string(i), faults);
     std::optional<LayerEntry> entry = ReadEntry(reader);
     if (!entry) return refuse(faults.front());
-    if (!byName.emplace(entry->name, entries.size()).second) return fail("two layers are named \"" + entry->name + "\"");
+    if (!byName.emplace(entry->name, entries.size()).second)
+      return fail("two layers are named \"" + entry->name + "\"");
     entries.push_back(std::move(*entry));
   }
 
@@ -152,26 +154,26 @@ CharacterRig CharacterRigBuilder::BuildFromText(eng::GameObject* parent, const s
 }
 
 void CharacterRigBuilder::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("CharacterRig", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                    eng::PrefabLinker&) {
-    std::string error;
-    CharacterRig rig = Build(&node, LayersPath(), error);
-    if (!rig.levelBase) {
-      f.AddFault("", "the character rig cannot be built: " + error);
-      return;
-    }
-    float rootScale = 1, baseScale = 1;
-    eng::Vec2 offset;
-    bool baseActive = true;
-    f.Read("rootScale", rootScale);
-    f.Read("baseScale", baseScale);
-    f.Read("offset", offset);
-    f.Read("baseActive", baseActive);
-    rig.level->SetLocalPosition({offset.x, offset.y, 0});
-    rig.characterRoot->SetLocalScale({rootScale, rootScale, 1});
-    rig.levelBase->SetLocalScale({baseScale, baseScale, baseScale});
-    rig.levelBase->SetActive(baseActive);
-  });
+  eng::Prefab::RegisterComponent("CharacterRig",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker&) {
+                                   std::string error;
+                                   CharacterRig rig = Build(&node, LayersPath(), error);
+                                   if (!rig.levelBase) {
+                                     f.AddFault("", "the character rig cannot be built: " + error);
+                                     return;
+                                   }
+                                   float rootScale = 1, baseScale = 1;
+                                   eng::Vec2 offset;
+                                   bool baseActive = true;
+                                   f.Read("rootScale", rootScale);
+                                   f.Read("baseScale", baseScale);
+                                   f.Read("offset", offset);
+                                   f.Read("baseActive", baseActive);
+                                   rig.level->SetLocalPosition({offset.x, offset.y, 0});
+                                   rig.characterRoot->SetLocalScale({rootScale, rootScale, 1});
+                                   rig.levelBase->SetLocalScale({baseScale, baseScale, baseScale});
+                                   rig.levelBase->SetActive(baseActive);
+                                 });
 }
 
 }  // namespace parlor

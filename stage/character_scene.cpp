@@ -1,9 +1,9 @@
 #include "stage/character_scene.h"
 
 #include "config/config_mgr.h"
-#include "platform/world2d/camera.h"
-#include "platform/services/file_system.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/file_system.h"
+#include "platform/world2d/camera.h"
 #include "stage/character_desc_model.h"
 #include "stage/character_rig_builder.h"
 #include "stage/target_layer.h"

@@ -184,7 +184,8 @@ void DrawableExt::ClearRenderTexture() {
   if (targetRenderTexture) {
     eng::TexturePtr previous = eng::Graphics::Active();
     eng::Graphics::SetActive(targetRenderTexture);
-    eng::Graphics::Clear(drawMode == DrawMode::Draw ? eng::Color{0.5f, 0.5f, 0.5f, 1} : eng::Color{0.5f, 0.5f, 0.5f, 0});
+    eng::Graphics::Clear(drawMode == DrawMode::Draw ? eng::Color{0.5f, 0.5f, 0.5f, 1}
+                                                    : eng::Color{0.5f, 0.5f, 0.5f, 0});
     eng::Graphics::SetActive(previous);
   }
   if (mMat) mMat->ClearProperty("_MaskTex");

@@ -37,21 +37,21 @@ void EyeFollow::FixedUpdate() {
 }
 
 void EyeFollow::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("EyeFollow", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                 eng::PrefabLinker& linker) {
-    auto* eyes = node.AddComponent<EyeFollow>();
-    eng::Vec2 center = eyes->centerPos.xy();
-    f.Read("centerPos", center);
-    eyes->centerPos = {center.x, center.y, 0};
-    linker.Reference(&node, f, "leftEye", [eyes](eng::GameObject* o) {
-      eyes->leftEye = o;
-      eyes->leftEyeOriPos = o->LocalPosition();
-    });
-    linker.Reference(&node, f, "rightEye", [eyes](eng::GameObject* o) {
-      eyes->rightEye = o;
-      eyes->rightEyeOriPos = o->LocalPosition();
-    });
-  });
+  eng::Prefab::RegisterComponent("EyeFollow",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+                                   auto* eyes = node.AddComponent<EyeFollow>();
+                                   eng::Vec2 center = eyes->centerPos.xy();
+                                   f.Read("centerPos", center);
+                                   eyes->centerPos = {center.x, center.y, 0};
+                                   linker.Reference(&node, f, "leftEye", [eyes](eng::GameObject* o) {
+                                     eyes->leftEye = o;
+                                     eyes->leftEyeOriPos = o->LocalPosition();
+                                   });
+                                   linker.Reference(&node, f, "rightEye", [eyes](eng::GameObject* o) {
+                                     eyes->rightEye = o;
+                                     eyes->rightEyeOriPos = o->LocalPosition();
+                                   });
+                                 });
 }
 
 }  // namespace parlor

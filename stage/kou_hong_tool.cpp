@@ -36,7 +36,8 @@ void KouHongTool::InitTool(ArgTuplePtr tuple) {
   if (layer) FocusOnLayer(layer->kouhongBeiJing, 2, nullptr, true, false, {0, 0, 0});
   FocusResize(2.5f, 2, [] {
     GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get();
-    if (StageScreens* screens = Screens()) screens->OpenStepsDescription(texts ? texts->GetLocalizedValue("ID_141") : "ID_141");
+    if (StageScreens* screens = Screens())
+      screens->OpenStepsDescription(texts ? texts->GetLocalizedValue("ID_141") : "ID_141");
   });
 }
 

@@ -6,7 +6,8 @@ namespace parlor {
 
 using Json = LayerTemplateReader::Json;
 
-bool LayersLoaderWithGroup::LoadTemplatePsdJson(const std::string& text, std::vector<Group>& groups, std::string& error) {
+bool LayersLoaderWithGroup::LoadTemplatePsdJson(const std::string& text, std::vector<Group>& groups,
+                                                std::string& error) {
   groups.clear();
   std::optional<Json> doc = LayerTemplateReader::Parse(text, error);
   if (!doc) return false;

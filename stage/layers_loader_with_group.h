@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
-#include "platform/scene/game_object.h"
 #include "platform/base/handle.h"
 #include "platform/base/rect.h"
+#include "platform/scene/component.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

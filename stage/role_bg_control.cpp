@@ -97,14 +97,15 @@ void RoleBGControl::ChangeBGByIndex(int imgIndex) {
 }
 
 void RoleBGControl::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("RoleBGControl", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                     eng::PrefabLinker& linker) {
-    auto* bg = node.AddComponent<RoleBGControl>();
-    linker.Reference(&node, f, "imgRoleBG",
-                     [bg](eng::GameObject* o) { bg->imgRoleBG = o->GetComponent<eng::SpriteRenderer>(); });
-    linker.Reference(&node, f, "bgSnowflakeParticle",
-                     [bg](eng::GameObject* o) { bg->bgSnowflakeParticle = o->GetComponent<eng::ParticleEffect>(); });
-  });
+  eng::Prefab::RegisterComponent(
+      "RoleBGControl", [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+        auto* bg = node.AddComponent<RoleBGControl>();
+        linker.Reference(&node, f, "imgRoleBG",
+                         [bg](eng::GameObject* o) { bg->imgRoleBG = o->GetComponent<eng::SpriteRenderer>(); });
+        linker.Reference(&node, f, "bgSnowflakeParticle", [bg](eng::GameObject* o) {
+          bg->bgSnowflakeParticle = o->GetComponent<eng::ParticleEffect>();
+        });
+      });
 }
 
 }  // namespace parlor

@@ -12,9 +12,9 @@
 #include "stage/drawable_ext.h"
 #include "stage/eye_follow.h"
 #include "stage/kou_hong_tool.h"
+#include "stage/role_bg_control.h"
 #include "stage/yan_ying_tool.h"
 #include "stage/zhuang_shi_tool.h"
-#include "stage/role_bg_control.h"
 
 namespace parlor {
 namespace {
@@ -42,37 +42,39 @@ void ReadToolBase(ToolBase& tool, eng::JsonFieldReader& f) {
 }
 
 void RegisterTools() {
-  eng::Prefab::RegisterComponent("YanYingTool", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                   eng::PrefabLinker& linker) {
-    auto* tool = node.AddComponent<YanYingTool>();
-    ReadToolBase(*tool, f);
-    f.Read("offset", tool->offset);
-    f.Read("rightEyeFocusOffset", tool->rightEyeFocusOffset);
-    std::string sound;
-    f.Read("sound", sound);
-    if (!sound.empty()) tool->sound = ReadSound(f, "sound", sound);
-    BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
-    BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
-    BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
-    BindSurface(linker, node, f, "drawable_LiangPian", tool->drawable_LiangPian);
-  });
-  eng::Prefab::RegisterComponent("KouHongTool", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                   eng::PrefabLinker& linker) {
-    auto* tool = node.AddComponent<KouHongTool>();
-    ReadToolBase(*tool, f);
-    f.Read("DragOffset", tool->DragOffset);
-    std::vector<std::string> sounds;
-    f.Read("sounds", sounds);
-    for (const std::string& path : sounds) tool->sounds.push_back(ReadSound(f, "sounds", path));
-    if (tool->sounds.size() < 3) f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
-    BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
-    BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
-    BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
-  });
-  eng::Prefab::RegisterComponent("ZhuangShiTool", [](eng::GameObject& node, eng::JsonFieldReader& f,
-                                                     eng::PrefabLinker&) {
-    ReadToolBase(*node.AddComponent<ZhuangShiTool>(), f);
-  });
+  eng::Prefab::RegisterComponent("YanYingTool",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+                                   auto* tool = node.AddComponent<YanYingTool>();
+                                   ReadToolBase(*tool, f);
+                                   f.Read("offset", tool->offset);
+                                   f.Read("rightEyeFocusOffset", tool->rightEyeFocusOffset);
+                                   std::string sound;
+                                   f.Read("sound", sound);
+                                   if (!sound.empty()) tool->sound = ReadSound(f, "sound", sound);
+                                   BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
+                                   BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
+                                   BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
+                                   BindSurface(linker, node, f, "drawable_LiangPian", tool->drawable_LiangPian);
+                                 });
+  eng::Prefab::RegisterComponent("KouHongTool",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+                                   auto* tool = node.AddComponent<KouHongTool>();
+                                   ReadToolBase(*tool, f);
+                                   f.Read("DragOffset", tool->DragOffset);
+                                   std::vector<std::string> sounds;
+                                   f.Read("sounds", sounds);
+                                   for (const std::string& path : sounds)
+                                     tool->sounds.push_back(ReadSound(f, "sounds", path));
+                                   if (tool->sounds.size() < 3)
+                                     f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
+                                   BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
+                                   BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
+                                   BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
+                                 });
+  eng::Prefab::RegisterComponent("ZhuangShiTool",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker&) {
+                                   ReadToolBase(*node.AddComponent<ZhuangShiTool>(), f);
+                                 });
 }
 
 void RegisterDrawableExt() {

@@ -15,15 +15,19 @@ using L = LevelConfigData;
 using T = TargetLayer;
 
 // A description member as a function of the description, e.g. DESC(yanying.zhengdayanyingRight).
-#define DESC(member) [](const CharacterDescModel& d) -> const auto& { return d.member; }
+#define DESC(member) \
+  [](const CharacterDescModel& d) -> const auto& { return d.member; }
 // A role whose layer member and description member share their name.
-#define START(name, group) LayerRole{#name, group, &T::name, nullptr, DESC(name)}
-#define PAINT(part, name) LayerRole{#name, G::Paint, &T::name, nullptr, DESC(part.name)}
-#define LIST(name, from, group) LayerRole{#name, group, nullptr, &T::name, nullptr, DESC(from)}
+#define START(name, group) \
+  LayerRole { #name, group, &T::name, nullptr, DESC(name) }
+#define PAINT(part, name) \
+  LayerRole { #name, G::Paint, &T::name, nullptr, DESC(part.name) }
+#define LIST(name, from, group) \
+  LayerRole { #name, group, nullptr, &T::name, nullptr, DESC(from) }
 #define CHOSEN(name, from, index, what, group) \
-  LayerRole{#name, group, &T::name, nullptr, nullptr, DESC(from), &L::index, what}
+  LayerRole { #name, group, &T::name, nullptr, nullptr, DESC(from), &L::index, what }
 #define ACCESSORY(name, index, own) \
-  LayerRole{#name, G::Accessory, nullptr, &T::name, nullptr, DESC(name), &L::index, nullptr, own}
+  LayerRole { #name, G::Accessory, nullptr, &T::name, nullptr, DESC(name), &L::index, nullptr, own }
 
 const LayerRole kRoles[] = {
     START(zuiba, G::ShownAtLevel),
@@ -204,7 +208,8 @@ bool TargetLayer::InitLayerShowState(const LevelConfigData& level) {
 
   if (level.IsOpenZhuangShi == 0) {
     for (const LayerRole& role : kRoles)
-      if (role.group == G::Accessory) WearPreset(this->*role.list, level.*role.index, role.own ? &(this->*role.own) : nullptr);
+      if (role.group == G::Accessory)
+        WearPreset(this->*role.list, level.*role.index, role.own ? &(this->*role.own) : nullptr);
   }
 
   for (const LayerRole& role : kRoles)

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/game_object.h"
 #include "platform/base/handle.h"
+#include "platform/scene/game_object.h"
 #include "platform/world2d/sprite_renderer.h"
 #include "stage/character_desc_model.h"
 #include "stage/layer_role.h"
@@ -34,8 +34,7 @@ class TargetLayer {
   LayerRef biyanyingDiSeLeft, biyanyingYinYingSeLeft, biyanyingZhuGuangLeft, biyanyingLiangPianLeft;
   LayerRef zhengdayanyingDiSeRight, zhengdayanyingYinYingSeRight, zhengdayanyingZhuGuangRight,
       zhengdayanyingLiangPianRight;
-  LayerRef zhengdayanyingDiSeLeft, zhengdayanyingYinYingSeLeft, zhengdayanyingZhuGuangLeft,
-      zhengdayanyingLiangPianLeft;
+  LayerRef zhengdayanyingDiSeLeft, zhengdayanyingYinYingSeLeft, zhengdayanyingZhuGuangLeft, zhengdayanyingLiangPianLeft;
   LayerList toufa, toushi, erhuan, yanjing, xianglian, yifu;
   LayerList zhexiablender, shuangyanpi, xiumei;
 

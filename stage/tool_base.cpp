@@ -69,7 +69,8 @@ eng::Tween ToolBase::Track(eng::Tween tween) {
 }
 
 size_t ToolBase::RunningTweens() const {
-  return static_cast<size_t>(std::count_if(tweens_.begin(), tweens_.end(), [](const eng::Tween& t) { return t.IsActive(); }));
+  return static_cast<size_t>(
+      std::count_if(tweens_.begin(), tweens_.end(), [](const eng::Tween& t) { return t.IsActive(); }));
 }
 
 std::function<void()> ToolBase::Guarded(std::function<void()> callback) {
@@ -183,7 +184,8 @@ eng::GameObject* ToolBase::LoadDotLineRect(const LayerRef& target, bool isOffset
   outline->SetActive(true);
   const eng::Vec3 offset = isOffset ? focusOnLayerOffset : eng::Vec3{};
   if (DotLine* line = outline->GetComponent<DotLine>()) {
-    if (sprite->gameObject()->GetComponent<eng::BoxCollider2D>()) line->InitFromBoxCollider(*sprite->gameObject(), offset);
+    if (sprite->gameObject()->GetComponent<eng::BoxCollider2D>())
+      line->InitFromBoxCollider(*sprite->gameObject(), offset);
     else line->InitFromSprite(*sprite, offset);
   }
   dotLineRect = outline;

@@ -46,8 +46,8 @@ class ToolBase : public YaSingleMono<ToolBase> {
   static void OpenUpEye(const TargetLayer& layers);
   static void CloseEye(const TargetLayer& layers);
 
-  void FocusOnLayer(const LayerRef& target, float duration, std::function<void()> callback, bool showDot,
-                    bool isOffset, eng::Vec3 offset);
+  void FocusOnLayer(const LayerRef& target, float duration, std::function<void()> callback, bool showDot, bool isOffset,
+                    eng::Vec3 offset);
   void FocusResize(float size, float duration, std::function<void()> callback);
   // Shared: zooms the level base back to 1 at the world origin; the stage owns these tweens, so they
   // finish even when the tool that asked is gone.

@@ -75,20 +75,20 @@ void WinkMgr::OpenEye() {
   if (!l) return;
   Activate(l->biyanRight, false), Activate(l->biyanLeft, false);
   if (ToolBase::YanXianFinished()) {
-    for (const LayerRef* shown : {&l->zhengdayanxianRight, &l->zhengdayanxianLeft, &l->banzhengyanxianRight,
-                                  &l->banzhengyanxianLeft})
+    for (const LayerRef* shown :
+         {&l->zhengdayanxianRight, &l->zhengdayanxianLeft, &l->banzhengyanxianRight, &l->banzhengyanxianLeft})
       ScaleShown(*shown, true);
     Activate(l->biyanxianRight, false), Activate(l->biyanxianleft, false);
   }
   if (ToolBase::YanYingFinished()) {
-    for (const LayerRef* shown : {&l->zhengdayanyingRight, &l->zhengdayanyingLeft, &l->banzhengyanyingRight,
-                                  &l->banzhengyanyingLeft})
+    for (const LayerRef* shown :
+         {&l->zhengdayanyingRight, &l->zhengdayanyingLeft, &l->banzhengyanyingRight, &l->banzhengyanyingLeft})
       ScaleShown(*shown, true);
     Activate(l->biyanyingRight, false), Activate(l->biyanyingLeft, false);
   }
   if (ToolBase::JiaJieMaoFinished()) {
-    for (const LayerRef* shown : {&l->shangbanzhengjmRight, &l->shangbanzhengjmLeft, &l->shangzhengdajmRight,
-                                  &l->shangzhengdajmLeft})
+    for (const LayerRef* shown :
+         {&l->shangbanzhengjmRight, &l->shangbanzhengjmLeft, &l->shangzhengdajmRight, &l->shangzhengdajmLeft})
       ScaleShown(*shown, true);
     Activate(l->sbijmRight, false), Activate(l->sbijmLeft, false);
   }
@@ -99,20 +99,20 @@ void WinkMgr::CloseEye() {
   if (!l) return;
   Activate(l->biyanRight, true), Activate(l->biyanLeft, true);
   if (ToolBase::YanXianFinished()) {
-    for (const LayerRef* open : {&l->zhengdayanxianRight, &l->zhengdayanxianLeft, &l->banzhengyanxianRight,
-                                 &l->banzhengyanxianLeft})
+    for (const LayerRef* open :
+         {&l->zhengdayanxianRight, &l->zhengdayanxianLeft, &l->banzhengyanxianRight, &l->banzhengyanxianLeft})
       ScaleShown(*open, false);
     Activate(l->biyanxianRight, true), Activate(l->biyanxianleft, true);
   }
   if (ToolBase::YanYingFinished()) {
-    for (const LayerRef* open : {&l->zhengdayanyingRight, &l->zhengdayanyingLeft, &l->banzhengyanyingRight,
-                                 &l->banzhengyanyingLeft})
+    for (const LayerRef* open :
+         {&l->zhengdayanyingRight, &l->zhengdayanyingLeft, &l->banzhengyanyingRight, &l->banzhengyanyingLeft})
       ScaleShown(*open, false);
     Activate(l->biyanyingRight, true), Activate(l->biyanyingLeft, true);
   }
   if (ToolBase::JiaJieMaoFinished()) {
-    for (const LayerRef* open : {&l->shangbanzhengjmRight, &l->shangbanzhengjmLeft, &l->shangzhengdajmRight,
-                                 &l->shangzhengdajmLeft})
+    for (const LayerRef* open :
+         {&l->shangbanzhengjmRight, &l->shangbanzhengjmLeft, &l->shangzhengdajmRight, &l->shangzhengdajmLeft})
       ScaleShown(*open, false);
     Activate(l->sbijmRight, true), Activate(l->sbijmLeft, true);
   }

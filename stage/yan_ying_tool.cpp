@@ -39,7 +39,8 @@ std::string Localized(const std::string& key) {
 void YanYingTool::InitTargetLayerList() {
   if (!layer) return;
   const TargetLayer& l = *layer;
-  biYanYingRight = {l.biyanyingDiSeRight, l.biyanyingYinYingSeRight, l.biyanyingZhuGuangRight, l.biyanyingLiangPianRight};
+  biYanYingRight = {l.biyanyingDiSeRight, l.biyanyingYinYingSeRight, l.biyanyingZhuGuangRight,
+                    l.biyanyingLiangPianRight};
   biYanYingLeft = {l.biyanyingDiSeLeft, l.biyanyingYinYingSeLeft, l.biyanyingZhuGuangLeft, l.biyanyingLiangPianLeft};
   zhengDaYanYingRight = {l.zhengdayanyingDiSeRight, l.zhengdayanyingYinYingSeRight, l.zhengdayanyingZhuGuangRight,
                          l.zhengdayanyingLiangPianRight};
@@ -73,7 +74,8 @@ void YanYingTool::InitTool(ArgTuplePtr tuple) {
   gameObject()->SetLocalScale({1.5f, 1.5f, 1.5f});
   FocusOnLayer(biYanYingRight[0], 2, nullptr, true, false, rightEyeFocusOffset);
   FocusResize(2.5f, 2, [] {
-    if (CanvasController* stage = CanvasController::Ins.Get()) stage->Screens().OpenStepsDescription(Localized("ID_138"));
+    if (CanvasController* stage = CanvasController::Ins.Get())
+      stage->Screens().OpenStepsDescription(Localized("ID_138"));
   });
   MoveIn();
   CloseEye();

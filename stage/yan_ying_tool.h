@@ -36,7 +36,8 @@ class YanYingTool : public ToolBase {
 
   // The tints of one eye: sprite tints of the closed and open base and shadow layers, material tints
   // of the closed ones.
-  static void ApplyEyeTints(const Quartet& closed, const Quartet& open, eng::Color colorBeiJing, eng::Color colorYinYing);
+  static void ApplyEyeTints(const Quartet& closed, const Quartet& open, eng::Color colorBeiJing,
+                            eng::Color colorYinYing);
 
  protected:
   void Update() override;

@@ -63,7 +63,8 @@ std::string VerifyRequest::CheckAddress(const std::string& url) {
   if (lower.starts_with("https://") && lower.size() > 8) return {};
   if (lower.starts_with("http://") && IsLoopback(HostOf(lower.substr(7)))) return {};
   if (lower.starts_with("http://"))
-    return "the verification service address \"" + url + "\" is plain http to another machine; only https is allowed there";
+    return "the verification service address \"" + url +
+           "\" is plain http to another machine; only https is allowed there";
   return "the verification service address \"" + url + "\" is not an https address";
 }
 

@@ -20,19 +20,19 @@ void WarningPanel::HidePanel() {
 }
 
 void WarningPanel::RegisterPrefabType() {
-  eng::ComponentTypes::Register("WarningPanel", [](eng::GameObject& node, eng::JsonFieldReader& fields,
-                                                   eng::PrefabLinker& linker) {
-    auto* panel = node.AddComponent<WarningPanel>();
-    eng::Handle<WarningPanel> self(panel);
-    linker.Reference(&node, fields, "allWinParent",
-                     [panel](eng::GameObject* o) { panel->allWinParent = eng::Handle<eng::GameObject>(o); });
-    for (const char* name : {"closeButton", "confirmButton"})
-      linker.Reference(&node, fields, name, [self](eng::GameObject* o) {
-        SceneExtension::BindEvent(o, [self] {
-          if (WarningPanel* p = self.Get()) p->HidePanel();
-        });
+  eng::ComponentTypes::Register(
+      "WarningPanel", [](eng::GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
+        auto* panel = node.AddComponent<WarningPanel>();
+        eng::Handle<WarningPanel> self(panel);
+        linker.Reference(&node, fields, "allWinParent",
+                         [panel](eng::GameObject* o) { panel->allWinParent = eng::Handle<eng::GameObject>(o); });
+        for (const char* name : {"closeButton", "confirmButton"})
+          linker.Reference(&node, fields, name, [self](eng::GameObject* o) {
+            SceneExtension::BindEvent(o, [self] {
+              if (WarningPanel* p = self.Get()) p->HidePanel();
+            });
+          });
       });
-  });
 }
 
 }  // namespace parlor

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "platform/base/log.h"
 #include "platform/audio/silent_audio_device.h"
+#include "platform/base/log.h"
 
 namespace eng {
 namespace {
@@ -71,10 +71,8 @@ void MixerAudioDevice::SetMusicMuted(bool muted) {
 }
 
 void MixerAudioDevice::SetMusicPaused(bool paused) {
-  if (paused)
-    Mix_PauseMusic();
-  else
-    Mix_ResumeMusic();
+  if (paused) Mix_PauseMusic();
+  else Mix_ResumeMusic();
 }
 
 std::shared_ptr<AudioDevice> AudioDevice::Open(bool wantSound) {

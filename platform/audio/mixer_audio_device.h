@@ -25,7 +25,7 @@ class MixerAudioDevice : public AudioDevice {
 
  private:
   MixerAudioDevice() = default;
-  std::shared_ptr<void> music_;  // the stream playing, kept alive while it plays
+  std::shared_ptr<void> music_;                          // the stream playing, kept alive while it plays
   std::map<std::string, std::shared_ptr<void>> chunks_;  // decoded effects by file
   bool muted_ = false;
 };

@@ -25,7 +25,8 @@ std::string SoundBytes::WhyNotPlayable(std::string_view bytes, Kind kind) {
       Uint8* samples = nullptr;
       Uint32 length = 0;
       SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-      if (!mem || !SDL_LoadWAV_RW(mem, 1, &spec, &samples, &length)) return std::string("not a WAV sound: ") + SDL_GetError();
+      if (!mem || !SDL_LoadWAV_RW(mem, 1, &spec, &samples, &length))
+        return std::string("not a WAV sound: ") + SDL_GetError();
       SDL_FreeWAV(samples);
       return {};
     }

@@ -19,10 +19,8 @@ void SoundPlayer::Play() {
 
 void SoundPlayer::Stop() {
   if (!device_) return;
-  if (role_ == Role::Effect)
-    device_->StopEffect();
-  else
-    device_->StopMusic();
+  if (role_ == Role::Effect) device_->StopEffect();
+  else device_->StopMusic();
 }
 
 bool SoundPlayer::IsPlaying() const {

@@ -22,8 +22,8 @@ class Delegate<R(Args...)> {
   Delegate() = default;
 
   template <class F>
-    requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F, Args...>)
-  Delegate(F&& f) : fn_(std::forward<F>(f)), kind_(typeid(std::decay_t<F>).hash_code()) {
+  requires(!std::is_same_v<std::decay_t<F>, Delegate> && std::is_invocable_r_v<R, F, Args...>) Delegate(F&& f)
+      : fn_(std::forward<F>(f)), kind_(typeid(std::decay_t<F>).hash_code()) {
     static std::atomic<uint64_t> nextLambda{1};
     SetKey(nextLambda.fetch_add(1));
   }

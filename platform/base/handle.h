@@ -15,8 +15,7 @@ class Handle {
   Handle(std::nullptr_t) {}
   Handle(T* object) : id_(object ? object->Id() : ObjectId{}) {}
   template <class U>
-    requires std::is_base_of_v<T, U>
-  Handle(const Handle<U>& other) : id_(other.Id()) {}
+  requires std::is_base_of_v<T, U> Handle(const Handle<U>& other) : id_(other.Id()) {}
 
   T* Get() const { return static_cast<T*>(Object::Resolve(id_)); }
   T* operator->() const {

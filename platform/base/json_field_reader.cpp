@@ -196,7 +196,8 @@ std::optional<JsonFieldReader> JsonFieldReader::Object(std::string_view name) {
 void JsonFieldReader::Finish() const {
   if (!notes_ || !object_.is_object()) return;
   for (auto it = object_.begin(); it != object_.end(); ++it) {
-    const bool asked = std::any_of(asked_.begin(), asked_.end(), [&](const std::string& n) { return Matches(it.key(), n); });
+    const bool asked =
+        std::any_of(asked_.begin(), asked_.end(), [&](const std::string& n) { return Matches(it.key(), n); });
     if (!asked) {
       notes_->push_back(file_ + ": " + (path_.empty() ? "/" : path_) + ": unknown member " + Quote(it.key()) +
                         " (misspelt?), the game ignores it");
@@ -250,15 +251,22 @@ bool JsonFieldReader::ToInt(const Json& value, int& out, std::string& fault) {
 
 std::string JsonFieldReader::Describe(const Json& value) {
   switch (value.type()) {
-    case Json::value_t::null: return "null";
-    case Json::value_t::object: return "an object";
-    case Json::value_t::array: return "a list";
-    case Json::value_t::string: return "a string";
-    case Json::value_t::boolean: return "true or false";
+    case Json::value_t::null:
+      return "null";
+    case Json::value_t::object:
+      return "an object";
+    case Json::value_t::array:
+      return "a list";
+    case Json::value_t::string:
+      return "a string";
+    case Json::value_t::boolean:
+      return "true or false";
     case Json::value_t::number_integer:
     case Json::value_t::number_unsigned:
-    case Json::value_t::number_float: return "the number " + value.dump();
-    default: return "a value of another kind";
+    case Json::value_t::number_float:
+      return "the number " + value.dump();
+    default:
+      return "a value of another kind";
   }
 }
 

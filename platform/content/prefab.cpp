@@ -2,10 +2,10 @@
 
 #include <map>
 
-#include "platform/scene/game_object.h"
 #include "platform/base/log.h"
 #include "platform/content/prefab_components.h"
 #include "platform/content/resources.h"
+#include "platform/scene/game_object.h"
 #include "platform/world2d/sprite_renderer.h"
 
 namespace eng {
@@ -87,7 +87,8 @@ bool Prefab::HasComponentType(const std::string& type) {
   return ComponentTypes::Find(type) != nullptr;
 }
 
-GameObject* Prefab::Build(const Json& node, GameObject* parent, const std::string& source, std::vector<std::string>& errors) {
+GameObject* Prefab::Build(const Json& node, GameObject* parent, const std::string& source,
+                          std::vector<std::string>& errors) {
   EnsureEngineComponents();
   PrefabLinker linker;
   // A member no component reads is most likely misspelt: worth a warning, not a refusal.
@@ -105,14 +106,10 @@ GameObject* Prefab::Instantiate(const std::string& path, GameObject* parent) {
   std::optional<Json> doc = text ? ParseJson(*text, &parseError) : std::nullopt;
   std::vector<std::string> errors;
   GameObject* root = nullptr;
-  if (!text)
-    errors.push_back("prefab \"" + path + "\" not found");
-  else if (!doc)
-    errors.push_back("prefab \"" + path + "\" is not JSON (" + parseError + ")");
-  else if (!doc->is_object())
-    errors.push_back("prefab \"" + path + "\" is not a JSON object");
-  else
-    root = Build(*doc, parent, "prefab \"" + path + "\"", errors);
+  if (!text) errors.push_back("prefab \"" + path + "\" not found");
+  else if (!doc) errors.push_back("prefab \"" + path + "\" is not JSON (" + parseError + ")");
+  else if (!doc->is_object()) errors.push_back("prefab \"" + path + "\" is not a JSON object");
+  else root = Build(*doc, parent, "prefab \"" + path + "\"", errors);
   for (const auto& e : errors) Log::Error(e);
   if (!root) {
     root = GameObject::Create(path.substr(path.rfind('/') + 1) + " (missing)", parent);

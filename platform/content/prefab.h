@@ -27,7 +27,8 @@ class Prefab {
   // logs an error naming it and gives a visible placeholder object.
   static GameObject* Instantiate(const std::string& path, GameObject* parent = nullptr);
   // Builds one tree; every fault is collected in `errors` (naming `source`); unknown components are skipped.
-  static GameObject* Build(const Json& node, GameObject* parent, const std::string& source, std::vector<std::string>& errors);
+  static GameObject* Build(const Json& node, GameObject* parent, const std::string& source,
+                           std::vector<std::string>& errors);
 };
 
 }  // namespace eng

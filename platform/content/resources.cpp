@@ -1,11 +1,10 @@
 #include "platform/content/resources.h"
 
-
-#include "platform/services/file_system.h"
 #include "platform/base/json.h"
 #include "platform/base/json_field_reader.h"
 #include "platform/base/log.h"
 #include "platform/render/png_codec.h"
+#include "platform/services/file_system.h"
 
 namespace eng {
 namespace {
@@ -37,7 +36,8 @@ IntRect BorderFor(const std::string& path) {
   auto it = C().borders->find(name);
   if (it == C().borders->end() || !it->is_object()) return {};
   auto b = it->value("border", Json());
-  if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() || !b[2].is_number() || !b[3].is_number()) {
+  if (!b.is_array() || b.size() != 4 || !b[0].is_number() || !b[1].is_number() || !b[2].is_number() ||
+      !b[3].is_number()) {
     Log::Error("resource \"UI/ui\": the border of \"" + name + "\" is not four numbers");
     return {};
   }

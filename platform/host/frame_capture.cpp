@@ -1,12 +1,12 @@
 #include "platform/host/frame_capture.h"
 
-#include "platform/world2d/camera.h"
-#include "platform/render/png_codec.h"
-#include "platform/ui/rect_transform.h"
-#include "platform/render/renderer.h"
 #include "platform/host/scene_renderer.h"
-#include "platform/world2d/sprite_renderer.h"
+#include "platform/render/png_codec.h"
+#include "platform/render/renderer.h"
 #include "platform/scene/world.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/world2d/camera.h"
+#include "platform/world2d/sprite_renderer.h"
 
 namespace eng {
 

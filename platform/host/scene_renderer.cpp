@@ -4,11 +4,11 @@
 #include <functional>
 #include <vector>
 
-#include "platform/world2d/camera.h"
 #include "platform/base/guard.h"
 #include "platform/render/renderer.h"
-#include "platform/ui/ui_system.h"
 #include "platform/scene/world.h"
+#include "platform/ui/ui_system.h"
+#include "platform/world2d/camera.h"
 #include "platform/world2d/world_drawable.h"
 
 namespace eng {

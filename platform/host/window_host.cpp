@@ -100,15 +100,30 @@ void WindowHost::Key(const SDL_KeyboardEvent& key) {
     return;
   }
   switch (key.keysym.sym) {
-    case SDLK_BACKSPACE: TextInput::QueueKey(TextKey::Backspace); break;
-    case SDLK_DELETE: TextInput::QueueKey(TextKey::Delete); break;
-    case SDLK_LEFT: TextInput::QueueKey(TextKey::Left); break;
-    case SDLK_RIGHT: TextInput::QueueKey(TextKey::Right); break;
-    case SDLK_HOME: TextInput::QueueKey(TextKey::Home); break;
-    case SDLK_END: TextInput::QueueKey(TextKey::End); break;
+    case SDLK_BACKSPACE:
+      TextInput::QueueKey(TextKey::Backspace);
+      break;
+    case SDLK_DELETE:
+      TextInput::QueueKey(TextKey::Delete);
+      break;
+    case SDLK_LEFT:
+      TextInput::QueueKey(TextKey::Left);
+      break;
+    case SDLK_RIGHT:
+      TextInput::QueueKey(TextKey::Right);
+      break;
+    case SDLK_HOME:
+      TextInput::QueueKey(TextKey::Home);
+      break;
+    case SDLK_END:
+      TextInput::QueueKey(TextKey::End);
+      break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: TextInput::QueueKey(TextKey::Enter); break;
-    default: break;
+    case SDLK_KP_ENTER:
+      TextInput::QueueKey(TextKey::Enter);
+      break;
+    default:
+      break;
   }
 }
 
@@ -150,8 +165,7 @@ void WindowHost::Handle(const SDL_Event& event) {
       // Esc and the back key are the phone's back button, also while a text field is typed in.
       if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         input_.Back();
-      else if (textInputOn_)
-        Key(event.key);
+      else if (textInputOn_) Key(event.key);
       break;
     default:
       break;

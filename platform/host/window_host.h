@@ -3,8 +3,8 @@
 #include <string>
 
 #include "platform/host/frame_clock.h"
-#include "platform/render/renderer.h"
 #include "platform/host/window_input.h"
+#include "platform/render/renderer.h"
 
 struct SDL_Window;
 union SDL_Event;

@@ -23,7 +23,8 @@ IntRect WindowInput::ToWindow(Rect canvas) const {
   const float sy = static_cast<float>(fitted_.h) / canvasHeight_ / scaleY_;
   const float left = fitted_.x / scaleX_ + canvas.x * sx;
   const float top = fitted_.y / scaleY_ + (canvasHeight_ - canvas.y - canvas.h) * sy;
-  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(canvas.w * sx), static_cast<int>(canvas.h * sy)};
+  return {static_cast<int>(left), static_cast<int>(top), static_cast<int>(canvas.w * sx),
+          static_cast<int>(canvas.h * sy)};
 }
 
 void WindowInput::MouseButton(float x, float y, bool pressed) {

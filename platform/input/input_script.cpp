@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/base/log.h"
+#include "platform/base/utf8.h"
 #include "platform/input/input.h"
 #include "platform/input/text_input.h"
-#include "platform/base/utf8.h"
-#include "platform/base/log.h"
 #include "platform/services/file_system.h"
 
 namespace eng {
@@ -164,10 +164,16 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     }
     if (!ok || i != words.size()) {
       error = where + "wrong arguments for '" + verb + "' (expected: " +
-              (verb == "wait" ? "SECONDS" : verb == "hold" ? "POINT SECONDS" : verb == "drag" ? "POINT POINT SECONDS"
-               : verb == "screenshot" ? "FILE" : verb == "scrub" ? "PATH SECONDS [DX DY]"
-               : verb == "expect" ? "PATH shown|hidden" : verb == "expect-log" ? "TEXT" : verb == "type" ? "POINT TEXT"
-               : verb == "key" ? "backspace, delete, left, right, home, end or enter" : "POINT") +
+              (verb == "wait"         ? "SECONDS"
+               : verb == "hold"       ? "POINT SECONDS"
+               : verb == "drag"       ? "POINT POINT SECONDS"
+               : verb == "screenshot" ? "FILE"
+               : verb == "scrub"      ? "PATH SECONDS [DX DY]"
+               : verb == "expect"     ? "PATH shown|hidden"
+               : verb == "expect-log" ? "TEXT"
+               : verb == "type"       ? "POINT TEXT"
+               : verb == "key"        ? "backspace, delete, left, right, home, end or enter"
+                                      : "POINT") +
               ", a point being X Y or an object path)";
       return std::nullopt;
     }
@@ -322,8 +328,8 @@ void ScriptedPointer::Step(double now) {
       case K::Expect: {
         const bool shown = resolver_ && resolver_(c.from.objectPath).has_value();
         if (shown != c.expectShown) {
-          Fail(c, "expected '" + c.from.objectPath + "' to be " + (c.expectShown ? "shown" : "hidden") + ", but it is " +
-                      (shown ? "shown" : "hidden or missing"));
+          Fail(c, "expected '" + c.from.objectPath + "' to be " + (c.expectShown ? "shown" : "hidden") +
+                      ", but it is " + (shown ? "shown" : "hidden or missing"));
           return;
         }
         next();

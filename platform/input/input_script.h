@@ -30,10 +30,10 @@ struct ScriptCommand {
   int line = 0;
   ScriptPoint from, to;
   float seconds = 0;
-  std::string file;           // screenshot file, the text expect-log looks for, or the text to type
-  Vec2 shift;                 // scrub: the zig-zag moved by this many pixels
-  bool expectShown = false;   // expect: shown (true) or hidden
-  int key = 0;                // key: a TextKey
+  std::string file;          // screenshot file, the text expect-log looks for, or the text to type
+  Vec2 shift;                // scrub: the zig-zag moved by this many pixels
+  bool expectShown = false;  // expect: shown (true) or hidden
+  int key = 0;               // key: a TextKey
 };
 
 struct InputScript {

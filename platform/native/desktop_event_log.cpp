@@ -13,8 +13,7 @@ namespace {
 std::string LocalTimeNow() {
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-  const auto millis =
-      std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
+  const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
   std::tm local{};
   localtime_r(&seconds, &local);
   char text[64];
@@ -29,13 +28,20 @@ DesktopEventLog::DesktopEventLog(std::string path) : path_(std::move(path)) {}
 
 Json DesktopEventLog::ArgumentToJson(const JavaValue& value, const std::string& objectName) {
   switch (value.Type()) {
-    case JavaType::Void: return nullptr;
-    case JavaType::Bool: return value.AsBool();
-    case JavaType::Int: return value.AsInt();
-    case JavaType::Long: return value.AsLong();
-    case JavaType::Double: return value.AsDouble();
-    case JavaType::Object: return objectName;
-    case JavaType::String: break;
+    case JavaType::Void:
+      return nullptr;
+    case JavaType::Bool:
+      return value.AsBool();
+    case JavaType::Int:
+      return value.AsInt();
+    case JavaType::Long:
+      return value.AsLong();
+    case JavaType::Double:
+      return value.AsDouble();
+    case JavaType::Object:
+      return objectName;
+    case JavaType::String:
+      break;
   }
   const std::string text = value.AsString();
   if (!text.empty() && (text.front() == '{' || text.front() == '[')) {
@@ -44,8 +50,7 @@ Json DesktopEventLog::ArgumentToJson(const JavaValue& value, const std::string& 
   return text;
 }
 
-void DesktopEventLog::Append(std::string_view className, std::string_view method,
-                             const Json& args) {
+void DesktopEventLog::Append(std::string_view className, std::string_view method, const Json& args) {
   Json line;
   line["time"] = LocalTimeNow();
   line["class"] = std::string(className);

@@ -4,9 +4,8 @@
 #include <string>
 #include <string_view>
 
-
-#include "platform/native/java_bridge.h"
 #include "platform/base/json.h"
+#include "platform/native/java_bridge.h"
 
 namespace eng {
 

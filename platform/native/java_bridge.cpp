@@ -6,13 +6,20 @@ namespace eng {
 
 JavaValue JavaValue::EmptyOf(JavaType type) {
   switch (type) {
-    case JavaType::Void: return {};
-    case JavaType::Bool: return false;
-    case JavaType::Int: return std::int32_t{0};
-    case JavaType::Long: return std::int64_t{0};
-    case JavaType::Double: return 0.0;
-    case JavaType::String: return std::string();
-    case JavaType::Object: return JavaObject{};
+    case JavaType::Void:
+      return {};
+    case JavaType::Bool:
+      return false;
+    case JavaType::Int:
+      return std::int32_t{0};
+    case JavaType::Long:
+      return std::int64_t{0};
+    case JavaType::Double:
+      return 0.0;
+    case JavaType::String:
+      return std::string();
+    case JavaType::Object:
+      return JavaObject{};
   }
   return {};
 }
@@ -55,17 +62,23 @@ JavaObject JavaValue::AsObject() const {
 
 std::string JavaValue::Describe() const {
   switch (Type()) {
-    case JavaType::Void: return "void";
-    case JavaType::Bool: return AsBool() ? "true" : "false";
-    case JavaType::Int: return std::to_string(AsInt());
-    case JavaType::Long: return std::to_string(AsLong()) + "L";
+    case JavaType::Void:
+      return "void";
+    case JavaType::Bool:
+      return AsBool() ? "true" : "false";
+    case JavaType::Int:
+      return std::to_string(AsInt());
+    case JavaType::Long:
+      return std::to_string(AsLong()) + "L";
     case JavaType::Double: {
       char text[32];
       std::snprintf(text, sizeof text, "%g", AsDouble());
       return text;
     }
-    case JavaType::String: return "\"" + AsString() + "\"";
-    case JavaType::Object: return AsObject() ? "object#" + std::to_string(AsObject().id) : "null";
+    case JavaType::String:
+      return "\"" + AsString() + "\"";
+    case JavaType::Object:
+      return AsObject() ? "object#" + std::to_string(AsObject().id) : "null";
   }
   return {};
 }

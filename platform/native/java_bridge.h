@@ -67,8 +67,7 @@ class JavaBridge {
   virtual JavaObject FindClass(std::string_view className) = 0;
   virtual JavaValue CallStatic(JavaObject javaClass, std::string_view method, JavaType result,
                                const JavaArgs& args = {}) = 0;
-  virtual JavaValue Call(JavaObject object, std::string_view method, JavaType result,
-                         const JavaArgs& args = {}) = 0;
+  virtual JavaValue Call(JavaObject object, std::string_view method, JavaType result, const JavaArgs& args = {}) = 0;
   virtual JavaValue GetStaticField(JavaObject javaClass, std::string_view field, JavaType type) = 0;
   // Lets go of a class or object; later calls on the handle answer as for null.
   virtual void Release(JavaObject object) = 0;

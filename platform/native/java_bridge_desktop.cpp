@@ -39,11 +39,15 @@ std::string JavaBridgeDesktop::ObjectName(JavaObject object) const {
   const Entry* entry = Find(object);
   if (!entry) return "null";
   switch (entry->kind) {
-    case Kind::Activity: return "activity";
-    case Kind::Context: return "context";
-    case Kind::Instance: return entry->className + " instance";
+    case Kind::Activity:
+      return "activity";
+    case Kind::Context:
+      return "context";
+    case Kind::Instance:
+      return entry->className + " instance";
     case Kind::Class:
-    case Kind::Player: return entry->className;
+    case Kind::Player:
+      return entry->className;
   }
   return "null";
 }
@@ -71,8 +75,7 @@ JavaValue JavaBridgeDesktop::CallStatic(JavaObject javaClass, std::string_view m
   return Dispatch(*entry, method, result, args, false);
 }
 
-JavaValue JavaBridgeDesktop::Call(JavaObject object, std::string_view method, JavaType result,
-                                  const JavaArgs& args) {
+JavaValue JavaBridgeDesktop::Call(JavaObject object, std::string_view method, JavaType result, const JavaArgs& args) {
   const Entry* entry = Find(object);
   if (!entry) return Unknown("null object", method, result);
   const bool asksContext = method == "getApplicationContext" && args.empty() && result == JavaType::Object;

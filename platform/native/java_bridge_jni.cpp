@@ -78,7 +78,7 @@ std::string KindsText(const JavaArgs& args) {
 }
 
 bool IsPrimitiveName(const std::string& name) {
-  static const std::set<std::string> kPrimitive = {"boolean", "byte", "char", "short", "int",
+  static const std::set<std::string> kPrimitive = {"boolean", "byte",  "char",   "short", "int",
                                                    "long",    "float", "double", "void"};
   return kPrimitive.contains(name);
 }
@@ -162,16 +162,23 @@ struct JavaBridgeJni::Impl {
     return FromJava(env, static_cast<jstring>(Reflect(env, target, method)));
   }
 
-  std::string ClassName(JNIEnv* env, jclass javaClass) { return javaClass ? ReflectText(env, javaClass, classGetName) : ""; }
+  std::string ClassName(JNIEnv* env, jclass javaClass) {
+    return javaClass ? ReflectText(env, javaClass, classGetName) : "";
+  }
 
   bool Accepts(JNIEnv* env, jclass parameter, const JavaValue& arg) {
     const std::string name = ClassName(env, parameter);
     switch (arg.Type()) {
-      case JavaType::Bool: return name == "boolean";
-      case JavaType::Int: return name == "int";
-      case JavaType::Long: return name == "long";
-      case JavaType::Double: return name == "double";
-      case JavaType::String: return !IsPrimitiveName(name) && env->IsAssignableFrom(stringClass, parameter);
+      case JavaType::Bool:
+        return name == "boolean";
+      case JavaType::Int:
+        return name == "int";
+      case JavaType::Long:
+        return name == "long";
+      case JavaType::Double:
+        return name == "double";
+      case JavaType::String:
+        return !IsPrimitiveName(name) && env->IsAssignableFrom(stringClass, parameter);
       case JavaType::Void:
       case JavaType::Object: {
         if (IsPrimitiveName(name)) return false;
@@ -184,21 +191,28 @@ struct JavaBridgeJni::Impl {
 
   static bool Returns(const std::string& name, JavaType result) {
     switch (result) {
-      case JavaType::Void: return name == "void";
-      case JavaType::Bool: return name == "boolean";
-      case JavaType::Int: return name == "int";
-      case JavaType::Long: return name == "long";
-      case JavaType::Double: return name == "double";
-      case JavaType::String: return name == "java.lang.String";
-      case JavaType::Object: return !IsPrimitiveName(name);
+      case JavaType::Void:
+        return name == "void";
+      case JavaType::Bool:
+        return name == "boolean";
+      case JavaType::Int:
+        return name == "int";
+      case JavaType::Long:
+        return name == "long";
+      case JavaType::Double:
+        return name == "double";
+      case JavaType::String:
+        return name == "java.lang.String";
+      case JavaType::Object:
+        return !IsPrimitiveName(name);
     }
     return false;
   }
 
   jmethodID Resolve(JNIEnv* env, jclass javaClass, std::string_view name, bool isStatic, JavaType result,
                     const JavaArgs& args);
-  JavaValue Invoke(jobject target, std::string targetName, bool isStatic, std::string_view method,
-                   JavaType result, const JavaArgs& args);
+  JavaValue Invoke(jobject target, std::string targetName, bool isStatic, std::string_view method, JavaType result,
+                   const JavaArgs& args);
 };
 
 bool JavaBridgeJni::Impl::Init(JNIEnv* env) {
@@ -273,8 +287,8 @@ jmethodID JavaBridgeJni::Impl::Resolve(JNIEnv* env, jclass javaClass, std::strin
   return nullptr;
 }
 
-JavaValue JavaBridgeJni::Impl::Invoke(jobject target, std::string targetName, bool isStatic,
-                                      std::string_view method, JavaType result, const JavaArgs& args) {
+JavaValue JavaBridgeJni::Impl::Invoke(jobject target, std::string targetName, bool isStatic, std::string_view method,
+                                      JavaType result, const JavaArgs& args) {
   JNIEnv* env = Env();
   if (!env) return JavaValue::EmptyOf(result);
   LocalFrame frame(env, static_cast<jint>(16 + args.size()));
@@ -298,11 +312,21 @@ JavaValue JavaBridgeJni::Impl::Invoke(jobject target, std::string targetName, bo
   for (std::size_t i = 0; i < args.size(); ++i) {
     const JavaValue& arg = args[i];
     switch (arg.Type()) {
-      case JavaType::Bool: values[i].z = arg.AsBool() ? JNI_TRUE : JNI_FALSE; break;
-      case JavaType::Int: values[i].i = arg.AsInt(); break;
-      case JavaType::Long: values[i].j = arg.AsLong(); break;
-      case JavaType::Double: values[i].d = arg.AsDouble(); break;
-      case JavaType::String: values[i].l = ToJava(env, arg.AsString()); break;
+      case JavaType::Bool:
+        values[i].z = arg.AsBool() ? JNI_TRUE : JNI_FALSE;
+        break;
+      case JavaType::Int:
+        values[i].i = arg.AsInt();
+        break;
+      case JavaType::Long:
+        values[i].j = arg.AsLong();
+        break;
+      case JavaType::Double:
+        values[i].d = arg.AsDouble();
+        break;
+      case JavaType::String:
+        values[i].l = ToJava(env, arg.AsString());
+        break;
       case JavaType::Void:
       case JavaType::Object: {
         const Held* held = Get(arg.AsObject());
@@ -320,7 +344,8 @@ JavaValue JavaBridgeJni::Impl::Invoke(jobject target, std::string targetName, bo
       isStatic ? env->CallStaticVoidMethodA(c, id, v) : env->CallVoidMethodA(target, id, v);
       break;
     case JavaType::Bool:
-      answer = (isStatic ? env->CallStaticBooleanMethodA(c, id, v) : env->CallBooleanMethodA(target, id, v)) == JNI_TRUE;
+      answer =
+          (isStatic ? env->CallStaticBooleanMethodA(c, id, v) : env->CallBooleanMethodA(target, id, v)) == JNI_TRUE;
       break;
     case JavaType::Int:
       answer = std::int32_t{isStatic ? env->CallStaticIntMethodA(c, id, v) : env->CallIntMethodA(target, id, v)};
@@ -376,7 +401,8 @@ std::unique_ptr<JavaBridgeJni> JavaBridgeJni::Attach(void* javaVm, std::shared_p
   return std::unique_ptr<JavaBridgeJni>(new JavaBridgeJni(std::move(impl)));
 }
 
-std::unique_ptr<JavaBridgeJni> JavaBridgeJni::StartVm(const VmOptions& vm, std::shared_ptr<NativeMessageRouter> router) {
+std::unique_ptr<JavaBridgeJni> JavaBridgeJni::StartVm(const VmOptions& vm,
+                                                      std::shared_ptr<NativeMessageRouter> router) {
   using GetCreated = jint (*)(JavaVM**, jsize, jsize*);
   using Create = jint (*)(JavaVM**, void**, void*);
   std::string library = PARLOR_JVM_LIBRARY;
@@ -420,8 +446,8 @@ JavaObject JavaBridgeJni::FindClass(std::string_view className) {
   if (!found) {
     env->ExceptionClear();
     if (impl_->hostLoader) {
-      found = static_cast<jclass>(env->CallObjectMethod(impl_->hostLoader, impl_->loaderLoadClass,
-                                                        ToJava(env, className)));
+      found =
+          static_cast<jclass>(env->CallObjectMethod(impl_->hostLoader, impl_->loaderLoadClass, ToJava(env, className)));
       env->ExceptionClear();
     }
   }
@@ -457,7 +483,8 @@ JavaValue JavaBridgeJni::GetStaticField(JavaObject javaClass, std::string_view f
     impl_->ReportOnce("java bridge: no public field " + where);
     return JavaValue::EmptyOf(type);
   }
-  const std::string typeName = impl_->ClassName(env, static_cast<jclass>(Impl::Reflect(env, reflected, impl_->fieldGetType)));
+  const std::string typeName =
+      impl_->ClassName(env, static_cast<jclass>(Impl::Reflect(env, reflected, impl_->fieldGetType)));
   if (!Impl::Returns(typeName, type) || type == JavaType::Void) {
     impl_->ReportOnce("java bridge: field " + where + " is a " + typeName);
     return JavaValue::EmptyOf(type);
@@ -465,13 +492,26 @@ JavaValue JavaBridgeJni::GetStaticField(JavaObject javaClass, std::string_view f
   jfieldID id = env->FromReflectedField(reflected);
   JavaValue answer;
   switch (type) {
-    case JavaType::Bool: answer = env->GetStaticBooleanField(c, id) == JNI_TRUE; break;
-    case JavaType::Int: answer = std::int32_t{env->GetStaticIntField(c, id)}; break;
-    case JavaType::Long: answer = std::int64_t{env->GetStaticLongField(c, id)}; break;
-    case JavaType::Double: answer = env->GetStaticDoubleField(c, id); break;
-    case JavaType::String: answer = FromJava(env, static_cast<jstring>(env->GetStaticObjectField(c, id))); break;
-    case JavaType::Object: answer = impl_->Keep(env, env->GetStaticObjectField(c, id), where); break;
-    case JavaType::Void: break;
+    case JavaType::Bool:
+      answer = env->GetStaticBooleanField(c, id) == JNI_TRUE;
+      break;
+    case JavaType::Int:
+      answer = std::int32_t{env->GetStaticIntField(c, id)};
+      break;
+    case JavaType::Long:
+      answer = std::int64_t{env->GetStaticLongField(c, id)};
+      break;
+    case JavaType::Double:
+      answer = env->GetStaticDoubleField(c, id);
+      break;
+    case JavaType::String:
+      answer = FromJava(env, static_cast<jstring>(env->GetStaticObjectField(c, id)));
+      break;
+    case JavaType::Object:
+      answer = impl_->Keep(env, env->GetStaticObjectField(c, id), where);
+      break;
+    case JavaType::Void:
+      break;
   }
   if (impl_->TakeException(env, where)) return JavaValue::EmptyOf(type);
   return answer;

@@ -57,8 +57,7 @@ NativeMessageRouter::~NativeMessageRouter() = default;
 NativeMessageRouter::Registration NativeMessageRouter::Register(std::string objectName, Methods methods) {
   std::lock_guard lock(state_->mutex);
   const std::uint64_t id = state_->nextId++;
-  state_->receivers[std::move(objectName)].push_back(
-      {id, std::make_shared<const Methods>(std::move(methods))});
+  state_->receivers[std::move(objectName)].push_back({id, std::make_shared<const Methods>(std::move(methods))});
   return Registration(state_, id);
 }
 
@@ -102,8 +101,8 @@ bool NativeMessageRouter::Deliver(const Message& message) {
     const Methods& methods = *found->second.front().methods;
     auto method = methods.find(message.method);
     if (method == methods.end() || !method->second) {
-      Log::Warning("native message dropped: receiver \"" + message.receiver + "\" has no method \"" +
-                   message.method + "\"");
+      Log::Warning("native message dropped: receiver \"" + message.receiver + "\" has no method \"" + message.method +
+                   "\"");
       return false;
     }
     handler = method->second;

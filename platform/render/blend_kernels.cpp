@@ -19,7 +19,7 @@ inline const Word* Words(const Rgba8* p) { return reinterpret_cast<const Word*>(
 // Which destination pixels a quad covers and which source pixel each one samples.
 struct QuadMap {
   int x0 = 0, x1 = 0, y0 = 0, y1 = 0;  // destination range, end exclusive
-  std::vector<int> sx, sy;              // source column per destination column, source row per row
+  std::vector<int> sx, sy;             // source column per destination column, source row per row
 
   bool Empty() const { return x1 <= x0 || y1 <= y0; }
 };
@@ -78,7 +78,9 @@ Rgba8 BlendKernels::Over(Rgba8 d, Rgba8 s) {
     return {static_cast<uint8_t>(Div255(s.r * s.a + d.r * inv)), static_cast<uint8_t>(Div255(s.g * s.a + d.g * inv)),
             static_cast<uint8_t>(Div255(s.b * s.a + d.b * inv)), 255};
   uint32_t ws = s.a * 255u, wd = d.a * inv, total = ws + wd;
-  auto channel = [&](uint32_t sc, uint32_t dc) { return static_cast<uint8_t>((sc * ws + dc * wd + total / 2) / total); };
+  auto channel = [&](uint32_t sc, uint32_t dc) {
+    return static_cast<uint8_t>((sc * ws + dc * wd + total / 2) / total);
+  };
   return {channel(s.r, d.r), channel(s.g, d.g), channel(s.b, d.b), static_cast<uint8_t>(Div255(total))};
 }
 

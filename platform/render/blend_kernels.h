@@ -1,7 +1,7 @@
 #pragma once
+#include "platform/base/rect.h"
 #include "platform/render/material.h"
 #include "platform/render/pixel_view.h"
-#include "platform/base/rect.h"
 
 namespace eng {
 

@@ -22,12 +22,12 @@ struct DrawCommand {
 
   // What decides its pixels.
   uint64_t texture_id = 0;
-  IntRect from;     // texture pixels
-  Rect to;          // canvas pixels as asked
-  IntRect at;       // the covered pixels (straight and scaled copies)
+  IntRect from;  // texture pixels
+  Rect to;       // canvas pixels as asked
+  IntRect at;    // the covered pixels (straight and scaled copies)
   int copy_w = 0, copy_h = 0;
-  IntRect window;   // the part of a resized copy kept and drawn (copy pixels)
-  Rgba8 tint;       // or the fill colour
+  IntRect window;  // the part of a resized copy kept and drawn (copy pixels)
+  Rgba8 tint;      // or the fill colour
   float degrees = 0;
   Vec2 pivot;
   bool flipX = false, flipY = false;

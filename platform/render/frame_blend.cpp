@@ -16,7 +16,9 @@ namespace {
 
 constexpr uint8_t Mul(uint32_t a, uint32_t b) { return BlendKernels::Mul(a, b); }
 
-uint8_t OverByte(uint32_t d, uint32_t s, uint32_t k) { return static_cast<uint8_t>(std::min<uint32_t>(255, s + Mul(d, k))); }
+uint8_t OverByte(uint32_t d, uint32_t s, uint32_t k) {
+  return static_cast<uint8_t>(std::min<uint32_t>(255, s + Mul(d, k)));
+}
 
 Rgba8 Over(Rgba8 d, Rgba8 s) {
   uint32_t k = 255 - s.a;
@@ -81,7 +83,9 @@ void BlendRowSse(Rgba8* d, const Rgba8* s, int n, Rgba8 f) {
 
 }  // namespace
 
-Rgba8 FrameBlend::Factors(Rgba8 tint) { return {Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a), tint.a}; }
+Rgba8 FrameBlend::Factors(Rgba8 tint) {
+  return {Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a), tint.a};
+}
 
 void FrameBlend::BlendRow(Rgba8* d, const Rgba8* s, int n) {
 #if defined(__SSE2__)
@@ -104,10 +108,8 @@ void FrameBlend::BlendRowTinted(Rgba8* d, const Rgba8* s, int n, Rgba8 factors) 
 void FrameBlend::BlendRowStraight(Rgba8* d, const Rgba8* s, int n, Rgba8 tint) {
   const bool plain = tint == Rgba8{255, 255, 255, 255};
 #if defined(__SSE2__)
-  if (plain)
-    BlendRowSse<false, true>(d, s, n, tint);
-  else
-    BlendRowSse<true, true>(d, s, n, tint);
+  if (plain) BlendRowSse<false, true>(d, s, n, tint);
+  else BlendRowSse<true, true>(d, s, n, tint);
 #else
   for (int i = 0; i < n; ++i)
     if (s[i].a) d[i] = Over(d[i], Premultiply(plain ? s[i] : Scale(s[i], tint)));
@@ -132,12 +134,9 @@ void FrameBlend::Copy(PixelView dst, const ScaledCopy& src, int x, int y, Rgba8 
     if (begin >= end) continue;
     Rgba8* d = dst.Row(row) + begin;
     const Rgba8* s = from.Row(row - y) + (begin - x);
-    if (plain && span.opaque)
-      std::memcpy(d, s, static_cast<size_t>(end - begin) * 4);
-    else if (plain)
-      BlendRow(d, s, end - begin);
-    else
-      BlendRowTinted(d, s, end - begin, factors);
+    if (plain && span.opaque) std::memcpy(d, s, static_cast<size_t>(end - begin) * 4);
+    else if (plain) BlendRow(d, s, end - begin);
+    else BlendRowTinted(d, s, end - begin, factors);
   }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/math.h"
-#include "platform/render/pixel_view.h"
 #include "platform/base/rect.h"
+#include "platform/render/pixel_view.h"
 #include "platform/render/scaled_copy_cache.h"
 
 namespace eng {

@@ -69,7 +69,8 @@ void FrameDiff::Compare(const std::vector<DrawCommand>& before, const std::vecto
                         DirtyRegion& dirty) {
   std::unordered_map<DrawKey, int, DrawKeyHash> earlier;
   earlier.reserve(before.size());
-  for (int i = 0; i < static_cast<int>(before.size()); ++i) earlier.emplace(DrawKey{before[i].drawer, before[i].sequence}, i);
+  for (int i = 0; i < static_cast<int>(before.size()); ++i)
+    earlier.emplace(DrawKey{before[i].drawer, before[i].sequence}, i);
   std::vector<bool> paired(before.size(), false);
   // The unchanged pairs, in this frame's order, by their index in the last frame.
   std::vector<int> order, order_now;

@@ -12,8 +12,7 @@ namespace eng {
 // part of it that the change reaches. Everything else on the canvas is already what a full redraw gives.
 class FrameDiff {
  public:
-  static void Compare(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now,
-                      DirtyRegion& dirty);
+  static void Compare(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, DirtyRegion& dirty);
   // The canvas pixels of `draw` that changed in its texture since `version`.
   static IntRect ChangedArea(const DrawCommand& draw, uint64_t version);
 };

@@ -26,8 +26,10 @@ State& S() {
 // The rectangle in target pixels, top-left origin, with positive size.
 Rect ToTargetPixels(Rect r, const Texture& target) {
   const Projection& p = S().projection;
-  if (p.identity) return r.w >= 0 && r.h >= 0 ? r : Rect{std::min(r.x, r.x + r.w), std::min(r.y, r.y + r.h),
-                                                           std::abs(r.w), std::abs(r.h)};
+  if (p.identity)
+    return r.w >= 0 && r.h >= 0
+               ? r
+               : Rect{std::min(r.x, r.x + r.w), std::min(r.y, r.y + r.h), std::abs(r.w), std::abs(r.h)};
   float sx = target.Width() / (p.right - p.left), sy = target.Height() / (p.bottom - p.top);
   float x0 = (r.x - p.left) * sx, x1 = (r.x + r.w - p.left) * sx;
   float y0 = (r.y - p.top) * sy, y1 = (r.y + r.h - p.top) * sy;
@@ -70,7 +72,8 @@ void Graphics::DrawTexture(Rect rect, const Texture& texture, IntRect from, cons
   Rect px = ToTargetPixels(rect, *t);
   BlendKernels::DrawQuad(t->MutablePixels().View(), px, texture.Pixels().View(), from, material);
   int x0 = static_cast<int>(std::floor(px.x)), y0 = static_cast<int>(std::floor(px.y));
-  t->MarkChanged({x0, y0, static_cast<int>(std::ceil(px.x + px.w)) - x0, static_cast<int>(std::ceil(px.y + px.h)) - y0});
+  t->MarkChanged(
+      {x0, y0, static_cast<int>(std::ceil(px.x + px.w)) - x0, static_cast<int>(std::ceil(px.y + px.h)) - y0});
 }
 
 bool Graphics::ReadPixels(IntRect from, Image& into, int x, int y) {

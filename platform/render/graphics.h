@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/render/material.h"
 #include "platform/base/rect.h"
+#include "platform/render/material.h"
 #include "platform/render/texture.h"
 
 namespace eng {

@@ -30,8 +30,9 @@ const TexturePtr& LayerComposite::Refresh(const TexturePtr& main, const Material
         long y0 = static_cast<long>(c.y) * main->Height() / companion->Height();
         long x1 = static_cast<long>(c.Right()) * main->Width() / companion->Width() + sx;
         long y1 = static_cast<long>(c.Bottom()) * main->Height() / companion->Height() + sy;
-        area = area.Union(IntRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0),
-                                  static_cast<int>(y1 - y0)}.Intersect(main->Pixels().Bounds()));
+        area = area.Union(
+            IntRect{static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)}
+                .Intersect(main->Pixels().Bounds()));
       }
     }
   }

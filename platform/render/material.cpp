@@ -18,10 +18,8 @@ const Material::Value* Material::Find(std::string_view property) const {
 
 void Material::Put(std::string_view property, Value value) {
   auto it = std::find_if(properties_.begin(), properties_.end(), [&](const Property& p) { return p.name == property; });
-  if (it == properties_.end())
-    properties_.push_back({std::string(property), std::move(value)});
-  else
-    it->value = std::move(value);
+  if (it == properties_.end()) properties_.push_back({std::string(property), std::move(value)});
+  else it->value = std::move(value);
 }
 
 void Material::SetColor(std::string_view property, Color value) { Put(property, value); }

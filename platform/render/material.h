@@ -11,10 +11,10 @@ namespace eng {
 
 // The drawing rules a material can follow. Each is a small CPU blend function (see blend_kernels.h).
 enum class ShaderKind {
-  Sprite,         // "_MainTex" tinted by "_Color"
-  MaskReveal,     // "_MainTex" shown where "_MaskTex" has alpha ("_MaskReverse" 1: where it has none), tinted by "_Color"
-  Brush,          // adds the picture's alpha times "_Alpha" to the target's alpha
-  Pen,            // lays "_Color" over the target with the picture's alpha times "_Alpha"
+  Sprite,      // "_MainTex" tinted by "_Color"
+  MaskReveal,  // "_MainTex" shown where "_MaskTex" has alpha ("_MaskReverse" 1: where it has none), tinted by "_Color"
+  Brush,       // adds the picture's alpha times "_Alpha" to the target's alpha
+  Pen,         // lays "_Color" over the target with the picture's alpha times "_Alpha"
   SecondTexture,  // "_MainTex" times "_SecondTex" times "_Color"
 };
 

@@ -17,8 +17,9 @@ std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& name, s
     return std::nullopt;
   }
   // Most pictures already come as RGBA bytes: no converted copy then.
-  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32 ? loaded
-                                                                       : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
   if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
@@ -46,8 +47,7 @@ std::optional<Image> PngCodec::Load(const std::string& path, std::string& error)
   return FromSurface(IMG_LoadTyped_RW(file, 1, "PNG"), path, error);
 }
 
-std::optional<Image> PngCodec::Decode(const std::vector<uint8_t>& bytes, const std::string& name,
-                                      std::string& error) {
+std::optional<Image> PngCodec::Decode(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
   SdlLibraries::Image();
   SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = mem ? IMG_LoadTyped_RW(mem, 1, "PNG") : nullptr;

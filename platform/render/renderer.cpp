@@ -59,7 +59,7 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canv
     return nullptr;
   }
   r->frameTexture_ = SDL_CreateTexture(r->windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                        canvasWidth, canvasHeight);
+                                       canvasWidth, canvasHeight);
   if (!r->frameTexture_) {
     Log::Error(std::string("cannot make the window's picture: ") + SDL_GetError());
     return nullptr;
@@ -96,8 +96,8 @@ void Renderer::Clear(Color color) {
 
 void Renderer::SetDrawer(const void* drawer) { drawer_ = drawer; }
 
-void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint, float degrees, Vec2 pivot,
-                    bool flipX, bool flipY) {
+void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint, float degrees, Vec2 pivot, bool flipX,
+                    bool flipY) {
   if (!texture || texture->Width() == 0 || texture->Height() == 0 || !(to.w > 0) || !(to.h > 0)) return;
   DrawCommand d;
   d.tint = Rgba8::From(tint);
@@ -154,7 +154,7 @@ void Renderer::Add(DrawCommand d) {
   if (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyTurned) {
     // Offscreen draws need their copy now; the canvas's are resampled together when the frame is drawn.
     d.copy = offscreenActive_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window)
-                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
+                              : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
   }
   if (offscreenActive_) {
     Execute(d, offscreen_.View(), d.clip);
@@ -183,9 +183,7 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
   }
 }
 
-void Renderer::SetClip(const IntRect* clip) {
-  clip_ = clip ? clip->Intersect(Target().Bounds()) : Target().Bounds();
-}
+void Renderer::SetClip(const IntRect* clip) { clip_ = clip ? clip->Intersect(Target().Bounds()) : Target().Bounds(); }
 
 const Image& Renderer::Canvas() {
   Flush();
@@ -206,10 +204,8 @@ void Renderer::Flush() {
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
   DirtyRegion dirty;
   dirty.Reset(canvas_.Width(), canvas_.Height());
-  if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_))
-    dirty.AddAll();
-  else
-    FrameDiff::Compare(drawn_, frame_, dirty);
+  if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_)) dirty.AddAll();
+  else FrameDiff::Compare(drawn_, frame_, dirty);
   const std::vector<IntRect> rects = dirty.Rects();
   DrawRects(rects);
   long pixels = 0;

@@ -78,8 +78,8 @@ const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, 
   return e.copy;
 }
 
-const ScaledCopy& ScaledCopyCache::Prepare(const TexturePtr& texture, IntRect from, int width, int height,
-                                           bool flipX, bool flipY, IntRect window) {
+const ScaledCopy& ScaledCopyCache::Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flipX,
+                                           bool flipY, IntRect window) {
   return Find(texture, {texture->Id(), from, width, height, flipX, flipY, Window(window, width, height)}).copy;
 }
 
@@ -259,6 +259,5 @@ void ScaledCopyCache::KeepOnly(const std::vector<const ScaledCopy*>& inUse) {
     }
   }
 }
-
 
 }  // namespace eng

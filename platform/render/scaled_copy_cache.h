@@ -1,6 +1,6 @@
 #pragma once
-#include <cstddef>
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -34,7 +34,8 @@ class ScaledCopyCache {
   // zoomed far past the screen costs no more than the part on screen.
   const ScaledCopy& Get(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
                         IntRect window = {});
-  // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until KeepOnly lets it go).
+  // The same copy, brought up to date only by the next RefreshPending (its place stays fixed until KeepOnly lets it
+  // go).
   const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
                             IntRect window = {});
   // Decodes the pictures the prepared copies need and resamples them, spread over the pool.

@@ -1,7 +1,7 @@
 #include "platform/scene/component.h"
 
-#include "platform/scene/game_object.h"
 #include "platform/base/guard.h"
+#include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 
 namespace eng {

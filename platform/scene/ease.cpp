@@ -11,11 +11,20 @@ namespace {
 constexpr float kBack = 1.70158f;
 
 constexpr std::array<std::pair<Ease, std::string_view>, 14> kNames{{
-    {Ease::Unset, "Unset"},       {Ease::Linear, "Linear"},       {Ease::InSine, "InSine"},
-    {Ease::OutSine, "OutSine"},   {Ease::InOutSine, "InOutSine"}, {Ease::InQuad, "InQuad"},
-    {Ease::OutQuad, "OutQuad"},   {Ease::InOutQuad, "InOutQuad"}, {Ease::InCubic, "InCubic"},
-    {Ease::OutCubic, "OutCubic"}, {Ease::InOutCubic, "InOutCubic"}, {Ease::InBack, "InBack"},
-    {Ease::OutBack, "OutBack"},   {Ease::InOutBack, "InOutBack"},
+    {Ease::Unset, "Unset"},
+    {Ease::Linear, "Linear"},
+    {Ease::InSine, "InSine"},
+    {Ease::OutSine, "OutSine"},
+    {Ease::InOutSine, "InOutSine"},
+    {Ease::InQuad, "InQuad"},
+    {Ease::OutQuad, "OutQuad"},
+    {Ease::InOutQuad, "InOutQuad"},
+    {Ease::InCubic, "InCubic"},
+    {Ease::OutCubic, "OutCubic"},
+    {Ease::InOutCubic, "InOutCubic"},
+    {Ease::InBack, "InBack"},
+    {Ease::OutBack, "OutBack"},
+    {Ease::InOutBack, "InOutBack"},
 }};
 
 }  // namespace
@@ -24,17 +33,28 @@ float EaseValue(Ease ease, float t) {
   constexpr float pi = std::numbers::pi_v<float>;
   switch (ease) {
     case Ease::Unset:
-    case Ease::Linear: return t;
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return 1 - (1 - t) * (1 - t);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: return 1 - std::pow(1 - t, 3.f);
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
-    case Ease::InBack: return (kBack + 1) * t * t * t - kBack * t * t;
+    case Ease::Linear:
+      return t;
+    case Ease::InSine:
+      return 1 - std::cos(t * pi / 2);
+    case Ease::OutSine:
+      return std::sin(t * pi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(pi * t) - 1) / 2;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : 1 - std::pow(-2 * t + 2, 2.f) / 2;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic:
+      return 1 - std::pow(1 - t, 3.f);
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.f) / 2;
+    case Ease::InBack:
+      return (kBack + 1) * t * t * t - kBack * t * t;
     case Ease::OutBack: {
       const float u = t - 1;
       return 1 + (kBack + 1) * u * u * u + kBack * u * u;

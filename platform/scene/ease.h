@@ -8,10 +8,18 @@ namespace eng {
 enum class Ease {
   Unset,
   Linear,
-  InSine, OutSine, InOutSine,
-  InQuad, OutQuad, InOutQuad,
-  InCubic, OutCubic, InOutCubic,
-  InBack, OutBack, InOutBack,
+  InSine,
+  OutSine,
+  InOutSine,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InBack,
+  OutBack,
+  InOutBack,
 };
 
 // Eased progress for t in 0..1 (back eases overshoot outside 0..1 on purpose).

@@ -22,9 +22,7 @@ void Multiply(const float l[6], const float r[6], float out[6]) {
   for (int i = 0; i < 6; ++i) out[i] = m[i];
 }
 
-void Identity(float m[6]) {
-  m[0] = 1, m[1] = 0, m[2] = 0, m[3] = 1, m[4] = 0, m[5] = 0;
-}
+void Identity(float m[6]) { m[0] = 1, m[1] = 0, m[2] = 0, m[3] = 1, m[4] = 0, m[5] = 0; }
 
 Vec2 Apply(const float m[6], Vec2 p) { return {m[0] * p.x + m[2] * p.y + m[4], m[1] * p.x + m[3] * p.y + m[5]}; }
 
@@ -119,10 +117,8 @@ void GameObject::RefreshActive(bool parentActive) {
   for (size_t i = 0; i < components_.size(); ++i) {
     Component* c = components_[i].get();
     if (c->destroying_) continue;
-    if (now)
-      AwakeAndEnable(c);
-    else
-      DisableComponent(c);
+    if (now) AwakeAndEnable(c);
+    else DisableComponent(c);
     if (activeInHierarchy_ != now) return;  // a hook flipped us back; that call finished the walk
   }
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
@@ -150,10 +146,8 @@ void GameObject::SetParent(GameObject* parent, bool worldPositionStays) {
   }
   assert(self);
   parent_ = parent;
-  if (parent)
-    parent->children_.push_back(std::move(self));
-  else
-    world_->AdoptRoot(std::move(self));
+  if (parent) parent->children_.push_back(std::move(self));
+  else world_->AdoptRoot(std::move(self));
 
   if (worldPositionStays) {
     const Vec3 parentScale = parent ? parent->LossyScale() : Vec3::One();
@@ -214,17 +208,15 @@ std::string GameObject::Path() const {
 }
 
 void GameObject::ParentMatrix(float m[6]) const {
-  if (parent_)
-    parent_->WorldMatrix(m);
-  else
-    Identity(m);
+  if (parent_) parent_->WorldMatrix(m);
+  else Identity(m);
 }
 
 void GameObject::WorldMatrix(float m[6]) const {
   const float rad = localRotation_ * std::numbers::pi_v<float> / 180.f;
   const float c = std::cos(rad), s = std::sin(rad);
-  const float local[6] = {c * localScale_.x, s * localScale_.x, -s * localScale_.y, c * localScale_.y,
-                          localPosition_.x, localPosition_.y};
+  const float local[6] = {c * localScale_.x, s * localScale_.x, -s * localScale_.y,
+                          c * localScale_.y, localPosition_.x,  localPosition_.y};
   float parent[6];
   ParentMatrix(parent);
   Multiply(parent, local, m);

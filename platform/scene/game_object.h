@@ -5,9 +5,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "platform/scene/component.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/scene/component.h"
 
 namespace eng {
 

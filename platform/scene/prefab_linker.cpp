@@ -21,10 +21,8 @@ GameObject* PrefabLinker::Walk(GameObject* from, const std::string& path) {
   while (at && start <= path.size()) {
     size_t slash = path.find('/', start);
     std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
-    if (part == "..")
-      at = at->Parent();
-    else if (!part.empty() && part != ".")
-      at = at->Find(part);
+    if (part == "..") at = at->Parent();
+    else if (!part.empty() && part != ".") at = at->Find(part);
     if (slash == std::string::npos) break;
     start = slash + 1;
   }

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/base/log.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
-#include "platform/base/log.h"
 
 namespace eng {
 namespace {
@@ -70,7 +70,8 @@ bool RoutineRunner::IsRunning(RoutineHandle handle) const {
 }
 
 size_t RoutineRunner::RunningCount() const {
-  return static_cast<size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
+  return static_cast<size_t>(
+      std::count_if(entries_.begin(), entries_.end(), [](const auto& e) { return !e->stopped; }));
 }
 
 bool RoutineRunner::Ready(Routine::promise_type& p, Pass pass) const {

@@ -4,9 +4,9 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <unordered_map>
-#include <string>
 #include <utility>
 #include <vector>
 
@@ -103,8 +103,7 @@ struct EndOfFrame {
 //   co_await WaitUntil{[&call] { return call.Done(); }};   // [call] would be freed twice
 struct WaitUntil {
   template <class F>
-    requires std::is_invocable_r_v<bool, F&>
-  WaitUntil(F f) : condition(std::move(f)) {
+  requires std::is_invocable_r_v<bool, F&> WaitUntil(F f) : condition(std::move(f)) {
     static_assert(std::is_trivially_destructible_v<F>, "a routine's wait condition must capture by reference");
   }
   // Both leave the condition empty, so destroying this twice is harmless.

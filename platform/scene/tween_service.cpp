@@ -14,7 +14,7 @@ namespace eng {
 
 // ---- Tween: a chainable reference -------------------------------------------------------------
 
-#define TWEEN_NODE_OR_RETURN(result)                    \
+#define TWEEN_NODE_OR_RETURN(result)                                \
   TweenService::Node* n = service_ ? service_->Find(id_) : nullptr; \
   if (!n) return result;
 
@@ -104,8 +104,8 @@ TweenService::Node& TweenService::Create() {
 }
 
 template <class T>
-Tween TweenService::MakeValue(Handle<Object> target, bool hasTarget, std::function<T()> get,
-                              std::function<void(T)> set, T end, float duration) {
+Tween TweenService::MakeValue(Handle<Object> target, bool hasTarget, std::function<T()> get, std::function<void(T)> set,
+                              T end, float duration) {
   Node& n = Create();
   n.target = target;
   n.hasTarget = hasTarget;
@@ -135,28 +135,29 @@ Tween TweenService::To(Handle<Object> target, std::function<Color()> get, std::f
 
 Tween TweenService::Number(float from, float to, float duration, std::function<void(float)> onValue,
                            Handle<Object> target) {
-  return MakeValue<float>(target, static_cast<bool>(target), [from] { return from; }, std::move(onValue), to, duration);
+  return MakeValue<float>(
+      target, static_cast<bool>(target), [from] { return from; }, std::move(onValue), to, duration);
 }
 
 Tween TweenService::Move(GameObject* object, Vec3 worldEnd, float duration) {
   Handle<GameObject> h(object);
-  return MakeValue<Vec3>(h, true, [h] { return h->Position(); }, [h](Vec3 v) { h->SetPosition(v); }, worldEnd,
-                         duration);
+  return MakeValue<Vec3>(
+      h, true, [h] { return h->Position(); }, [h](Vec3 v) { h->SetPosition(v); }, worldEnd, duration);
 }
 Tween TweenService::LocalMove(GameObject* object, Vec3 localEnd, float duration) {
   Handle<GameObject> h(object);
-  return MakeValue<Vec3>(h, true, [h] { return h->LocalPosition(); }, [h](Vec3 v) { h->SetLocalPosition(v); },
-                         localEnd, duration);
+  return MakeValue<Vec3>(
+      h, true, [h] { return h->LocalPosition(); }, [h](Vec3 v) { h->SetLocalPosition(v); }, localEnd, duration);
 }
 Tween TweenService::Scale(GameObject* object, Vec3 end, float duration) {
   Handle<GameObject> h(object);
-  return MakeValue<Vec3>(h, true, [h] { return h->LocalScale(); }, [h](Vec3 v) { h->SetLocalScale(v); }, end,
-                         duration);
+  return MakeValue<Vec3>(
+      h, true, [h] { return h->LocalScale(); }, [h](Vec3 v) { h->SetLocalScale(v); }, end, duration);
 }
 Tween TweenService::LocalRotate(GameObject* object, float endDegrees, float duration) {
   Handle<GameObject> h(object);
-  return MakeValue<float>(h, true, [h] { return h->LocalRotation(); }, [h](float v) { h->SetLocalRotation(v); },
-                          endDegrees, duration);
+  return MakeValue<float>(
+      h, true, [h] { return h->LocalRotation(); }, [h](float v) { h->SetLocalRotation(v); }, endDegrees, duration);
 }
 
 Tween TweenService::NewSequence() {
@@ -255,10 +256,8 @@ void TweenService::Goto(Node& n, float time) {
 
 void TweenService::ReportFailure(const Node& n, const char* what) {
   const std::string line = "Tween " + std::to_string(n.id) + " ended by an error: " + what;
-  if (safeMode_)
-    Log::Warning(line);
-  else
-    Log::Error(line);
+  if (safeMode_) Log::Warning(line);
+  else Log::Error(line);
 }
 
 void TweenService::KillNode(Node& n, bool complete) {
@@ -335,10 +334,8 @@ void TweenService::Update(float deltaSeconds) {
   keep.reserve(topLevel_.size());
   for (uint32_t id : topLevel_) {
     Node* n = Find(id);
-    if (n && !n->killed && !n->completed)
-      keep.push_back(id);
-    else
-      Remove(id);
+    if (n && !n->killed && !n->completed) keep.push_back(id);
+    else Remove(id);
   }
   topLevel_ = std::move(keep);
 }

@@ -5,10 +5,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/scene/ease.h"
-#include "platform/scene/game_object.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/scene/ease.h"
+#include "platform/scene/game_object.h"
 
 namespace eng {
 
@@ -65,10 +65,12 @@ class TweenService {
   Ease DefaultEase() const { return defaultEase_; }
 
   // A tween of any value between a getter and a setter; `target` (optional) bounds its life.
-  Tween To(Handle<Object> target, std::function<float()> get, std::function<void(float)> set, float end, float duration);
+  Tween To(Handle<Object> target, std::function<float()> get, std::function<void(float)> set, float end,
+           float duration);
   Tween To(Handle<Object> target, std::function<Vec2()> get, std::function<void(Vec2)> set, Vec2 end, float duration);
   Tween To(Handle<Object> target, std::function<Vec3()> get, std::function<void(Vec3)> set, Vec3 end, float duration);
-  Tween To(Handle<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end, float duration);
+  Tween To(Handle<Object> target, std::function<Color()> get, std::function<void(Color)> set, Color end,
+           float duration);
   // A number counted from `from` to `to`, reported on every frame.
   Tween Number(float from, float to, float duration, std::function<void(float)> onValue, Handle<Object> target = {});
 

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cassert>
 
-#include "platform/scene/game_time.h"
 #include "platform/base/guard.h"
-#include "platform/services/http_client.h"
 #include "platform/input/input.h"
+#include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
+#include "platform/services/http_client.h"
 
 namespace eng {
 

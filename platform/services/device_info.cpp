@@ -30,16 +30,18 @@ DeviceState& State() {
 
 // Language codes and the names the game gives them.
 const std::pair<const char*, const char*> kLanguageNames[] = {
-    {"af", "Afrikaans"}, {"ar", "Arabic"},     {"eu", "Basque"},     {"be", "Belarusian"}, {"bg", "Bulgarian"},
-    {"ca", "Catalan"},   {"cs", "Czech"},      {"da", "Danish"},     {"nl", "Dutch"},      {"en", "English"},
-    {"et", "Estonian"},  {"fo", "Faroese"},    {"fi", "Finnish"},    {"fr", "French"},     {"de", "German"},
-    {"el", "Greek"},     {"he", "Hebrew"},     {"iw", "Hebrew"},     {"hu", "Hungarian"},  {"is", "Icelandic"},
-    {"id", "Indonesian"}, {"in", "Indonesian"}, {"it", "Italian"},   {"ja", "Japanese"},   {"ko", "Korean"},
-    {"lv", "Latvian"},   {"lt", "Lithuanian"}, {"nb", "Norwegian"},  {"nn", "Norwegian"},  {"no", "Norwegian"},
-    {"pl", "Polish"},    {"pt", "Portuguese"}, {"ro", "Romanian"},   {"ru", "Russian"},    {"sr", "SerboCroatian"},
-    {"hr", "SerboCroatian"}, {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},
-    {"sl", "Slovenian"}, {"es", "Spanish"},    {"sv", "Swedish"},    {"th", "Thai"},       {"tr", "Turkish"},
-    {"uk", "Ukrainian"}, {"vi", "Vietnamese"}, {"hi", "Hindi"},
+    {"af", "Afrikaans"},     {"ar", "Arabic"},        {"eu", "Basque"},        {"be", "Belarusian"},
+    {"bg", "Bulgarian"},     {"ca", "Catalan"},       {"cs", "Czech"},         {"da", "Danish"},
+    {"nl", "Dutch"},         {"en", "English"},       {"et", "Estonian"},      {"fo", "Faroese"},
+    {"fi", "Finnish"},       {"fr", "French"},        {"de", "German"},        {"el", "Greek"},
+    {"he", "Hebrew"},        {"iw", "Hebrew"},        {"hu", "Hungarian"},     {"is", "Icelandic"},
+    {"id", "Indonesian"},    {"in", "Indonesian"},    {"it", "Italian"},       {"ja", "Japanese"},
+    {"ko", "Korean"},        {"lv", "Latvian"},       {"lt", "Lithuanian"},    {"nb", "Norwegian"},
+    {"nn", "Norwegian"},     {"no", "Norwegian"},     {"pl", "Polish"},        {"pt", "Portuguese"},
+    {"ro", "Romanian"},      {"ru", "Russian"},       {"sr", "SerboCroatian"}, {"hr", "SerboCroatian"},
+    {"bs", "SerboCroatian"}, {"sh", "SerboCroatian"}, {"sk", "Slovak"},        {"sl", "Slovenian"},
+    {"es", "Spanish"},       {"sv", "Swedish"},       {"th", "Thai"},          {"tr", "Turkish"},
+    {"uk", "Ukrainian"},     {"vi", "Vietnamese"},    {"hi", "Hindi"},
 };
 
 // "zh_CN.UTF-8" -> "ChineseSimplified", "th_TH" -> "Thai"; a language the game has no name for -> "Unknown".
@@ -93,12 +95,18 @@ void DeviceInfo::SetPlatform(PlatformKind platform) { State().platform = platfor
 
 std::string DeviceInfo::PlatformName() {
   switch (Platform()) {
-    case PlatformKind::Linux: return "Linux";
-    case PlatformKind::Windows: return "Windows";
-    case PlatformKind::MacOS: return "MacOS";
-    case PlatformKind::Android: return "Android";
-    case PlatformKind::IOS: return "IOS";
-    case PlatformKind::Other: break;
+    case PlatformKind::Linux:
+      return "Linux";
+    case PlatformKind::Windows:
+      return "Windows";
+    case PlatformKind::MacOS:
+      return "MacOS";
+    case PlatformKind::Android:
+      return "Android";
+    case PlatformKind::IOS:
+      return "IOS";
+    case PlatformKind::Other:
+      break;
   }
   return "Other";
 }
@@ -126,7 +134,8 @@ NetworkReachability DeviceInfo::Reachability() {
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   NetworkReachability best = NetworkReachability::NotReachable;
   for (ifaddrs* a = list; a; a = a->ifa_next) {
-    const bool up = a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
+    const bool up =
+        a->ifa_addr && (a->ifa_flags & IFF_UP) && (a->ifa_flags & IFF_RUNNING) && !(a->ifa_flags & IFF_LOOPBACK);
     if (!up) continue;
     if (!IsMobileDataLink(a->ifa_name)) {
       best = NetworkReachability::ReachableViaLocalAreaNetwork;

@@ -53,7 +53,8 @@ std::string DefaultDataDir() {
 }
 
 std::string DefaultCacheDir() {
-  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/palette-parlor";
+  if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/palette-parlor";
   std::string home = HomeDir();
   if (home.empty()) return (fs::temp_directory_path() / "palette-parlor-cache").string();
   return home + "/.cache/palette-parlor";

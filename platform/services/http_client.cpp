@@ -21,7 +21,9 @@ void InitCurlOnce() {
 std::string Printable(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
 
 bool IsHeaderSafe(const std::string& name, const std::string& value) {
-  auto clean = [](const std::string& text) { return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos; };
+  auto clean = [](const std::string& text) {
+    return text.find_first_of(std::string("\r\n\0", 3)) == std::string::npos;
+  };
   return !name.empty() && name.find(':') == std::string::npos && name.find(' ') == std::string::npos && clean(name) &&
          clean(value);
 }
@@ -30,11 +32,16 @@ bool IsHeaderSafe(const std::string& name, const std::string& value) {
 
 const char* HttpOutcomeName(HttpOutcome outcome) {
   switch (outcome) {
-    case HttpOutcome::Pending: return "Pending";
-    case HttpOutcome::Success: return "Success";
-    case HttpOutcome::ConnectionError: return "ConnectionError";
-    case HttpOutcome::ProtocolError: return "ProtocolError";
-    case HttpOutcome::Timeout: return "Timeout";
+    case HttpOutcome::Pending:
+      return "Pending";
+    case HttpOutcome::Success:
+      return "Success";
+    case HttpOutcome::ConnectionError:
+      return "ConnectionError";
+    case HttpOutcome::ProtocolError:
+      return "ProtocolError";
+    case HttpOutcome::Timeout:
+      return "Timeout";
   }
   return "Unknown";
 }
@@ -110,7 +117,9 @@ struct HttpClient::Impl {
     curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Impl::Receive);
     curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-    if (r.timeoutSeconds > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, std::max(1L, static_cast<long>(std::min(r.timeoutSeconds, 1e6) * 1000)));
+    if (r.timeoutSeconds > 0)
+      curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS,
+                       std::max(1L, static_cast<long>(std::min(r.timeoutSeconds, 1e6) * 1000)));
     for (const auto& [name, value] : r.headers) {
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t.headers = curl_slist_append(t.headers, line.c_str());
@@ -241,7 +250,8 @@ void HttpClient::Poll() {
     const HttpResult& result = transfer->state->result;
     if (result.outcome != HttpOutcome::Success) {
       Log::Warning(std::string("HttpClient: ") + (transfer->request.method == HttpMethod::Post ? "POST " : "GET ") +
-                   Printable(transfer->request.url) + ": " + HttpOutcomeName(result.outcome) + " (" + result.error + ")");
+                   Printable(transfer->request.url) + ": " + HttpOutcomeName(result.outcome) + " (" + result.error +
+                   ")");
     }
   }
   for (auto& entry : ended) {

@@ -123,11 +123,11 @@ struct PrefStore::Db {
       return OpenResult::Corrupt;
     }
     bool prepared = Prepare("SELECT value FROM prefs WHERE key = ?1", &get) &&
-                    Prepare("INSERT INTO prefs (key, value) VALUES (?1, ?2) "
-                            "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                            &set) &&
-                    Prepare("DELETE FROM prefs WHERE key = ?1", &remove) &&
-                    Prepare("DELETE FROM prefs", &removeAll);
+                    Prepare(
+                        "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                        "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                        &set) &&
+                    Prepare("DELETE FROM prefs WHERE key = ?1", &remove) && Prepare("DELETE FROM prefs", &removeAll);
     return prepared ? OpenResult::Ok : Fail();
   }
 
@@ -264,7 +264,8 @@ bool PrefStore::SetInt(std::string_view key, int value) {
 bool PrefStore::SetString(std::string_view key, std::string_view value) {
   std::lock_guard lock(mutex_);
   if (!Ready("write", key)) return false;
-  return db_->Change("write", key, db_->set, [&](sqlite3_stmt* stmt) { return BindText(stmt, 1, key) && BindText(stmt, 2, value); });
+  return db_->Change("write", key, db_->set,
+                     [&](sqlite3_stmt* stmt) { return BindText(stmt, 1, key) && BindText(stmt, 2, value); });
 }
 
 bool PrefStore::DeleteKey(std::string_view key) {

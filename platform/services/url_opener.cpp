@@ -50,9 +50,8 @@ bool SpawnOpener(const std::string& url) {
 }  // namespace
 
 bool UrlOpener::IsAllowed(std::string_view url) {
-  const bool controlFree = std::none_of(url.begin(), url.end(), [](char c) {
-    return static_cast<unsigned char>(c) < 0x20 || c == 0x7f;
-  });
+  const bool controlFree =
+      std::none_of(url.begin(), url.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
   return controlFree && (StartsWithNoCase(url, "mailto:") || StartsWithNoCase(url, "http://") ||
                          StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "market:"));
 }

@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/ui/selectable.h"
 #include "platform/base/ui_event.h"
+#include "platform/ui/selectable.h"
 
 namespace eng {
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "platform/ui/font_finder.h"
 #include "platform/base/log.h"
 #include "platform/services/sdl_libraries.h"
+#include "platform/ui/font_finder.h"
 
 namespace eng {
 namespace {
@@ -33,9 +33,12 @@ TTF_Font* OpenFamily(const std::string& family, int size, Script script) {
 
 const char* FontCache::Family(Script script) {
   switch (script) {
-    case Script::Han: return "WenQuanYi Micro Hei";
-    case Script::Thai: return "Loma";
-    case Script::Latin: break;
+    case Script::Han:
+      return "WenQuanYi Micro Hei";
+    case Script::Thai:
+      return "Loma";
+    case Script::Latin:
+      break;
   }
   return "DejaVu Sans";
 }

@@ -2,9 +2,9 @@
 
 #include <fontconfig/fontconfig.h>
 
+#include <strings.h>
 #include <map>
 #include <mutex>
-#include <strings.h>
 
 namespace eng {
 

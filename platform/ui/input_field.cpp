@@ -130,7 +130,7 @@ void InputField::Apply(const TextEvent& event) {
                  event.key == TextKey::End) {
         caret_ = event.key == TextKey::Home  ? 0
                  : event.key == TextKey::End ? size
-                 : std::clamp(caret_ + (event.key == TextKey::Left ? -1 : 1), 0, size);
+                                             : std::clamp(caret_ + (event.key == TextKey::Left ? -1 : 1), 0, size);
         dirty_ = true;
       } else if (event.key == TextKey::Enter) {
         onSubmit_.Invoke(text_);
@@ -144,7 +144,8 @@ void InputField::Apply(const TextEvent& event) {
 void InputField::Insert(std::u32string text) {
   text = Printable(std::move(text));
   if (characterLimit_ > 0)
-    text.resize(std::min(text.size(), static_cast<size_t>(std::max(0, characterLimit_ - static_cast<int>(chars_.size())))));
+    text.resize(
+        std::min(text.size(), static_cast<size_t>(std::max(0, characterLimit_ - static_cast<int>(chars_.size())))));
   chars_.insert(static_cast<size_t>(caret_), text);
   caret_ += static_cast<int>(text.size());
   Changed();

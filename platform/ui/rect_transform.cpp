@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "platform/world2d/camera.h"
-#include "platform/ui/canvas.h"
-#include "platform/scene/game_object.h"
 #include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
+#include "platform/ui/canvas.h"
+#include "platform/world2d/camera.h"
 
 namespace eng {
 namespace {

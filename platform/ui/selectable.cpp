@@ -1,7 +1,7 @@
 #include "platform/ui/selectable.h"
 
-#include "platform/ui/canvas_group.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_graphic.h"
 
 namespace eng {

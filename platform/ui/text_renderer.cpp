@@ -85,10 +85,8 @@ std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont
     bool joins = last && !last->newline && last->space == space &&
                  (space || (IsCombining(c) && !last->text.empty()) ||
                   (script == Script::Han ? IsClosingPunct(c) : last->script == script));
-    if (joins)
-      last->text.push_back(c);
-    else
-      tokens.push_back({{c}, space ? neutralFont : script, space, false});
+    if (joins) last->text.push_back(c);
+    else tokens.push_back({{c}, space ? neutralFont : script, space, false});
   }
   return tokens;
 }
@@ -123,7 +121,8 @@ std::vector<Token> SplitWide(const Token& t, int size, int maxWidth) {
   return out;
 }
 
-void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int size, float spacing, Script neutralFont) {
+void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int size, float spacing,
+                Script neutralFont) {
   // Trailing spaces take no room at the line end.
   size_t n = tokens.size();
   while (n > 0 && tokens[n - 1].space) --n;

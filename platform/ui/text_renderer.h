@@ -3,8 +3,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/ui/font_cache.h"
 #include "platform/render/image.h"
+#include "platform/ui/font_cache.h"
 #include "platform/ui/text_style.h"
 
 namespace eng {

@@ -1,7 +1,7 @@
 #include "platform/ui/toggle.h"
 
-#include "platform/scene/game_object.h"
 #include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
 
 namespace eng {
 

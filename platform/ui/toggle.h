@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/base/handle.h"
-#include "platform/ui/selectable.h"
 #include "platform/base/ui_event.h"
+#include "platform/ui/selectable.h"
 
 namespace eng {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
+#include "platform/render/asset_refs.h"
 #include "platform/render/renderer.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
-#include "platform/render/asset_refs.h"
 
 namespace eng {
 

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "platform/world2d/camera.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
-#include "platform/render/renderer.h"
 #include "platform/ui/input_field.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_graphic.h"
-#include "platform/scene/world.h"
+#include "platform/world2d/camera.h"
 
 namespace eng {
 namespace {
@@ -93,10 +93,8 @@ void UiSystem::Release() {
   if (!s) return;
   std::vector<RaycastHit> hits = RaycastAll(Input::PointerPosition());
   // A click only when the release is on the control the press began on.
-  if (!hits.empty() && HandlerOf(hits.front().object.Get()) == s)
-    s->PointerClick();
-  else
-    s->PointerCancel();
+  if (!hits.empty() && HandlerOf(hits.front().object.Get()) == s) s->PointerClick();
+  else s->PointerCancel();
 }
 
 void UiSystem::Draw(Renderer& renderer) const {

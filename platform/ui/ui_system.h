@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "platform/base/handle.h"
-#include "platform/input/input.h"
 #include "platform/base/math.h"
+#include "platform/input/input.h"
 
 namespace eng {
 

@@ -3,14 +3,15 @@
 #include <cmath>
 
 #include "platform/render/renderer.h"
-#include "platform/ui/text_renderer.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/text_renderer.h"
 
 namespace eng {
 
 float UiText::PreferredHeight() const {
-  return static_cast<float>(TextRenderer::PreferredHeight(text_, style_, static_cast<int>(std::lround(CanvasRect().w))));
+  return static_cast<float>(
+      TextRenderer::PreferredHeight(text_, style_, static_cast<int>(std::lround(CanvasRect().w))));
 }
 
 float UiText::PreferredWidth() const { return static_cast<float>(TextRenderer::PreferredWidth(text_, style_)); }
@@ -42,8 +43,9 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
 
 void UiText::RegisterPrefabType() {
   ComponentTypes::Register("Text", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    static constexpr const char* kAnchors[] = {"UpperLeft",  "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                               "MiddleRight", "LowerLeft",  "LowerCenter", "LowerRight"};
+    static constexpr const char* kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
+                                               "MiddleLeft", "MiddleCenter", "MiddleRight",
+                                               "LowerLeft",  "LowerCenter",  "LowerRight"};
     auto* text = node.AddComponent<UiText>();
     std::string content;
     int fontSize = 36;

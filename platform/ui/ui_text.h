@@ -2,8 +2,8 @@
 #include <string>
 #include <string_view>
 
-#include "platform/ui/text_style.h"
 #include "platform/render/texture.h"
+#include "platform/ui/text_style.h"
 #include "platform/ui/ui_graphic.h"
 
 namespace eng {

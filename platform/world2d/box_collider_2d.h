@@ -1,7 +1,7 @@
 #pragma once
-#include "platform/scene/component.h"
 #include "platform/base/math.h"
 #include "platform/base/rect.h"
+#include "platform/scene/component.h"
 
 namespace eng {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/scene/game_object.h"
 #include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
 
 namespace eng {
 namespace {

@@ -2,10 +2,10 @@
 #include <functional>
 #include <vector>
 
-#include "platform/scene/component.h"
-#include "platform/world2d/draw_list.h"
 #include "platform/base/math.h"
 #include "platform/render/texture.h"
+#include "platform/scene/component.h"
+#include "platform/world2d/draw_list.h"
 
 namespace eng {
 

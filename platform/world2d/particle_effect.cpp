@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
-#include "platform/scene/component_types.h"
 
 namespace eng {
 namespace {

@@ -1,15 +1,14 @@
 #include "platform/world2d/skeleton_animation.h"
 
-
 #include <cmath>
 
-#include "platform/scene/game_object.h"
-#include "platform/scene/game_time.h"
-#include "platform/base/log.h"
 #include "platform/base/json.h"
 #include "platform/base/json_field_reader.h"
-#include "platform/scene/component_types.h"
+#include "platform/base/log.h"
 #include "platform/render/asset_refs.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/game_time.h"
 
 namespace eng {
 namespace {

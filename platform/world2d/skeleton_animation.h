@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/scene/component.h"
 #include "platform/base/ui_event.h"
+#include "platform/scene/component.h"
 
 namespace eng {
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/scene/game_object.h"
-#include "platform/scene/component_types.h"
 #include "platform/render/asset_refs.h"
+#include "platform/scene/component_types.h"
+#include "platform/scene/game_object.h"
 
 namespace eng {
 

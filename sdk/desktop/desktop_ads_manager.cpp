@@ -28,27 +28,81 @@ void Send(const char* message) { NativeHost::Messages()->Post(AdsManager::kRecei
 // The native ad manager's methods: their argument kinds, result kind and what the pretend ads do.
 const std::map<std::string, Method, std::less<>>& Methods() {
   static const std::map<std::string, Method, std::less<>> methods = {
-      {"initAds", {{T::Object}, T::Void, [](FakeAds& a, auto&) { a.InitAds(); return Nothing(); }}},
+      {"initAds",
+       {{T::Object},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          a.InitAds();
+          return Nothing();
+        }}},
       {"getRealCountry", {{}, T::String, [](FakeAds&, auto&) { return eng::JavaValue(""); }}},
       {"getGDPRStatus", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(true); }}},
       // There is no pretend splash: the splash scene hears that it failed and goes on.
-      {"loadSplash", {{T::Object, T::Bool}, T::Void, [](FakeAds&, auto&) { Send("SPLASH_FAILED"); return Nothing(); }}},
+      {"loadSplash",
+       {{T::Object, T::Bool},
+        T::Void,
+        [](FakeAds&, auto&) {
+          Send("SPLASH_FAILED");
+          return Nothing();
+        }}},
       {"showSplash", {{T::Object}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},
       {"showBanner",
-       {{T::Object, T::Bool}, T::Void, [](FakeAds& a, const eng::JavaArgs& args) { a.ShowBanner(args[1].AsBool()); return Nothing(); }}},
-      {"hideBanner", {{}, T::Void, [](FakeAds& a, auto&) { a.HideBanner(); return Nothing(); }}},
-      {"hasInterstitial", {{T::Object}, T::Bool, [](FakeAds& a, auto&) { return eng::JavaValue(a.HasInterstitial()); }}},
-      {"showInterstitial", {{T::Object, T::String}, T::Void, [](FakeAds& a, auto&) { a.ShowInterstitial(); return Nothing(); }}},
+       {{T::Object, T::Bool},
+        T::Void,
+        [](FakeAds& a, const eng::JavaArgs& args) {
+          a.ShowBanner(args[1].AsBool());
+          return Nothing();
+        }}},
+      {"hideBanner",
+       {{},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          a.HideBanner();
+          return Nothing();
+        }}},
+      {"hasInterstitial",
+       {{T::Object}, T::Bool, [](FakeAds& a, auto&) { return eng::JavaValue(a.HasInterstitial()); }}},
+      {"showInterstitial",
+       {{T::Object, T::String},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          a.ShowInterstitial();
+          return Nothing();
+        }}},
       {"hasIntersPage", {{T::Object}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(false); }}},
       {"showIntersPage", {{T::Object, T::String}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},
       {"hasRewardVideo", {{T::Object}, T::Bool, [](FakeAds& a, auto&) { return eng::JavaValue(a.HasRewardVideo()); }}},
-      {"showRewardVideo", {{T::Object, T::String}, T::Void, [](FakeAds& a, auto&) { a.ShowRewardVideo(); return Nothing(); }}},
+      {"showRewardVideo",
+       {{T::Object, T::String},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          a.ShowRewardVideo();
+          return Nothing();
+        }}},
       {"agreeGDPR", {{T::Bool}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},
       {"agreeCOPPA", {{T::Bool}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},
-      {"loadInterstitialAd", {{T::Object}, T::Void, [](FakeAds& a, auto&) { a.LoadInterstitial(); return Nothing(); }}},
-      {"loadRewardedAd", {{T::Object}, T::Void, [](FakeAds& a, auto&) { a.LoadRewardVideo(); return Nothing(); }}},
+      {"loadInterstitialAd",
+       {{T::Object},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          a.LoadInterstitial();
+          return Nothing();
+        }}},
+      {"loadRewardedAd",
+       {{T::Object},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          a.LoadRewardVideo();
+          return Nothing();
+        }}},
       // There is no pretend native ad either.
-      {"loadNativeAd", {{T::Object, T::Double, T::Double}, T::Void, [](FakeAds&, auto&) { Send("NATIVE_FAILED"); return Nothing(); }}},
+      {"loadNativeAd",
+       {{T::Object, T::Double, T::Double},
+        T::Void,
+        [](FakeAds&, auto&) {
+          Send("NATIVE_FAILED");
+          return Nothing();
+        }}},
       {"hasNative", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(false); }}},
       {"showNativeAd", {{T::Object, T::Double, T::Double}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},
       {"hideNative", {{}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},

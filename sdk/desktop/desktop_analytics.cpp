@@ -7,27 +7,46 @@ DesktopAnalytics::DesktopAnalytics(std::set<std::string, std::less<>> methods, S
     : methods_(std::move(methods)), secrets_(std::move(secrets)), distinctId_(std::move(distinctId)) {}
 
 std::unique_ptr<DesktopAnalytics> DesktopAnalytics::Analytics(std::string distinctId) {
-  return std::make_unique<DesktopAnalytics>(
-      std::set<std::string, std::less<>>{
-          "uploadAdjustUserDataToServer", "logAdjustEvent", "initReyun", "getRenYunId", "setTrackingEvent",
-          "setReYunEvent", "logAdjustRevenueEvent", "logReYunRevenue", "logReYunRegister", "logPeloraAction",
-          "initThinkingData", "logThinkingDataEvent", "getThinkingDataDistinctId", "setThinkingDataVisitorID",
-          "setThinkingDataUserID", "setThinkingDataLogout", "setThinkingDataUserSuperProperty",
-          "unSetThinkingDataUserSuperProperty", "logThinkingDataTimeEvent", "setThinkingDataUserProperty",
-          "setThinkingDataUserOnce", "setThinkingDataUserAdd", "deleteThinkingDataUser", "setAdjustNetwork",
-          "getAndroidOAID", "getAndroidIMEI", "getAndroidId", "logAppFlyerEvent"},
-      SecretArguments{{"initReyun", 1}, {"initThinkingData", 1}}, std::move(distinctId));
+  return std::make_unique<DesktopAnalytics>(std::set<std::string, std::less<>>{"uploadAdjustUserDataToServer",
+                                                                               "logAdjustEvent",
+                                                                               "initReyun",
+                                                                               "getRenYunId",
+                                                                               "setTrackingEvent",
+                                                                               "setReYunEvent",
+                                                                               "logAdjustRevenueEvent",
+                                                                               "logReYunRevenue",
+                                                                               "logReYunRegister",
+                                                                               "logPeloraAction",
+                                                                               "initThinkingData",
+                                                                               "logThinkingDataEvent",
+                                                                               "getThinkingDataDistinctId",
+                                                                               "setThinkingDataVisitorID",
+                                                                               "setThinkingDataUserID",
+                                                                               "setThinkingDataLogout",
+                                                                               "setThinkingDataUserSuperProperty",
+                                                                               "unSetThinkingDataUserSuperProperty",
+                                                                               "logThinkingDataTimeEvent",
+                                                                               "setThinkingDataUserProperty",
+                                                                               "setThinkingDataUserOnce",
+                                                                               "setThinkingDataUserAdd",
+                                                                               "deleteThinkingDataUser",
+                                                                               "setAdjustNetwork",
+                                                                               "getAndroidOAID",
+                                                                               "getAndroidIMEI",
+                                                                               "getAndroidId",
+                                                                               "logAppFlyerEvent"},
+                                            SecretArguments{{"initReyun", 1}, {"initThinkingData", 1}},
+                                            std::move(distinctId));
 }
 
 std::unique_ptr<DesktopAnalytics> DesktopAnalytics::ThinkingManager(std::string distinctId) {
   return std::make_unique<DesktopAnalytics>(
       std::set<std::string, std::less<>>{
-          "initThinkingData", "logLaunchEventWithType", "logPageViewBeginEventWithPage",
-          "logPageViewEndEventWithPage", "logClickEventWithPage", "logTaskEventWithPage",
-          "logTaskEventWithPageAds", "logShowEventWithPage", "setUserProperty", "addUserProperty",
-          "updateUserProperty", "resetSession", "IncreaseRewardShowCount", "increaseInterstitialShowCount",
-          "IncreaseNativeShowCount", "IncreaseBannerShowCount", "IncreaseSplashShowCount", "updateTrackerNetwork",
-          "getDistinctId"},
+          "initThinkingData", "logLaunchEventWithType", "logPageViewBeginEventWithPage", "logPageViewEndEventWithPage",
+          "logClickEventWithPage", "logTaskEventWithPage", "logTaskEventWithPageAds", "logShowEventWithPage",
+          "setUserProperty", "addUserProperty", "updateUserProperty", "resetSession", "IncreaseRewardShowCount",
+          "increaseInterstitialShowCount", "IncreaseNativeShowCount", "IncreaseBannerShowCount",
+          "IncreaseSplashShowCount", "updateTrackerNetwork", "getDistinctId"},
       SecretArguments{{"initThinkingData", 2}}, std::move(distinctId));
 }
 

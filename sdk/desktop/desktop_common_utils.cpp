@@ -50,8 +50,7 @@ bool FileExists(const std::string& path) {
 
 }  // namespace
 
-DesktopCommonUtils::DesktopCommonUtils(DesktopDeviceSettings settings,
-                                       std::shared_ptr<eng::NativeMessageRouter> router)
+DesktopCommonUtils::DesktopCommonUtils(DesktopDeviceSettings settings, std::shared_ptr<eng::NativeMessageRouter> router)
     : settings_(std::move(settings)), router_(std::move(router)) {}
 
 std::vector<std::string> DesktopCommonUtils::TakeToasts() { return std::exchange(toasts_, {}); }
@@ -99,8 +98,8 @@ eng::JavaValue DesktopCommonUtils::Answer(const eng::DesktopCall& call) {
     return true;
   } else if (m == "copyFile") {
     std::error_code error;
-    std::filesystem::copy_file(a[1].AsString(), a[2].AsString(),
-                               std::filesystem::copy_options::overwrite_existing, error);
+    std::filesystem::copy_file(a[1].AsString(), a[2].AsString(), std::filesystem::copy_options::overwrite_existing,
+                               error);
     if (error) eng::Log::Warning("copy file failed: " + error.message());
   } else if (m == "isAppInstall") {
     return false;

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/native/desktop_component.h"
-#include "sdk/desktop/desktop_device_settings.h"
 #include "platform/native/native_message_router.h"
+#include "sdk/desktop/desktop_device_settings.h"
 
 namespace parlor {
 

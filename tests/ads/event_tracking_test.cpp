@@ -8,11 +8,11 @@
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
 #include "platform/services/pref_store.h"
-#include "support/scratch_folder.h"
 #include "sdk/analytics.h"
 #include "sdk/native_host.h"
 #include "sdk/operation_registry.h"
 #include "support/recording_java_bridge.h"
+#include "support/scratch_folder.h"
 
 namespace parlor {
 namespace {
@@ -58,12 +58,14 @@ TEST_F(EventTrackingTest, CustomEventsKeepThePresentPairsInOrder) {
     std::vector<std::string> sent;
   };
   const std::vector<Case> cases = {
-      {"a zero value is kept", [] { DaDianEventMgr::LogCustomEvent("menu_button", "button_ID", 0); },
+      {"a zero value is kept",
+       [] { DaDianEventMgr::LogCustomEvent("menu_button", "button_ID", 0); },
        {R"(logThinkingDataEvent menu_button|{"button_ID":0})"}},
       {"empty keys and absent values are left out",
        [] { DaDianEventMgr::LogCustomEvent("e", "", 1, "gone", std::nullopt, "kept", 2); },
        {R"(logThinkingDataEvent e|{"kept":2})"}},
-      {"nothing left goes as null", [] { DaDianEventMgr::LogCustomEvent("level_start", "", 5); },
+      {"nothing left goes as null",
+       [] { DaDianEventMgr::LogCustomEvent("level_start", "", 5); },
        {"logThinkingDataEvent level_start|null"}},
       {"five pairs of every kind",
        [] { DaDianEventMgr::LogCustomEvent("e", "a", 1, "b", 0.5f, "c", false, "d", "文本", "e", -3); },

@@ -5,9 +5,9 @@
 
 #include "config/config_mgr.h"
 #include "config/gp_localize_mgr.h"
+#include "platform/scene/game_object.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
-#include "platform/scene/game_object.h"
 #include "platform/services/http_client.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/pref_store.h"

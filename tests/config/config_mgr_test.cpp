@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <sys/stat.h>
+#include <atomic>
 
 #include <filesystem>
 #include <fstream>
@@ -202,8 +202,10 @@ TEST_F(ConfigMgrTest, APackedFileThatIsNoRegularFileIsRefusedUnread) {
     c.make();
     LogCapture log;
     bool done = false;
-    root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "TaskConfig.json", true,
-        ConfigMgr::Ins().ParserOf(&ConfigMgr::ParseTaskConfig)), done));
+    root->StartRoutine(
+        MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "TaskConfig.json", true,
+                                                     ConfigMgr::Ins().ParserOf(&ConfigMgr::ParseTaskConfig)),
+                     done));
     ASSERT_TRUE(RunUntil([&] { return done; }, 3));
     ASSERT_EQ(log.Errors().size(), 1u);
     EXPECT_NE(log.Errors()[0].find(c.says), std::string::npos) << log.Errors()[0];
@@ -256,8 +258,10 @@ TEST_F(ConfigMgrTest, AnUnreadablePackedCopyIsAskedForAFewTimesThenGivenUp) {
   ConfigMgr::Ins().allTaskData.reset();
   WriteFile("data/download/TaskConfig.json", R"({"careDescribeData": [["<M>Hi", "<S>Hello", "<C>"]]})");
   done = false;
-  root->StartRoutine(MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "TaskConfig.json", true,
-      ConfigMgr::Ins().ParserOf(&ConfigMgr::ParseTaskConfig)), done));
+  root->StartRoutine(
+      MarkWhenDone(ConfigMgr::Ins().LoadRemoteFile("", "TaskConfig.json", true,
+                                                   ConfigMgr::Ins().ParserOf(&ConfigMgr::ParseTaskConfig)),
+                   done));
   ASSERT_TRUE(RunUntil([&] { return done; }));
   ASSERT_TRUE(ConfigMgr::Ins().allTaskData);
   EXPECT_EQ(ConfigMgr::Ins().allTaskData->careDescribeData[0][0], "<M>Hi");
@@ -269,8 +273,8 @@ TEST_F(ConfigMgrTest, ALevelsColourTableComesFromItsPackedCopyAndAddsToTheList) 
   config.mColorList.push_back({});
   const int before = config.FinishedNum();
   bool done = false;
-  root->StartRoutine(
-      MarkWhenDone(config.LoadRemoteFile("", "Color_7.csv", true, config.ParserOf(&ConfigMgr::ParseColorInfoFile)), done));
+  root->StartRoutine(MarkWhenDone(
+      config.LoadRemoteFile("", "Color_7.csv", true, config.ParserOf(&ConfigMgr::ParseColorInfoFile)), done));
   ASSERT_TRUE(RunUntil([&] { return done; }));
   EXPECT_EQ(config.FinishedNum(), before + 1);
   const std::vector<DrawColorBean> expected = {
@@ -313,10 +317,14 @@ TEST_F(ConfigMgrTest, OutOfRangeAdFieldsAreNamedAndTheirDefaultsApply) {
     std::vector<std::string> warnings;
   };
   const std::vector<Case> cases = {
-      {R"({"showInter": 0, "interTimeInterval": -5, "bannerPos": "Bottom"})", 30, "bottom",
+      {R"({"showInter": 0, "interTimeInterval": -5, "bannerPos": "Bottom"})",
+       30,
+       "bottom",
        {"MainConfig.json: /interTimeInterval: -5 seconds is negative; the default 30 applies",
         R"(MainConfig.json: /bannerPos: "Bottom" is neither "bottom" nor "top"; the default "bottom" applies)"}},
-      {R"({"showInter": 0, "bannerPos": ""})", 30, "bottom",
+      {R"({"showInter": 0, "bannerPos": ""})",
+       30,
+       "bottom",
        {R"(MainConfig.json: /bannerPos: "" is neither "bottom" nor "top"; the default "bottom" applies)"}},
       {R"({"showInter": 0, "interTimeInterval": 0, "bannerPos": "top"})", 0, "top", {}},
   };

@@ -23,7 +23,8 @@ void ExpectFaults(Parser parse, const std::vector<std::pair<std::string, std::st
   for (const auto& [text, fault] : cases) {
     auto result = parse(text);
     EXPECT_FALSE(result.Ok()) << text;
-    EXPECT_NE(AllFaults(result.faults).find(fault), std::string::npos) << text << "\n got: " << AllFaults(result.faults);
+    EXPECT_NE(AllFaults(result.faults).find(fault), std::string::npos)
+        << text << "\n got: " << AllFaults(result.faults);
   }
 }
 
@@ -73,27 +74,30 @@ TEST(ParseConfig, UnknownMemberIsIgnoredButNoted) {
 }
 
 TEST(ParseConfig, WrongKindsAndBrokenTextFailNamingThePlace) {
-  ExpectFaults([](const std::string& t) { return ConfigParser::ParseConfig(t); }, {
-      {R"({"showInter": "1"})", "MainConfig.json: /showInter: expected a whole number, found a string"},
-      {R"({"showBanner": true})", "/showBanner: expected a whole number, found true or false"},
-      {R"({"showReward": 1.5})", "/showReward: expected a whole number, found the number 1.5"},
-      {R"({"interTimeInterval": 99999999999})", "/interTimeInterval: the number 99999999999 is too large"},
-      {R"({"interTimeInterval": -99999999999})", "/interTimeInterval: the number -99999999999 is too large"},
-      {R"({"interTimeInterval": 1e999})", "MainConfig.json: broken JSON, number overflow parsing '1e999'"},
-      {R"({"showInter": null})", "/showInter: expected a whole number, found null"},
-      {R"({"bannerPos": 3})", "/bannerPos: expected a string, found the number 3"},
-      {R"({"channelConfigs": {}})", "/channelConfigs: expected a list, found an object"},
-      {R"({"channelConfigs": [1]})", "/channelConfigs/0: expected an object, found the number 1"},
-      {R"({"channelConfigs": [{}, {"storeUrl": 5}]})", "/channelConfigs/1/storeUrl: expected a string"},
-      {R"([1, 2])", "MainConfig.json: expected an object, found a list"},
-      {R"({"showInter": 1,})", "MainConfig.json: broken JSON, line 1, column 17"},
-      {"{\"bannerPos\": \"\xff\"}", "MainConfig.json: broken JSON"},
-      {"\x01\x02\x03", "MainConfig.json: broken JSON"},
-      {R"({"showInter": 1, "showInter": 0})", "MainConfig.json: /showInter: the member \"showInter\" is given twice (again at line 1, column 18)"},
-      {R"({"showInter": 1, "show\u0049nter": 0})", "/showInter: the member \"showInter\" is given twice"},
-      {R"({"channelConfigs": [{}, {"storeUrl": "a", "x": [1, {"y": 2}], "storeUrl": "b"}]})",
-       "MainConfig.json: /channelConfigs/1/storeUrl: the member \"storeUrl\" is given twice"},
-  });
+  ExpectFaults(
+      [](const std::string& t) { return ConfigParser::ParseConfig(t); },
+      {
+          {R"({"showInter": "1"})", "MainConfig.json: /showInter: expected a whole number, found a string"},
+          {R"({"showBanner": true})", "/showBanner: expected a whole number, found true or false"},
+          {R"({"showReward": 1.5})", "/showReward: expected a whole number, found the number 1.5"},
+          {R"({"interTimeInterval": 99999999999})", "/interTimeInterval: the number 99999999999 is too large"},
+          {R"({"interTimeInterval": -99999999999})", "/interTimeInterval: the number -99999999999 is too large"},
+          {R"({"interTimeInterval": 1e999})", "MainConfig.json: broken JSON, number overflow parsing '1e999'"},
+          {R"({"showInter": null})", "/showInter: expected a whole number, found null"},
+          {R"({"bannerPos": 3})", "/bannerPos: expected a string, found the number 3"},
+          {R"({"channelConfigs": {}})", "/channelConfigs: expected a list, found an object"},
+          {R"({"channelConfigs": [1]})", "/channelConfigs/0: expected an object, found the number 1"},
+          {R"({"channelConfigs": [{}, {"storeUrl": 5}]})", "/channelConfigs/1/storeUrl: expected a string"},
+          {R"([1, 2])", "MainConfig.json: expected an object, found a list"},
+          {R"({"showInter": 1,})", "MainConfig.json: broken JSON, line 1, column 17"},
+          {"{\"bannerPos\": \"\xff\"}", "MainConfig.json: broken JSON"},
+          {"\x01\x02\x03", "MainConfig.json: broken JSON"},
+          {R"({"showInter": 1, "showInter": 0})",
+           "MainConfig.json: /showInter: the member \"showInter\" is given twice (again at line 1, column 18)"},
+          {R"({"showInter": 1, "show\u0049nter": 0})", "/showInter: the member \"showInter\" is given twice"},
+          {R"({"channelConfigs": [{}, {"storeUrl": "a", "x": [1, {"y": 2}], "storeUrl": "b"}]})",
+           "MainConfig.json: /channelConfigs/1/storeUrl: the member \"storeUrl\" is given twice"},
+      });
 }
 
 TEST(ParseConfig, DeepNestingIsRefusedBeforeReading) {
@@ -136,26 +140,32 @@ TEST(ParseLevelConfig, ReadsEveryFieldAndBuildsTheAdPositions) {
 }
 
 TEST(ParseLevelConfig, MalformedTablesFailNamingTheFault) {
-  ExpectFaults([](const std::string& t) { return ConfigParser::ParseLevelConfig(t); }, {
-      {"{" + Level(0) + "," + Level(2) + "}", "LevelConfig.json: level 1 is missing; levels must be numbered 0 to 1"},
-      {"{" + Level(1) + "}", "level 0 is missing"},
-      {R"({"01": {}})", "the key \"01\" is not a level index"},
-      {R"({"-1": {}})", "the key \"-1\" is not a level index"},
-      {R"({"first": {}})", "the key \"first\" is not a level index"},
-      {R"({"0": [1]})", "/0: expected a level object, found a list"},
-      {"{" + Level(0, R"(, "TargetColor": [1, 2])") + "}", "/0/TargetColor: holds 2 values; it needs three"},
-      {"{" + Level(0, R"(, "OriginColorNum": null)") + "}", "/0/OriginColorNum: holds 0 values; it needs three"},
-      {R"({"0": {"TargetColor": [1,2,3], "YinYingColor": [1,2,3]}})", "/0/OriginColorNum: missing; it needs three"},
-      {"{" + Level(0, R"(, "InterAdPos": [1, "2"])") + "}", "/0/InterAdPos/1: expected a whole number, found a string"},
-      {"{" + Level(0, R"(, "Type": ["KouHong"])") + "}", "/0/Type: expected a string, found a list"},
-      {"{" + Level(0, R"(, "IsOpenZhuangShi": "1")") + "}", "/0/IsOpenZhuangShi: expected a whole number"},
-      {"", "LevelConfig.json: is empty"},
-      {"{}", "LevelConfig.json: holds no level"},
-      {"[]", "LevelConfig.json: expected an object of levels, found a list"},
-      {"{\"0\": ", "LevelConfig.json: broken JSON"},
-      {"{" + Level(0) + ",\n" + Level(0) + "}", "LevelConfig.json: /0: the member \"0\" is given twice (again at line 6, column 1)"},
-      {R"({"0": {"Type": "KouHong", "Type": "YanYing"}})", "LevelConfig.json: /0/Type: the member \"Type\" is given twice"},
-  });
+  ExpectFaults(
+      [](const std::string& t) { return ConfigParser::ParseLevelConfig(t); },
+      {
+          {"{" + Level(0) + "," + Level(2) + "}",
+           "LevelConfig.json: level 1 is missing; levels must be numbered 0 to 1"},
+          {"{" + Level(1) + "}", "level 0 is missing"},
+          {R"({"01": {}})", "the key \"01\" is not a level index"},
+          {R"({"-1": {}})", "the key \"-1\" is not a level index"},
+          {R"({"first": {}})", "the key \"first\" is not a level index"},
+          {R"({"0": [1]})", "/0: expected a level object, found a list"},
+          {"{" + Level(0, R"(, "TargetColor": [1, 2])") + "}", "/0/TargetColor: holds 2 values; it needs three"},
+          {"{" + Level(0, R"(, "OriginColorNum": null)") + "}", "/0/OriginColorNum: holds 0 values; it needs three"},
+          {R"({"0": {"TargetColor": [1,2,3], "YinYingColor": [1,2,3]}})", "/0/OriginColorNum: missing; it needs three"},
+          {"{" + Level(0, R"(, "InterAdPos": [1, "2"])") + "}",
+           "/0/InterAdPos/1: expected a whole number, found a string"},
+          {"{" + Level(0, R"(, "Type": ["KouHong"])") + "}", "/0/Type: expected a string, found a list"},
+          {"{" + Level(0, R"(, "IsOpenZhuangShi": "1")") + "}", "/0/IsOpenZhuangShi: expected a whole number"},
+          {"", "LevelConfig.json: is empty"},
+          {"{}", "LevelConfig.json: holds no level"},
+          {"[]", "LevelConfig.json: expected an object of levels, found a list"},
+          {"{\"0\": ", "LevelConfig.json: broken JSON"},
+          {"{" + Level(0) + ",\n" + Level(0) + "}",
+           "LevelConfig.json: /0: the member \"0\" is given twice (again at line 6, column 1)"},
+          {R"({"0": {"Type": "KouHong", "Type": "YanYing"}})",
+           "LevelConfig.json: /0/Type: the member \"Type\" is given twice"},
+      });
 }
 
 TEST(ParseTaskConfig, ReadsConversationsAndRefusesEmptyOrWrongOnes) {
@@ -164,13 +174,15 @@ TEST(ParseTaskConfig, ReadsConversationsAndRefusesEmptyOrWrongOnes) {
   ASSERT_EQ(good.value.careDescribeData.size(), 2u);
   EXPECT_EQ(good.value.careDescribeData[0], (std::vector<std::string>{"<S>Hi", "<M>Rose, please", "<C>"}));
 
-  ExpectFaults([](const std::string& t) { return ConfigParser::ParseTaskConfig(t); }, {
-      {R"({"careDescribeData": [["<S>Hi", 3]]})", "TaskConfig.json: /careDescribeData/0/1: expected a string"},
-      {R"({"careDescribeData": ["<S>Hi"]})", "/careDescribeData/0: expected a list of strings, found a string"},
-      {R"({"careDescribeData": []})", "/careDescribeData: holds no conversation"},
-      {R"({})", "/careDescribeData: holds no conversation"},
-      {"", "TaskConfig.json: is empty"},
-  });
+  ExpectFaults(
+      [](const std::string& t) { return ConfigParser::ParseTaskConfig(t); },
+      {
+          {R"({"careDescribeData": [["<S>Hi", 3]]})", "TaskConfig.json: /careDescribeData/0/1: expected a string"},
+          {R"({"careDescribeData": ["<S>Hi"]})", "/careDescribeData/0: expected a list of strings, found a string"},
+          {R"({"careDescribeData": []})", "/careDescribeData: holds no conversation"},
+          {R"({})", "/careDescribeData: holds no conversation"},
+          {"", "TaskConfig.json: is empty"},
+      });
 }
 
 struct ColorCase {
@@ -195,7 +207,10 @@ TEST(ParseColorInfoFile, RowsPositionsAndUnreadableColours) {
       {"\"\"\n1,2,3", {{1, 0, {1, 2, 3, 1}}}, 0},
       {"", {}, 0},
       // A byte-order mark is skipped (with a note), not read into the first colour.
-      {"\xEF\xBB\xBF" "255,0,0", {{0, 0, {255, 0, 0, 1}}}, 1},
+      {"\xEF\xBB\xBF"
+       "255,0,0",
+       {{0, 0, {255, 0, 0, 1}}},
+       1},
   };
   eng::Log::SetQuiet(true);
   for (const auto& c : cases) {

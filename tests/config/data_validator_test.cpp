@@ -48,9 +48,9 @@ TEST(DataValidator, SampleDataPasses) {
 
 struct Breakage {
   const char* file;
-  std::string from;                // replaced where it first occurs ("" = the whole text)
-  std::optional<std::string> to;   // nothing = the file is gone
-  const char* fault;               // a fragment of one fault line
+  std::string from;               // replaced where it first occurs ("" = the whole text)
+  std::optional<std::string> to;  // nothing = the file is gone
+  const char* fault;              // a fragment of one fault line
 };
 
 TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
@@ -80,16 +80,25 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"Kouhong\"", "/0/Type: \"Kouhong\" is neither"},
       {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"KouHong\", \"Type\": \"YanYing\"",
        "LevelConfig.json: /0/Type: the member \"Type\" is given twice"},
-      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [2, 2, 0]", "the recipe [2, 2, 0] can reach only 75%"},
-      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [0, 0, 0]", "the recipe [0, 0, 0] can reach only 0%"},
-      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [-1, 2, 0]", "/0/OriginColorNum: [-1, 2, 0] holds a negative"},
-      {"LevelConfig.json", "\"TargetColor\": [229, 95, 123]", "\"TargetColor\": [256, 0, 0]", "/0/TargetColor: [256, 0, 0] goes beyond 0..255"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [2, 2, 0]",
+       "the recipe [2, 2, 0] can reach only 75%"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [0, 0, 0]",
+       "the recipe [0, 0, 0] can reach only 0%"},
+      {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [-1, 2, 0]",
+       "/0/OriginColorNum: [-1, 2, 0] holds a negative"},
+      {"LevelConfig.json", "\"TargetColor\": [229, 95, 123]", "\"TargetColor\": [256, 0, 0]",
+       "/0/TargetColor: [256, 0, 0] goes beyond 0..255"},
       {"LevelConfig.json", "\"IsOpenZhuangShi\": 1", "\"IsOpenZhuangShi\": 2", "/0/IsOpenZhuangShi: is 2"},
-      {"LevelConfig.json", "\"OriginKouHong\": 2", "\"OriginKouHong\": 4", "/0/OriginKouHong: 4 is not a variant; use 0 to 3"},
-      {"LevelConfig.json", "\"OriginMeiMao\": 2", "\"OriginMeiMao\": -1", "/0/OriginMeiMao: -1 is not a variant; use 0 to 2"},
-      {"LevelConfig.json", "\"OriginTouFa\": 4", "\"OriginTouFa\": 5", "/0/OriginTouFa: 5 is not a variant; use -1 (none) or 0 to 4"},
-      {"LevelConfig.json", "\"InterAdPos\": [2, 4]", "\"InterAdPos\": [2, 5]", "/0/InterAdPos/1: 5 is beyond the 5 accessory steps"},
-      {"LevelConfig.json", "\"ErHuanAdPos\": [2]", "\"ErHuanAdPos\": [4]", "/0/ErHuanAdPos/0: 4 is beyond the 4 earring cards"},
+      {"LevelConfig.json", "\"OriginKouHong\": 2", "\"OriginKouHong\": 4",
+       "/0/OriginKouHong: 4 is not a variant; use 0 to 3"},
+      {"LevelConfig.json", "\"OriginMeiMao\": 2", "\"OriginMeiMao\": -1",
+       "/0/OriginMeiMao: -1 is not a variant; use 0 to 2"},
+      {"LevelConfig.json", "\"OriginTouFa\": 4", "\"OriginTouFa\": 5",
+       "/0/OriginTouFa: 5 is not a variant; use -1 (none) or 0 to 4"},
+      {"LevelConfig.json", "\"InterAdPos\": [2, 4]", "\"InterAdPos\": [2, 5]",
+       "/0/InterAdPos/1: 5 is beyond the 5 accessory steps"},
+      {"LevelConfig.json", "\"ErHuanAdPos\": [2]", "\"ErHuanAdPos\": [4]",
+       "/0/ErHuanAdPos/0: 4 is beyond the 4 earring cards"},
       {"LevelConfig.json", "\"YiFuAdPos\": [1, 4]", "\"YiFuAdPos\": [4, 4]", "/0/YiFuAdPos/1: 4 is listed twice"},
       {"LevelConfig.json", "\"InterAdPos\": [2, 4], ", "", "/0/InterAdPos: missing"},
       {"LevelConfig.json", "\"LevelIndex\": 1", "\"LevelIndex\": 7", "/1/LevelIndex: is 7 under the key 1"},
@@ -98,10 +107,12 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"LevelConfig.json", "\"lv0\"", "\"../MainConfig\"", "/0/ColorName: \"../MainConfig\" is not a plain file name"},
       {"LevelConfig.json", "\"lv0\"", "\"nope\"", "nope.csv: cannot be read; level 0 names it"},
       {"lv0.csv", "", std::nullopt, "lv0.csv: cannot be read; level 0 names it"},
-      {"lv0.csv", "229,95,123,244", "229,95,124,244", "mix 1+2 is (229, 95, 123) at (x 0, y 1) but (229, 95, 124) at (x 1, y 0)"},
+      {"lv0.csv", "229,95,123,244", "229,95,124,244",
+       "mix 1+2 is (229, 95, 123) at (x 0, y 1) but (229, 95, 124) at (x 1, y 0)"},
       {"lv0.csv", "193,77,109\n", "193,77,108\n", "the mix of all three is (193, 77, 109) at (x 2, y 3) but"},
       {"lv0.csv", ",161,77,110", "", "lv0.csv: row 2 has 5 colours; it needs 6"},
-      {"lv0.csv", "214,40,76", "214,4o,76", "lv0.csv: line 1 (x 0, y 0): needs three whole numbers, found \"214,4o,76\""},
+      {"lv0.csv", "214,40,76", "214,4o,76",
+       "lv0.csv: line 1 (x 0, y 0): needs three whole numbers, found \"214,4o,76\""},
       {"lv0.csv", "120,40,80", "120,400,80", "lv0.csv: line 3 (x 2, y 2): colour (120, 400, 80) goes beyond 0..255"},
       {"lv0.csv", "120,40,80", "214,40,76", "base 1 and base 3 are both (214, 40, 76)"},
       {"lv0.csv", "\n167,40,78,182", "\n1,2,3\n167,40,78,182", "lv0.csv: has 4 rows; the board reads the first 3 only"},
@@ -120,8 +131,8 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
     }
     auto report = DataValidator().ValidateFiles(sample::SourceOf(files), "sample");
     EXPECT_FALSE(report.Ok()) << c.fault;
-    EXPECT_NE(Joined(report.faults).find(c.fault), std::string::npos)
-        << "wanted: " << c.fault << "\ngot:\n" << Joined(report.faults);
+    EXPECT_NE(Joined(report.faults).find(c.fault), std::string::npos) << "wanted: " << c.fault << "\ngot:\n"
+                                                                      << Joined(report.faults);
   }
 }
 
@@ -130,8 +141,10 @@ TEST(DataValidator, RecipesReachOneHundredOnlyWithOneToThreeDrops) {
     std::vector<int> recipe;
     int best;
   };
-  const std::vector<Case> cases = {{{1, 0, 0}, 100}, {{1, 1, 0}, 100}, {{0, 2, 0}, 100}, {{1, 1, 1}, 100},
-                                   {{2, 1, 0}, 100}, {{2, 2, 0}, 75},  {{4, 0, 0}, 75},  {{1, 1, 3}, 60},
+  const std::vector<Case> cases = {{{1, 0, 0}, 100}, {{1, 1, 0}, 100},
+                                   {{0, 2, 0}, 100}, {{1, 1, 1}, 100},
+                                   {{2, 1, 0}, 100}, {{2, 2, 0}, 75},
+                                   {{4, 0, 0}, 75},  {{1, 1, 3}, 60},
                                    {{0, 0, 0}, 0},   {{2147483647, 2147483647, 2147483647}, 0}};
   for (const auto& c : cases) EXPECT_EQ(DataValidator::BestRecipeProgress(c.recipe), c.best);
 }
@@ -164,7 +177,8 @@ TEST(DataValidator, JunkInAnyFileIsReportedNeverFatal) {
 TEST(DataValidator, MutatedPackedFilesNeverCrashTheCheck) {
   std::map<std::string, std::string> packed;
   auto real = sample::ReadPacked;
-  for (const char* name : {"MainConfig.json", "MultiLanguage.txt", "TaskConfig.json", "LevelConfig.json", "Color_0.csv"}) {
+  for (const char* name :
+       {"MainConfig.json", "MultiLanguage.txt", "TaskConfig.json", "LevelConfig.json", "Color_0.csv"}) {
     packed[name] = *real(name);
   }
   std::mt19937 random(20240611);
@@ -177,10 +191,18 @@ TEST(DataValidator, MutatedPackedFilesNeverCrashTheCheck) {
     for (int e = 0; e < edits && !text.empty(); ++e) {
       std::size_t at = random() % text.size();
       switch (random() % 4) {
-        case 0: text[at] = static_cast<char>(random()); break;
-        case 1: text[at] = interesting[random() % sizeof(interesting)]; break;
-        case 2: text.erase(at, 1 + random() % 16); break;
-        default: text.insert(at, text.substr(random() % text.size(), 1 + random() % 32)); break;
+        case 0:
+          text[at] = static_cast<char>(random());
+          break;
+        case 1:
+          text[at] = interesting[random() % sizeof(interesting)];
+          break;
+        case 2:
+          text.erase(at, 1 + random() % 16);
+          break;
+        default:
+          text.insert(at, text.substr(random() % text.size(), 1 + random() % 32));
+          break;
       }
     }
     // The mutated set reads the other tables from the packed folder.
@@ -224,9 +246,10 @@ TEST(DataValidator, LineEndsAndByteOrderMarksAreOneWarningEach) {
   files["lv0.csv"] = "\xEF\xBB\xBF" + files["lv0.csv"];
   const auto report = DataValidator().ValidateFiles(sample::SourceOf(files), "sample");
   EXPECT_TRUE(report.Ok()) << Joined(report.faults);
-  EXPECT_EQ(Joined(report.warnings), "MultiLanguage.txt: starts with a byte-order mark; the game skips it\n"
-                                     "MultiLanguage.txt: has CR LF line ends; the game reads them as plain line feeds\n"
-                                     "lv0.csv: starts with a byte-order mark; the game skips it\n");
+  EXPECT_EQ(Joined(report.warnings),
+            "MultiLanguage.txt: starts with a byte-order mark; the game skips it\n"
+            "MultiLanguage.txt: has CR LF line ends; the game reads them as plain line feeds\n"
+            "lv0.csv: starts with a byte-order mark; the game skips it\n");
 }
 
 // Whatever stands in a file's place, the check answers at once, naming what it found.
@@ -243,7 +266,8 @@ TEST(DataValidator, OnlyRegularFilesOfSensibleSizeAreRead) {
   fs::create_symlink("/dev/zero", dir / "MultiLanguage.txt");
   const DataValidator::Report report = DataValidator().Validate(dir.string());
   const std::string all = Joined(report.faults);
-  EXPECT_NE(all.find("MainConfig.json: cannot be read (is a named pipe, not a regular file)"), std::string::npos) << all;
+  EXPECT_NE(all.find("MainConfig.json: cannot be read (is a named pipe, not a regular file)"), std::string::npos)
+      << all;
   EXPECT_NE(all.find("TaskConfig.json: cannot be read (is a folder, not a file)"), std::string::npos) << all;
   EXPECT_NE(all.find("MultiLanguage.txt: cannot be read (is a device, not a regular file)"), std::string::npos) << all;
 }

@@ -6,13 +6,13 @@
 #include "config/gp_localized_image.h"
 #include "config/gp_localized_text.h"
 #include "config_fixture.h"
-#include "support/log_capture.h"
 #include "platform/content/prefab.h"
-#include "platform/ui/rect_transform.h"
 #include "platform/render/texture.h"
-#include "platform/ui/ui_image.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "support/log_capture.h"
 
 using namespace parlor;
 
@@ -81,8 +81,10 @@ TEST_F(LocalizationTest, ARepeatedKeyOrAMissingCellFailsButKeepsTheLinesBefore) 
     const char* fault;
   };
   const Case cases[] = {
-      {"Key\tChineseSimplified\tEnglish\nID_1\ta\tStart\nID_1\tb\tAgain\n", "line 3 (ID_1): the key is already on line 2"},
-      {"Key\tChineseSimplified\tEnglish\nID_1\ta\tStart\nID_2\tonly Chinese\n", "line 3 (ID_2): has no text for English"},
+      {"Key\tChineseSimplified\tEnglish\nID_1\ta\tStart\nID_1\tb\tAgain\n",
+       "line 3 (ID_1): the key is already on line 2"},
+      {"Key\tChineseSimplified\tEnglish\nID_1\ta\tStart\nID_2\tonly Chinese\n",
+       "line 3 (ID_2): has no text for English"},
   };
   for (const Case& c : cases) {
     GPLocalizeMgr* texts = Manager("English");
@@ -118,7 +120,8 @@ TEST_F(LocalizationTest, ALocalizedTextTakesTheLanguagesFont) {
     const char* language;
     eng::Script font;
   };
-  for (const Case& c : {Case{"English", eng::Script::Han}, Case{"Thai", eng::Script::Thai}, Case{"French", eng::Script::Latin}}) {
+  for (const Case& c :
+       {Case{"English", eng::Script::Han}, Case{"Thai", eng::Script::Thai}, Case{"French", eng::Script::Latin}}) {
     localize = Manager(c.language);
     eng::GameObject* label = eng::GameObject::Create("Label");
     auto* text = label->AddComponent<eng::UiText>();

@@ -148,7 +148,8 @@ TEST_F(ProgressTest, EnteringBeforeAnyQuitAddsNothingAndSubscribingTwiceCountsOn
 }
 
 TEST(DateText, TextFormsReadBackAndRefuseJunk) {
-  for (seconds span : std::initializer_list<seconds>{seconds(0), seconds(59), hours(26) + minutes(3) + seconds(4), -minutes(90)})
+  for (seconds span :
+       std::initializer_list<seconds>{seconds(0), seconds(59), hours(26) + minutes(3) + seconds(4), -minutes(90)})
     EXPECT_EQ(DateText::ParseSpan(DateText::FormatSpan(span)), span) << DateText::FormatSpan(span);
   EXPECT_EQ(DateText::FormatSpan(hours(26) + minutes(3) + seconds(4)), "1.02:03:04");
   EXPECT_EQ(DateText::ParseSpan("00:05:00.1234567"), minutes(5));

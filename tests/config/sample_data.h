@@ -14,8 +14,9 @@ namespace parlor::sample {
 // those they name, or come last, so no member is given twice.
 inline std::string Level(int index, const std::string& extra = "") {
   const std::string base = "\"" + std::to_string(index) + R"(": {"LevelIndex": )" + std::to_string(index) +
-         R"(, "TargetColor": [229, 95, 123], "YinYingColor": [160, 66, 86], "ColorName": "lv)" + std::to_string(index) +
-         R"(", "Type": "KouHong", "OriginColorNum": [1, 1, 0], "IsOpenZhuangShi": 1,
+                           R"(, "TargetColor": [229, 95, 123], "YinYingColor": [160, 66, 86], "ColorName": "lv)" +
+                           std::to_string(index) +
+                           R"(", "Type": "KouHong", "OriginColorNum": [1, 1, 0], "IsOpenZhuangShi": 1,
       "OriginKouHong": 2, "OriginYanYing": 3, "OriginSaiHong": 1, "OriginMeiTong": 2, "OriginYanXian": 0,
       "OriginJiaJieMao": 1, "OriginMeiMao": 2, "OriginYiFu": -1, "OriginTouFa": 4, "OriginTouShi": 0,
       "OriginXiangLian": 3, "OriginErHuan": 1, "InterAdPos": [2, 4], "TouFaAdPos": [3], "YiFuAdPos": [1, 4],

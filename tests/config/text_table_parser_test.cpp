@@ -25,8 +25,8 @@ TEST(TextTableParser, PicksTheColumnByLanguagePrefix) {
       {"English", 2, "Agree"},
       {"Thai", 3, "ยอมรับ"},
       {"ChineseSimplified", 1, "同意"},
-      {"Chinese", 1, "同意"},            // "ChineseSimplified" begins with "Chinese"
-      {"ChineseTraditional", 1, "同意"}, // no header begins with it: the first language column
+      {"Chinese", 1, "同意"},             // "ChineseSimplified" begins with "Chinese"
+      {"ChineseTraditional", 1, "同意"},  // no header begins with it: the first language column
       {"French", 1, "同意"},
   };
   for (const auto& c : cases) {
@@ -68,8 +68,8 @@ TEST(TextTableParser, RepeatedKeyOrMissingCellFailsKeepingEarlierTexts) {
   const std::vector<Case> cases = {
       {header + "ID_1\ta\tA\nID_2\tb\tB\nID_1\tc\tC\nID_3\td\tD", "English",
        "MultiLanguage.txt: line 4 (ID_1): the key is already on line 2", 2},
-      {header + "ID_1\ta\tA\nID_2\tb\nID_3\tc\tC", "English", "MultiLanguage.txt: line 3 (ID_2): has no text for English",
-       1},
+      {header + "ID_1\ta\tA\nID_2\tb\nID_3\tc\tC", "English",
+       "MultiLanguage.txt: line 3 (ID_2): has no text for English", 1},
       {header + "ID_1", "ChineseSimplified", "line 2 (ID_1): has no text for ChineseSimplified", 0},
   };
   for (const auto& c : cases) {

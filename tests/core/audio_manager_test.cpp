@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/silent_audio_device.h"
+#include "platform/content/resources.h"
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/content/resources.h"
-#include "platform/audio/silent_audio_device.h"
 
 namespace parlor {
 namespace {
@@ -51,38 +51,50 @@ TEST_F(AudioManagerTest, EffectsFollowTheSoundSwitchAndMusicItsMute) {
          a.PlayAudioEffect(paint, true);
          a.PlayAudioEffect(tap);
        },
-       {"effect loop Sound/brush_paint", "effect play Sound/tap"}, true, false},
+       {"effect loop Sound/brush_paint", "effect play Sound/tap"},
+       true,
+       false},
       {"with effects off nothing starts",
        [&](AudioManager& a) {
          a.SetSoundsOnOff(false, true);
          a.PlayAudioEffect(tap);
        },
-       {"music unmute"}, false, false},
+       {"music unmute"},
+       false,
+       false},
       {"stopping works on a loop that began before effects went off",
        [&](AudioManager& a) {
          a.PlayAudioEffect(paint, true);
          a.SetSoundsOnOff(false, true);
          a.StopAudioEffect();
        },
-       {"effect loop Sound/brush_paint", "music unmute", "effect stop"}, false, false},
+       {"effect loop Sound/brush_paint", "music unmute", "effect stop"},
+       false,
+       false},
       {"switching effects off leaves a playing effect alone",
        [&](AudioManager& a) {
          a.PlayAudioEffect(paint, true);
          a.SetSoundsOnOff(false, true);
        },
-       {"effect loop Sound/brush_paint", "music unmute"}, true, false},
+       {"effect loop Sound/brush_paint", "music unmute"},
+       true,
+       false},
       {"effects play while the music is muted",
        [&](AudioManager& a) {
          a.SetSoundsOnOff(true, false);
          a.PlayAudioEffect(tap);
        },
-       {"music mute", "effect play Sound/tap"}, true, true},
+       {"music mute", "effect play Sound/tap"},
+       true,
+       true},
       {"music comes back when switched on again",
        [&](AudioManager& a) {
          a.SetSoundsOnOff(true, false);
          a.SetSoundsOnOff(true, true);
        },
-       {"music mute", "music unmute"}, false, false},
+       {"music mute", "music unmute"},
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.label);

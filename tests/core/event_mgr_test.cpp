@@ -91,7 +91,8 @@ TEST_F(EventMgrTest, HandlersAddedOrRemovedDuringNotifyFollowTheLiveList) {
 TEST(Observable, TellsListenersBeforeStoringAndOnlyOnChange) {
   Observable<int> value(3);
   std::vector<std::string> seen;
-  auto listener = eng::Delegate<void(int)>([&](int v) { seen.push_back(std::to_string(v) + "/" + std::to_string(value.Value())); });
+  auto listener =
+      eng::Delegate<void(int)>([&](int v) { seen.push_back(std::to_string(v) + "/" + std::to_string(value.Value())); });
   value.AddListener(listener);
   value.AddListener(listener);
   value.SetValue(3);

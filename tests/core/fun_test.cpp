@@ -58,9 +58,9 @@ TEST(LargeAmountTest, CheckENormalises) {
     Amount in, out;
   };
   const Case cases[] = {
-      {{12345, 0}, {1.2345f, 4}}, {{0.5f, 3}, {5, 2}},       {{0, 7}, {0, 7}},
-      {{-12345, 1}, {-1.2345f, 5}}, {{9.99f, 2}, {9.99f, 2}}, {{-1, 4}, {-1, 4}},
-      {{10, 0}, {1, 1}},          {{-0.05f, 0}, {-5, -2}},   {{1e-40f, 0}, {9.999946f, -41}},
+      {{12345, 0}, {1.2345f, 4}},      {{0.5f, 3}, {5, 2}}, {{0, 7}, {0, 7}},  {{-12345, 1}, {-1.2345f, 5}},
+      {{9.99f, 2}, {9.99f, 2}},        {{-1, 4}, {-1, 4}},  {{10, 0}, {1, 1}}, {{-0.05f, 0}, {-5, -2}},
+      {{1e-40f, 0}, {9.999946f, -41}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.in.m << "e" << c.in.e);
@@ -94,12 +94,11 @@ TEST(LargeAmountTest, AddEAndSubE) {
     Amount out;
   };
   const Case cases[] = {
-      {'+', {5, 3}, {5, 2}, 1, {5.5f, 3}},  {'+', {5, 2}, {5, 3}, 1, {5.5f, 3}}, {'+', {5, 3}, {-1, 0}, 0, {5, 3}},
-      {'+', {5, 3}, {0, 9}, 1, {5, 3}},     {'+', {9, 0}, {1, 0}, 1, {1, 1}},    {'+', {1, 0}, {1, 50}, 1, {1, 50}},
-      {'+', {0, 0}, {2.5f, 6}, 1, {2.5f, 6}},
-      {'-', {5, 3}, {5, 3}, 1, {0, 0}},     {'-', {5, 3}, {1, 3}, 1, {4, 3}},    {'-', {1, 3}, {5, 2}, 1, {5, 2}},
-      {'-', {5, 3}, {6, 3}, 0, {5, 3}},     {'-', {5, 3}, {-1, 0}, 0, {5, 3}},   {'-', {5, 3}, {0, 0}, 1, {5, 3}},
-      {'-', {1, 3}, {0, 5}, 1, {1, 3}},     {'-', {0, 7}, {5, 3}, 0, {0, 7}},
+      {'+', {5, 3}, {5, 2}, 1, {5.5f, 3}},    {'+', {5, 2}, {5, 3}, 1, {5.5f, 3}}, {'+', {5, 3}, {-1, 0}, 0, {5, 3}},
+      {'+', {5, 3}, {0, 9}, 1, {5, 3}},       {'+', {9, 0}, {1, 0}, 1, {1, 1}},    {'+', {1, 0}, {1, 50}, 1, {1, 50}},
+      {'+', {0, 0}, {2.5f, 6}, 1, {2.5f, 6}}, {'-', {5, 3}, {5, 3}, 1, {0, 0}},    {'-', {5, 3}, {1, 3}, 1, {4, 3}},
+      {'-', {1, 3}, {5, 2}, 1, {5, 2}},       {'-', {5, 3}, {6, 3}, 0, {5, 3}},    {'-', {5, 3}, {-1, 0}, 0, {5, 3}},
+      {'-', {5, 3}, {0, 0}, 1, {5, 3}},       {'-', {1, 3}, {0, 5}, 1, {1, 3}},    {'-', {0, 7}, {5, 3}, 0, {0, 7}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.now.m << "e" << c.now.e << c.sign << c.other.m << "e" << c.other.e);
@@ -126,10 +125,18 @@ TEST(LargeAmountTest, CanSub) {
     int allowed;
   };
   const Case cases[] = {
-      {{5, 3}, {6, 3}, 0},  {{6, 3}, {5, 3}, 1},  {{5, 3}, {5, 3}, 1},  {{5, 2}, {1, 3}, 0},
-      {{1, 3}, {-1, 0}, 0}, {{50, 3}, {1, 4}, 1}, {{0.5f, 4}, {4, 3}, 1},
+      {{5, 3}, {6, 3}, 0},
+      {{6, 3}, {5, 3}, 1},
+      {{5, 3}, {5, 3}, 1},
+      {{5, 2}, {1, 3}, 0},
+      {{1, 3}, {-1, 0}, 0},
+      {{50, 3}, {1, 4}, 1},
+      {{0.5f, 4}, {4, 3}, 1},
       // Zero compares by value, whatever its exponent.
-      {{0, 7}, {5, 3}, 0},  {{1, 3}, {0, 5}, 1},  {{0, 0}, {0, 9}, 1},  {{-5, 3}, {1, 0}, 0},
+      {{0, 7}, {5, 3}, 0},
+      {{1, 3}, {0, 5}, 1},
+      {{0, 0}, {0, 9}, 1},
+      {{-5, 3}, {1, 0}, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.now.m << "e" << c.now.e << " >= " << c.sub.m << "e" << c.sub.e);
@@ -153,7 +160,7 @@ TEST(LargeAmountTest, MultiplyAndDivide) {
 TEST(LargeAmountTest, UnitTable) {
   const auto& units = Fun::bigUnit();
   ASSERT_EQ(units.size(), 681u);
-  const std::pair<int, const char*> known[] = {{0, ""},  {1, "k"},  {2, "m"},   {3, "b"},   {4, "t"},
+  const std::pair<int, const char*> known[] = {{0, ""},   {1, "k"},  {2, "m"},   {3, "b"},   {4, "t"},
                                                {5, "aa"}, {6, "ab"}, {30, "az"}, {31, "ba"}, {680, "zz"}};
   for (auto [index, unit] : known) EXPECT_EQ(units[index], unit) << index;
   EXPECT_EQ(std::set<std::string>(units.begin(), units.end()).size(), units.size());
@@ -165,12 +172,24 @@ TEST(LargeAmountTest, MoneyToABC) {
     const char* text;
   };
   const Case cases[] = {
-      {{1.5f, 2}, "150"},     {{1, 0}, "1"},           {{9.75f, 2}, "975"},       {{-1.5f, 2}, "-150"},
-      {{5, -3}, "5"},         {{5, -1}, "0"},          {{1.2f, 3}, "1.2k"},       {{1, 3}, "1k"},
-      {{1.2345f, 3}, "1.235k"}, {{4.5678f, 7}, "45.68m"}, {{9.9996f, 5}, "1000k"},  {{1, 15}, "1aa"},
-      {{3.3f, 13}, "33t"},    {{1, 2040}, "1zz"},      {{2, 2042}, "200zz"},
+      {{1.5f, 2}, "150"},
+      {{1, 0}, "1"},
+      {{9.75f, 2}, "975"},
+      {{-1.5f, 2}, "-150"},
+      {{5, -3}, "5"},
+      {{5, -1}, "0"},
+      {{1.2f, 3}, "1.2k"},
+      {{1, 3}, "1k"},
+      {{1.2345f, 3}, "1.235k"},
+      {{4.5678f, 7}, "45.68m"},
+      {{9.9996f, 5}, "1000k"},
+      {{1, 15}, "1aa"},
+      {{3.3f, 13}, "33t"},
+      {{1, 2040}, "1zz"},
+      {{2, 2042}, "200zz"},
       // Past the last unit the amount is written in scientific form.
-      {{4.5678f, 2045}, "4.568e2045"}, {{9.9996f, 2043}, "1e2044"},
+      {{4.5678f, 2045}, "4.568e2045"},
+      {{9.9996f, 2043}, "1e2044"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Fun::moneyToABC(c.in.m, c.in.e), c.text) << c.in.m << "e" << c.in.e;
@@ -178,9 +197,8 @@ TEST(LargeAmountTest, MoneyToABC) {
 }
 
 TEST(ClockTextTest, ShowHMS) {
-  const std::pair<int, const char*> cases[] = {
-      {0, "00:00:00"}, {59, "00:00:59"}, {3661, "01:01:01"}, {86399, "23:59:59"}, {90061, "25:01:01"},
-      {360000, "100:00:00"}};
+  const std::pair<int, const char*> cases[] = {{0, "00:00:00"},     {59, "00:00:59"},    {3661, "01:01:01"},
+                                               {86399, "23:59:59"}, {90061, "25:01:01"}, {360000, "100:00:00"}};
   for (auto [seconds, text] : cases) EXPECT_EQ(Fun::showHMS(seconds), text) << seconds;
 }
 
@@ -207,13 +225,15 @@ TEST(TextLengthTest, CountsWidthOfUtf8Text) {
       {"abc", 3},
       {"中文", 4},
       {"a中b", 4},
-      {"สวัสดี", 12},           // six Thai code points, marks included
+      {"สวัสดี", 12},             // six Thai code points, marks included
       {"\xF0\x9F\x98\x80", 2},  // one emoji, four bytes
       {"\xFF", 2},              // a byte that never starts a character
-      {"\xE4\xB8" "a", 3},      // a character cut short, then ASCII
-      {"\xC0\xAF", 4},          // an overlong slash: two broken bytes
-      {"\xED\xA0\x80", 6},      // an encoded surrogate
-      {"\x80\x80z", 5},         // stray continuation bytes
+      {"\xE4\xB8"
+       "a",
+       3},                  // a character cut short, then ASCII
+      {"\xC0\xAF", 4},      // an overlong slash: two broken bytes
+      {"\xED\xA0\x80", 6},  // an encoded surrogate
+      {"\x80\x80z", 5},     // stray continuation bytes
   };
   for (auto [text, width] : cases) EXPECT_EQ(Fun::TextLength(text), width) << testing::PrintToString(text);
 }

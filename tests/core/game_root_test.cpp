@@ -3,9 +3,9 @@
 
 #include "core/fun.h"
 #include "core/singleton.h"
+#include "platform/scene/tween_service.h"
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/scene/tween_service.h"
 
 using namespace parlor;
 

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "support/core_fixture.h"
-#include "support/log_capture.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 
 namespace parlor {
 namespace {
@@ -51,7 +51,8 @@ TEST_F(GUITestMgrTest, TheButtonShowsOutsideProductionOnly) {
     Environment environment;
     bool shown;
   };
-  for (const Case& c : {Case{Environment::Dev, true}, Case{Environment::Production, false}, Case{Environment::Dev, true}}) {
+  for (const Case& c :
+       {Case{Environment::Dev, true}, Case{Environment::Production, false}, Case{Environment::Dev, true}}) {
     SCOPED_TRACE(std::string(EnvironmentName(c.environment)));
     root->environment = c.environment;
     Frames(1);

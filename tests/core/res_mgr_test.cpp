@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "support/log_capture.h"
 #include "platform/scene/world.h"
+#include "support/log_capture.h"
 
 namespace parlor {
 namespace {
@@ -23,8 +23,8 @@ class ResMgrTest : public ::testing::Test {
 // The names the tool cards, the guide and the progress bar ask for are in the packed atlases.
 TEST_F(ResMgrTest, TheAtlasesInUseHoldTheSpritesTheGameAsksFor) {
   const std::pair<const char*, const char*> wanted[] = {
-      {"GuideImage", "YanYing"}, {"GuideImage", "KouHong"}, {"ToolIcon", "YanYing"}, {"ToolIcon", "KouHong"},
-      {"ToolIcon", "TouFa"},     {"ToolIcon", "TouShi"},    {"ToolIcon", "ErHuan"},  {"ToolIcon", "XiangLian"},
+      {"GuideImage", "YanYing"}, {"GuideImage", "KouHong"},   {"ToolIcon", "YanYing"},     {"ToolIcon", "KouHong"},
+      {"ToolIcon", "TouFa"},     {"ToolIcon", "TouShi"},      {"ToolIcon", "ErHuan"},      {"ToolIcon", "XiangLian"},
       {"ToolIcon", "YiFu"},      {"icon_juese_03", "toufa0"}, {"icon_juese_03", "erhuan3"}};
   LogCapture log;
   for (auto [atlas, name] : wanted) {

@@ -6,15 +6,15 @@
 #include <string>
 
 #include "core/empty_raycast.h"
-#include "support/log_capture.h"
-#include "platform/ui/canvas.h"
-#include "platform/input/input.h"
 #include "platform/content/prefab.h"
-#include "platform/ui/rect_transform.h"
+#include "platform/input/input.h"
 #include "platform/render/renderer.h"
+#include "platform/scene/world.h"
+#include "platform/ui/canvas.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_system.h"
-#include "platform/scene/world.h"
+#include "support/log_capture.h"
 
 namespace parlor {
 namespace {
@@ -197,7 +197,8 @@ TEST_F(SceneExtensionTest, PrefabsNameTheEmptyRaycast) {
   EmptyRaycast::RegisterPrefabType();
   std::vector<std::string> errors;
   eng::GameObject* area = eng::Prefab::Build(
-      eng::Prefab::Json::parse(R"({"name": "Area", "components": [{"type": "RectTransform"}, {"type": "EmptyRaycast"}]})"),
+      eng::Prefab::Json::parse(
+          R"({"name": "Area", "components": [{"type": "RectTransform"}, {"type": "EmptyRaycast"}]})"),
       canvas, "test", errors);
   EXPECT_TRUE(errors.empty());
   EXPECT_NE(area->GetComponent<EmptyRaycast>(), nullptr);

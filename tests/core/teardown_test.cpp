@@ -4,8 +4,8 @@
 
 #include "core/event_mgr.h"
 #include "core/timer_mgr.h"
-#include "support/core_fixture.h"
 #include "platform/scene/tween_service.h"
+#include "support/core_fixture.h"
 
 using namespace parlor;
 
@@ -45,19 +45,19 @@ TEST_F(CoreTest, DestroyingObjectsMidTweensTimersAndRoutinesIsClean) {
       world->Tweens().NewSequence().Append(world->Tweens().Scale(o, 2.f, 0.2f)).AppendCallback([h] {
         if (h) h->SetLocalRotation(45);
       });
-      TimerMgr::Ins().StartTimer([h, &ticks] {
-        if (h) ++ticks;
-      }, 0, -1, 0.05f, actor);
+      TimerMgr::Ins().StartTimer(
+          [h, &ticks] {
+            if (h) ++ticks;
+          },
+          0, -1, 0.05f, actor);
       actor->StartRoutine(Wander(h, &steps));
       live.push_back(eng::Handle<eng::GameObject>(i % 2 ? parent : o));
     }
     for (int frame = 0; frame < 90; ++frame) {
       for (auto& h : live) {
         if (h && random() % 40 == 0) {
-          if (random() % 2)
-            h->Destroy();
-          else
-            h->SetActive(false);
+          if (random() % 2) h->Destroy();
+          else h->SetActive(false);
         }
       }
       Frames(1);
@@ -91,7 +91,8 @@ TEST_F(CoreTest, BindingsToObjectsThatNeverWakeGoWithThem) {
     if (c.inactive) object->SetActive(false);
     if (c.destroyFirst) object->Destroy();
     int notified = 0, ticked = 0;
-    EventMgr::Ins().RegHandler(Bound::Ping, [&notified](ArgTuplePtr) { ++notified; }, host);
+    EventMgr::Ins().RegHandler(
+        Bound::Ping, [&notified](ArgTuplePtr) { ++notified; }, host);
     const size_t runningBefore = TimerMgr::Ins().RunningCount();
     const int timer = TimerMgr::Ins().StartTimer([&ticked] { ++ticked; }, 0, -1, 0.f, host);
     Frames(2);

@@ -3,9 +3,9 @@
 #include "core/object_pool.h"
 #include "core/timer_mgr.h"
 #include "core/util.h"
+#include "platform/scene/game_time.h"
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
-#include "platform/scene/game_time.h"
 
 using namespace parlor;
 
@@ -34,8 +34,8 @@ TEST_F(TimerMgrTest, FiniteTimersCallOnTheirFramesAndLeaveOneFrameLater) {
   for (const Case& c : cases) {
     SetUp();
     std::vector<uint64_t> calls;
-    const int id = timers().StartTimer([&] { calls.push_back(eng::Time::FrameCount()); }, c.delay, c.doTimes,
-                                       c.interval);
+    const int id =
+        timers().StartTimer([&] { calls.push_back(eng::Time::FrameCount()); }, c.delay, c.doTimes, c.interval);
     uint64_t goneAt = 0;
     for (int f = 0; f < 240 && !goneAt; ++f) {
       Frames(1);
@@ -79,10 +79,12 @@ TEST_F(TimerMgrTest, DisablingTheBoundObjectEndsOnlyItsTimer) {
 TEST_F(TimerMgrTest, ACallbackMayEndItsOwnTimer) {
   int calls = 0;
   int id = 0;
-  id = timers().StartTimer([&] {
-    ++calls;
-    timers().EndTimer(id);
-  }, 0, -1, 0.05f);
+  id = timers().StartTimer(
+      [&] {
+        ++calls;
+        timers().EndTimer(id);
+      },
+      0, -1, 0.05f);
   Frames(30);
   EXPECT_EQ(calls, 1);
   EXPECT_FALSE(timers().IsRunning(id));
@@ -135,7 +137,8 @@ TEST_F(TimerMgrTest, PoolReusesCollectedObjectsAndSkipsDestroyedOnes) {
 TEST_F(TimerMgrTest, NumberTweenCountsUpInTimerTicksAndEndsExactlyOnTarget) {
   std::vector<float> values;
   int finished = 0;
-  Util::TweenNumber(0, 100, 1.5f, [&](float v) { values.push_back(v); }, [&] { ++finished; });
+  Util::TweenNumber(
+      0, 100, 1.5f, [&](float v) { values.push_back(v); }, [&] { ++finished; });
   Frames(120);
   ASSERT_EQ(values.size(), 15u) << "15 steps, the last on the target though single-precision steps sum to 99.99999";
   EXPECT_FLOAT_EQ(values[0], 6.6666665f);
@@ -144,7 +147,8 @@ TEST_F(TimerMgrTest, NumberTweenCountsUpInTimerTicksAndEndsExactlyOnTarget) {
   EXPECT_EQ(finished, 1);
 
   values.clear();
-  Util::TweenNumber(50, 10, 1, [&](float v) { values.push_back(v); }, nullptr);
+  Util::TweenNumber(
+      50, 10, 1, [&](float v) { values.push_back(v); }, nullptr);
   Frames(30);
   EXPECT_EQ(values, (std::vector<float>{10.f})) << "a count downwards reaches its target on the first tick";
 }
@@ -163,7 +167,8 @@ TEST_F(TimerMgrTest, NumberTweenWithoutTimeJumpsToTheTarget) {
     std::vector<float> values;
     int finished = 0;
     const size_t running = timers().RunningCount();
-    Util::TweenNumber(c.from, c.to, c.duration, [&](float v) { values.push_back(v); }, [&] { ++finished; });
+    Util::TweenNumber(
+        c.from, c.to, c.duration, [&](float v) { values.push_back(v); }, [&] { ++finished; });
     Frames(10);
     EXPECT_EQ(values, (std::vector<float>{c.to}));
     EXPECT_EQ(finished, 1);

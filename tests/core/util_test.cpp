@@ -11,10 +11,16 @@ namespace parlor {
 namespace {
 
 TEST(DurationTextTest, SecondFormatHMS) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, "0秒"},           {59, "59秒"},           {60, "1分0秒"},           {3599, "59分59秒"},
-      {3600, "1时0分0秒"}, {3661, "1时1分1秒"},   {86399, "23时59分59秒"}, {86400, "1天0时0分0秒"},
-      {90061, "1天1时1分1秒"}, {10 * 86400 + 59, "10天0时0分59秒"}};
+  const std::pair<std::int64_t, const char*> cases[] = {{0, "0秒"},
+                                                        {59, "59秒"},
+                                                        {60, "1分0秒"},
+                                                        {3599, "59分59秒"},
+                                                        {3600, "1时0分0秒"},
+                                                        {3661, "1时1分1秒"},
+                                                        {86399, "23时59分59秒"},
+                                                        {86400, "1天0时0分0秒"},
+                                                        {90061, "1天1时1分1秒"},
+                                                        {10 * 86400 + 59, "10天0时0分59秒"}};
   for (auto [seconds, text] : cases) EXPECT_EQ(Util::SecondFormatHMS(seconds), text) << seconds;
 }
 

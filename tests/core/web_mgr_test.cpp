@@ -6,12 +6,12 @@
 #include <thread>
 
 #include "core/web_mgr.h"
-#include "support/core_fixture.h"
-#include "support/log_capture.h"
+#include "platform/render/png_codec.h"
 #include "platform/services/file_system.h"
 #include "platform/services/http_client.h"
+#include "support/core_fixture.h"
+#include "support/log_capture.h"
 #include "support/loopback_server.h"
-#include "platform/render/png_codec.h"
 #include "support/scratch_folder.h"
 
 using namespace parlor;
@@ -116,7 +116,8 @@ TEST_F(WebMgrTest, FileDownloadsReportProgressAndFinishOnlyWhenWritten) {
   float lastProgress = -1;
   int finished = 0;
   const std::string target = folder / "pic-copy.png";
-  WebMgr::Ins().DownloadFile(server.Url("/pic.png"), target, [&](float f) { lastProgress = f; }, [&] { ++finished; });
+  WebMgr::Ins().DownloadFile(
+      server.Url("/pic.png"), target, [&](float f) { lastProgress = f; }, [&] { ++finished; });
   WebMgr::Ins().DownloadFile(server.Url("/missing"), folder / "missing.bin", {}, [&] { ++finished; });
   LogCapture log;
   Settle();
@@ -142,7 +143,8 @@ TEST_F(WebMgrTest, BuiltRequestsCarryTheirBodyAndTypeAndAnErrorStatusStillCallsB
 
 TEST_F(WebMgrTest, PicturesOfAnyFormatTheImageLibraryReadsArrive) {
   const std::string jpeg = *eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/tests/core/data/blue.jpg");
-  server.server.Get("/pic.jpg", [&](const httplib::Request&, httplib::Response& res) { res.set_content(jpeg, "image/jpeg"); });
+  server.server.Get("/pic.jpg",
+                    [&](const httplib::Request&, httplib::Response& res) { res.set_content(jpeg, "image/jpeg"); });
   eng::TexturePtr picture;
   WebMgr::Ins().ReqTexture(server.Url("/pic.jpg"), [&](eng::TexturePtr t) { picture = t; });
   Settle();
@@ -153,7 +155,8 @@ TEST_F(WebMgrTest, PicturesOfAnyFormatTheImageLibraryReadsArrive) {
 
 // Only a successful answer that is a sound of the asked kind becomes a clip; an error page never does.
 TEST_F(WebMgrTest, SoundsAreKeptOnlyWhenTheAnswerIsASound) {
-  const std::string wav = *eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Resources/Sound/tap.wav");
+  const std::string wav =
+      *eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Resources/Sound/tap.wav");
   const std::string page = "<html><body>Not Found</body></html>";
   struct Case {
     const char* path;
@@ -163,10 +166,8 @@ TEST_F(WebMgrTest, SoundsAreKeptOnlyWhenTheAnswerIsASound) {
     bool kept;
   };
   const Case cases[] = {
-      {"/tap.wav", 200, wav, AudioType::WAV, true},
-      {"/gone.wav", 404, page, AudioType::WAV, false},
-      {"/page.mp3", 200, page, AudioType::MPEG, false},
-      {"/page.ogg", 200, page, AudioType::OGGVORBIS, false},
+      {"/tap.wav", 200, wav, AudioType::WAV, true},      {"/gone.wav", 404, page, AudioType::WAV, false},
+      {"/page.mp3", 200, page, AudioType::MPEG, false},  {"/page.ogg", 200, page, AudioType::OGGVORBIS, false},
       {"/wav-as.mp3", 503, wav, AudioType::MPEG, false},
   };
   for (const Case& c : cases) {
@@ -179,7 +180,8 @@ TEST_F(WebMgrTest, SoundsAreKeptOnlyWhenTheAnswerIsASound) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.path);
     std::optional<eng::AudioClipPtr> clip;
-    WebMgr::Ins().ReqAudioClip(server.Url(c.path), [&](eng::AudioClipPtr got) { clip = got; }, c.type);
+    WebMgr::Ins().ReqAudioClip(
+        server.Url(c.path), [&](eng::AudioClipPtr got) { clip = got; }, c.type);
     Settle();
     ASSERT_TRUE(clip) << "an answer always calls back";
     EXPECT_EQ(*clip != nullptr, c.kept);
@@ -206,10 +208,10 @@ TEST_F(WebMgrTest, FileDownloadsReportTheRealFractionAndNeverCompleteOnFailure) 
   });
   std::vector<float> good, bad;
   int finished = 0;
-  WebMgr::Ins().DownloadFile(server.Url("/slow.bin"), folder / "slow.bin", [&](float f) { good.push_back(f); },
-                             [&] { ++finished; });
-  WebMgr::Ins().DownloadFile(server.Url("/fails.bin"), folder / "fails.bin", [&](float f) { bad.push_back(f); },
-                             [&] { ++finished; });
+  WebMgr::Ins().DownloadFile(
+      server.Url("/slow.bin"), folder / "slow.bin", [&](float f) { good.push_back(f); }, [&] { ++finished; });
+  WebMgr::Ins().DownloadFile(
+      server.Url("/fails.bin"), folder / "fails.bin", [&](float f) { bad.push_back(f); }, [&] { ++finished; });
   LogCapture log;
   Settle();
   ASSERT_FALSE(good.empty());

@@ -3,9 +3,9 @@
 // read back in order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -28,7 +28,8 @@ wait 2
 
 // One drop of a base colour: press its button, stroke the palette.
 std::string Drop(int colour) {
-  return "tap Canvas/MixColorUI/ColorMenu/Colour" + std::to_string(colour) + "\nwait 0.1\ndrag 520 760 900 560 0.4\nwait 0.2\n";
+  return "tap Canvas/MixColorUI/ColorMenu/Colour" + std::to_string(colour) +
+         "\nwait 0.1\ndrag 520 760 900 560 0.4\nwait 0.2\n";
 }
 
 // Level 5's recipe (one drop of the first colour, two of the second), committed; the lipstick arrives.
@@ -106,8 +107,8 @@ TEST_F(AdsFlowTest, TheBannerComesWithColouringAsEachAdsModeAllows) {
     fs::remove(dir / "events.log");
     StartAtLevel(5);
     const std::string banner = std::string(c.mode) == "none" ? "" : "expect FakeAds/BottomBanner ";
-    const std::string script = kToPainting + (banner.empty() ? "" : banner + c.atOnce + "\n") +
-                               "wait 11\n" + (banner.empty() ? "" : banner + c.later + "\n");
+    const std::string script = kToPainting + (banner.empty() ? "" : banner + c.atOnce + "\n") + "wait 11\n" +
+                               (banner.empty() ? "" : banner + c.later + "\n");
     const ParlorRun run = Play(script, c.mode);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const std::vector<std::string> events = Events();
@@ -187,7 +188,8 @@ expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
   };
   const std::string level = R"({"level_ID":5,)";
   const std::vector<Case> cases = {
-      {"fill", watched,
+      {"fill",
+       watched,
        {"logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})",
         R"(setThinkingDataUserProperty {"reward_num":1})",
         "logThinkingDataEvent ad_show2 " + level + R"("reward_ID":0,"step2":-1})",
@@ -196,11 +198,14 @@ expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
         R"(setThinkingDataUserProperty {"reward_num":2})",
         "logThinkingDataEvent ad_show2 " + level + R"("reward_ID":1,"step2":-1})",
         R"(logThinkingDataEvent menu_button2 {"button_ID2":1,"score":100.0})"},
-       true, true},
-      {"slow", slowReload,
+       true,
+       true},
+      {"slow",
+       slowReload,
        {"logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})",
         "logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})"},
-       true, false},
+       true,
+       false},
       {"fail", nothingToShow, {}, false, false},
       {"none", nothingToShow, {}, false, false},
   };

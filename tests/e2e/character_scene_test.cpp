@@ -23,7 +23,6 @@ constexpr Box kTopCorner{80, 80, 40, 40};
 
 class CharacterSceneTest : public ::testing::Test {
  protected:
-
   std::string Shot(int level, const std::string& look) const {
     return (dir / ("level" + std::to_string(level) + "_" + look + ".png")).string();
   }
@@ -54,7 +53,8 @@ TEST_F(CharacterSceneTest, PaintedAndClosedLooksChangeHerFaceAndNothingElse) {
   const std::string looks[] = {"bare", "painted", "closed"};
   std::vector<std::future<ParlorRun>> runs;
   for (int level : levels)
-    for (const std::string& look : looks) runs.push_back(std::async(std::launch::async, [=, this] { return Render(level, look); }));
+    for (const std::string& look : looks)
+      runs.push_back(std::async(std::launch::async, [=, this] { return Render(level, look); }));
   for (auto& run : runs) {
     const ParlorRun done = run.get();
     ASSERT_EQ(done.exitCode, 0) << done.output;

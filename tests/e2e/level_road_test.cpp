@@ -9,10 +9,10 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
-#include <sstream>
-#include <thread>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/base/json.h"
@@ -63,7 +63,8 @@ TEST(LevelRoad, TwoWholeLevelsFromTheHomePageCountAndReportInOrder) {
     for (const char* event :
          {"level_start {\"level_ID\":L}", "menu_button {\"button_ID\":1}", "step_start {\"level_ID\":L,\"step1\":0}",
           "menu_button2 {\"button_ID2\":1,\"score\":100.0}", "menu_button {\"button_ID\":2}",
-          "step_start {\"level_ID\":L,\"step1\":1}", "level_complete {\"level_ID\":L}", "menu_button {\"button_ID\":4}"}) {
+          "step_start {\"level_ID\":L,\"step1\":1}", "level_complete {\"level_ID\":L}",
+          "menu_button {\"button_ID\":4}"}) {
       std::string named = event;
       for (size_t at; (at = named.find(":L")) != std::string::npos;) named.replace(at, 2, ":" + std::to_string(level));
       expected.push_back(named);
@@ -149,6 +150,8 @@ TEST(LevelRoad, AKillMidLevelKeepsWhatWasAcknowledged) {
     // The next start plays on from the stored level.
     const ParlorRun next = RunParlor("--headless --autoplay 1" + dataArg);
     ASSERT_EQ(next.exitCode, 0) << next.output;
-    EXPECT_NE(next.output.find("level " + std::to_string(index) + " "), std::string::npos) << index << " " << total << "\n" << next.output;
+    EXPECT_NE(next.output.find("level " + std::to_string(index) + " "), std::string::npos)
+        << index << " " << total << "\n"
+        << next.output;
   }
 }

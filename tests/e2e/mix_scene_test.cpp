@@ -30,10 +30,10 @@ class MixSceneTest : public ::testing::Test {
     const std::string source = PARLOR_SOURCE_DIR;
     const fs::path previous = fs::current_path();
     fs::current_path(dir.Path());
-    ParlorRun run = RunParlor("--headless --scene mix --level " + std::to_string(level) + " --settings " + source +
-                              "/tests/e2e/data/dev_settings.json --data-dir " + (dir.Path() / "data").string() +
-                              " --script " + source + "/tests/e2e/scripts/" + script + " --assets-dir " + source +
-                              "/assets");
+    ParlorRun run =
+        RunParlor("--headless --scene mix --level " + std::to_string(level) + " --settings " + source +
+                  "/tests/e2e/data/dev_settings.json --data-dir " + (dir.Path() / "data").string() + " --script " +
+                  source + "/tests/e2e/scripts/" + script + " --assets-dir " + source + "/assets");
     fs::current_path(previous);
     return run;
   }

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
-#include <vector>
 #include <string>
+#include <vector>
 
 #include "e2e/run_parlor.h"
 #include "support/scratch_folder.h"
@@ -32,7 +32,9 @@ TEST_F(PaintSceneTest, AWholeEyeshadowAndLipstickLevelArePainted) {
     std::vector<const char*> shots;
   };
   const Case cases[] = {
-      {2, "paint_eyeshadow.txt", {"eyeshadow_start", "eyeshadow_mid_stroke", "eyeshadow_after_switch", "eyeshadow_end"}},
+      {2,
+       "paint_eyeshadow.txt",
+       {"eyeshadow_start", "eyeshadow_mid_stroke", "eyeshadow_after_switch", "eyeshadow_end"}},
       {1, "paint_lipstick.txt", {"lipstick_start", "lipstick_end"}},
   };
   for (const Case& c : cases) {
@@ -51,7 +53,8 @@ TEST_F(PaintSceneTest, AFailedExpectationStopsTheRunNamingTheLine) {
   const ParlorRun run = RunParlor("--headless --scene paint --level 1 --data-dir " + (dir.Path() / "data").string() +
                                   " --script " + (dir.Path() / "bad.txt").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_NE(run.output.find("bad.txt:2: expected 'Stage/ToolParent/KouHong' to be shown"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("bad.txt:2: expected 'Stage/ToolParent/KouHong' to be shown"), std::string::npos)
+      << run.output;
 }
 
 TEST_F(PaintSceneTest, TheLevelMustBeInTheTable) {

@@ -1,7 +1,7 @@
 #pragma once
+#include <sys/wait.h>
 #include <cstdio>
 #include <string>
-#include <sys/wait.h>
 
 // Runs the game executable with `args`; returns its exit code and what it wrote to stderr and stdout.
 struct ParlorRun {

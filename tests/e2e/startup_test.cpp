@@ -43,27 +43,29 @@ TEST_F(StartupTest, TheStartUpStepsRunInOrderInEveryLanguage) {
   struct Case {
     std::string lang, start;
   };
-  const Case cases[] = {{"", ""}, {"English", "(\"Start\")"}, {"ChineseSimplified", "(\"开始\")"}, {"Thai", "(\"เริ่ม\")"}};
+  const Case cases[] = {
+      {"", ""}, {"English", "(\"Start\")"}, {"ChineseSimplified", "(\"开始\")"}, {"Thai", "(\"เริ่ม\")"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.lang.empty() ? "default language" : c.lang);
-    const ParlorRun run = RunParlor("--headless --frames 600 --settings " + (dir / "dev.json").string() +
-                                    " --data-dir " + (dir / "data").string() +
-                                    (c.lang.empty() ? "" : " --lang " + c.lang));
+    const ParlorRun run =
+        RunParlor("--headless --frames 600 --settings " + (dir / "dev.json").string() + " --data-dir " +
+                  (dir / "data").string() + (c.lang.empty() ? "" : " --lang " + c.lang));
     EXPECT_EQ(run.exitCode, 0) << run.output;
-    ExpectInOrder(run.output, {
-                                  "Graphics API:",
-                                  "Start-up: loading the configuration",
-                                  "load",
-                                  "MainConfig.json",
-                                  "Start-up: configuration loaded; texts in " + c.lang,
-                                  c.start,
-                                  "Start-up: UIMgr.OnInit registered the screen templates",
-                                  "CanvasController.InitController: the main screen, the home page and the tips are open",
-                                  "AntiAddictionMgr: no real-name verification on channel \"desktop\"",
-                                  "RoleBGControl.OnInit",
-                                  "Start-up: done",
-                                  "ran headless",
-                              });
+    ExpectInOrder(run.output,
+                  {
+                      "Graphics API:",
+                      "Start-up: loading the configuration",
+                      "load",
+                      "MainConfig.json",
+                      "Start-up: configuration loaded; texts in " + c.lang,
+                      c.start,
+                      "Start-up: UIMgr.OnInit registered the screen templates",
+                      "CanvasController.InitController: the main screen, the home page and the tips are open",
+                      "AntiAddictionMgr: no real-name verification on channel \"desktop\"",
+                      "RoleBGControl.OnInit",
+                      "Start-up: done",
+                      "ran headless",
+                  });
     for (const char* file : {"MultiLanguage.txt", "TaskConfig.json", "LevelConfig.json"})
       EXPECT_NE(run.output.find(std::string("/Local/") + file), std::string::npos) << file;
   }
@@ -104,9 +106,9 @@ TEST_F(StartupTest, AnUnusableConfigurationFileStopsStartUpWithItsReasonOnScreen
   fs::copy(std::string(PARLOR_SOURCE_DIR) + "/assets/Local", assets / "Local", fs::copy_options::recursive);
   std::ofstream(assets / "Local" / "LevelConfig.json") << "{\"broken\": ";
   std::ofstream(dir / "aim.script") << "wait 0.5\ntap StartupFailure/Panel/Faults\n";
-  const ParlorRun run = RunParlor("--headless --settings " + (dir / "dev.json").string() + " --assets-dir " +
-                                  assets.string() + " --data-dir " + (dir / "data").string() + " --script " +
-                                  (dir / "aim.script").string());
+  const ParlorRun run =
+      RunParlor("--headless --settings " + (dir / "dev.json").string() + " --assets-dir " + assets.string() +
+                " --data-dir " + (dir / "data").string() + " --script " + (dir / "aim.script").string());
   EXPECT_EQ(run.exitCode, 1) << "the notice is on screen (the script aimed at it), and the run says it failed\n"
                              << run.output;
   EXPECT_NE(run.output.find("start-up failed: the configuration could not be read"), std::string::npos) << run.output;

@@ -33,7 +33,8 @@ class VerificationFlowTest : public ::testing::Test {
   ParlorRun Play(const std::string& script) {
     std::ofstream(scratch / "script.txt") << script;
     return RunParlor("--headless --channel Android --settings " + (scratch / "settings.json") + " --data-dir " +
-                     (scratch / "data") + " --log-file " + (scratch / "log.txt") + " --script " + (scratch / "script.txt"));
+                     (scratch / "data") + " --log-file " + (scratch / "log.txt") + " --script " +
+                     (scratch / "script.txt"));
   }
   int Stored(const char* key) {
     eng::PrefStore store;
@@ -59,9 +60,15 @@ class VerificationFlowTest : public ::testing::Test {
 TEST_F(VerificationFlowTest, AnAdultTypesTheFormAndReachesTheHomePage) {
   const ParlorRun run = Play(std::string() +
                              "wait 1\n"
-                             "type " + kPanel + "/Window/NameInput 欧阳小明\n"
-                             "type " + kPanel + "/Window/IdInput 11010519491231002x\n"
-                             "tap " + kPanel + "/Window/Submit\n"
+                             "type " +
+                             kPanel +
+                             "/Window/NameInput 欧阳小明\n"
+                             "type " +
+                             kPanel +
+                             "/Window/IdInput 11010519491231002x\n"
+                             "tap " +
+                             kPanel +
+                             "/Window/Submit\n"
                              "wait 1.5\n"
                              "expect CertifictionPanel hidden\n"
                              "expect Canvas/HomePageUI/BtnStart shown\n"
@@ -83,18 +90,29 @@ TEST_F(VerificationFlowTest, AnAdultTypesTheFormAndReachesTheHomePage) {
 TEST_F(VerificationFlowTest, AMinorMeetsTheNoticeAtTheNextStartAndQuitsFromIt) {
   ParlorRun run = Play(std::string() +
                        "wait 1\n"
-                       "type " + kPanel + "/Window/NameInput 李小红\n"
-                       "type " + kPanel + "/Window/IdInput 110105201501011239\n"
-                       "tap " + kPanel + "/Window/Submit\n"
+                       "type " +
+                       kPanel +
+                       "/Window/NameInput 李小红\n"
+                       "type " +
+                       kPanel +
+                       "/Window/IdInput 110105201501011239\n"
+                       "tap " +
+                       kPanel +
+                       "/Window/Submit\n"
                        "wait 1.5\n"
-                       "expect " + kPanel + "/NonAdultTip shown\n");
+                       "expect " +
+                       kPanel + "/NonAdultTip shown\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   EXPECT_EQ(Stored("Adult"), 0);
 
   run = Play(std::string() +
              "wait 1\n"
-             "expect " + kPanel + "/NonAdultTip shown\n"
-             "tap " + kPanel + "/NonAdultTip/Box/Quit\n"
+             "expect " +
+             kPanel +
+             "/NonAdultTip shown\n"
+             "tap " +
+             kPanel +
+             "/NonAdultTip/Box/Quit\n"
              "wait 30\n");
   ASSERT_EQ(run.exitCode, 0) << run.output;
   // The quit ends the run long before the script's last wait.
@@ -105,7 +123,8 @@ TEST_F(VerificationFlowTest, AMinorMeetsTheNoticeAtTheNextStartAndQuitsFromIt) {
 }
 
 TEST_F(VerificationFlowTest, OtherChannelsNeverShowTheForm) {
-  std::ofstream(scratch / "script.txt") << "wait 1\nexpect CertifictionPanel hidden\nexpect Canvas/HomePageUI/BtnAgeReminding hidden\n";
+  std::ofstream(scratch / "script.txt")
+      << "wait 1\nexpect CertifictionPanel hidden\nexpect Canvas/HomePageUI/BtnAgeReminding hidden\n";
   const ParlorRun run = RunParlor("--headless --settings " + (scratch / "settings.json") + " --data-dir " +
                                   (scratch / "data") + " --script " + (scratch / "script.txt"));
   ASSERT_EQ(run.exitCode, 0) << run.output;

@@ -20,8 +20,8 @@ TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
   const std::string args = "--scene showcase --data-dir " + (dir / "data").string() + " --log-file " +
                            (dir / "log.txt").string() + " --script " + (dir / "tap.script").string() +
                            " --screenshot " + shot;
-  const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env -u WAYLAND_DISPLAY " +
-                              std::string(PARLOR_EXE) + " " + args + " 2>&1";
+  const std::string command =
+      "xvfb-run -a -s '-screen 0 720x1280x24' env -u WAYLAND_DISPLAY " + std::string(PARLOR_EXE) + " " + args + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   ASSERT_NE(pipe, nullptr);
   std::string output;

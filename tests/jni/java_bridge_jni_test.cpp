@@ -5,8 +5,8 @@
 
 #include <functional>
 
-#include "platform/native/java_bridge_jni.h"
 #include "platform/base/log.h"
+#include "platform/native/java_bridge_jni.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "sdk/ads_manager.h"
@@ -76,7 +76,10 @@ TEST_F(JniHostTest, BridgeOperationsReachTheJavaComponentsWithTheirArguments) {
       {"context argument", [] { Analytics::InitShuShuSDK("app"); }, "initThinkingData(context, app)"},
       {"double last", [] { Analytics::LogReYunRevenueEvent("t1", 1.5, "USD", "wx"); },
        "logReYunRevenue(t1, wx, USD, 1.5)"},
-      {"json text", [] { Analytics::SetThinkTrackEvent("menu_button", PropertyMap{{"button_ID", 0}}); },
+      {"json text",
+       [] {
+         Analytics::SetThinkTrackEvent("menu_button", PropertyMap{{"button_ID", 0}});
+       },
        R"(logThinkingDataEvent(menu_button, {"button_ID":0}))"},
       {"boolean", [] { PeloraAnalytics::LogTaskEventWithPageNew("p", "c", "a", true, {}); },
        "logTaskEventWithPage(p, c, a, true, )"},
@@ -145,11 +148,8 @@ TEST_F(JniHostTest, BadMessagesFromJavaAreLoggedOnceAndDropped) {
   std::vector<std::string> got;
   auto album = router->Register("AlbumTest", {{"OnSaved", [&](const std::string& m) { got.push_back(m); }}});
   const JavaArgs bad[] = {
-      {"AlbumTest", "OnSaved", eng::JavaObject{}},
-      {eng::JavaObject{}, "OnSaved", "x"},
-      {"AlbumTest", "OnSaved", ""},
-      {"NoSuchReceiver", "OnSaved", "x"},
-      {"AlbumTest", "NoSuchMethod", "x"},
+      {"AlbumTest", "OnSaved", eng::JavaObject{}}, {eng::JavaObject{}, "OnSaved", "x"}, {"AlbumTest", "OnSaved", ""},
+      {"NoSuchReceiver", "OnSaved", "x"},          {"AlbumTest", "NoSuchMethod", "x"},
   };
   for (const JavaArgs& args : bad) {
     logged.clear();
@@ -244,8 +244,9 @@ TEST_F(JniHostTest, EveryAdRequestFindsItsJavaMethodByItsNativeName) {
   // The answer to "initAds" comes back through the host's router (this suite's own, which hands it on to
   // the game's) to the ads manager.
   auto forward = router->Register(AdsManager::kReceiverName, {{"Callback", [](const std::string& message) {
-                                    NativeHost::Messages()->Post(AdsManager::kReceiverName, "Callback", message);
-                                  }}});
+                                                                 NativeHost::Messages()->Post(AdsManager::kReceiverName,
+                                                                                              "Callback", message);
+                                                               }}});
   router->Drain();
   NativeHost::Messages()->Drain();
   EXPECT_TRUE(ads->IsAdsInitSucceed());

@@ -47,9 +47,21 @@ TEST(BoardPainterTest, AStampEndsAtThePenPointScaledFromTheSquaresLocalUnits) {
   const Case cases[] = {
       // Right edge 0.7 W, lower edge 0.7 H from the top, half the picture's size.
       {"the square's origin", 1024, 1024, {0.5f, 0.5f}, {0, 0}, 256, 256, {716.8f - 128, 716.8f - 128, 128, 128}},
-      {"local units are 1024 pixels", 1024, 1024, {0.5f, 0.5f}, {0.25f, -0.25f}, 128, 128,
+      {"local units are 1024 pixels",
+       1024,
+       1024,
+       {0.5f, 0.5f},
+       {0.25f, -0.25f},
+       128,
+       128,
        {716.8f + 256 - 64, 716.8f + 256 - 64, 64, 64}},
-      {"a smaller target keeps the 1024 scale", 512, 256, {0.5f, 0.5f}, {0.1f, 0.1f}, 100, 60,
+      {"a smaller target keeps the 1024 scale",
+       512,
+       256,
+       {0.5f, 0.5f},
+       {0.1f, 0.1f},
+       100,
+       60,
        {358.4f + 102.4f - 50, 179.2f - 102.4f - 30, 50, 30}},
       {"a whole-size brush", 1024, 1024, {1, 1}, {0, 0}, 64, 32, {716.8f - 64, 716.8f - 32, 64, 32}},
   };
@@ -91,9 +103,10 @@ TEST(BoardPainterTest, StampsPaintInsideTheTargetOnlyAndTheTargetGoesBackToThePo
 }
 
 TEST(ColorTableLoaderTest, ATableWithoutTheSixColoursTheBoardReadsIsRefusedNamingThem) {
-  const std::string full = "1,0,0,2,0,0,3,0,0,4,0,0,5,0,0,6,0,0\n"
-                           "2,0,0,7,0,0,8,0,0,9,0,0,10,0,0,11,0,0\n"
-                           "3,0,0,8,0,0,12,0,0,13,0,0,14,0,0,15,0,0\n";
+  const std::string full =
+      "1,0,0,2,0,0,3,0,0,4,0,0,5,0,0,6,0,0\n"
+      "2,0,0,7,0,0,8,0,0,9,0,0,10,0,0,11,0,0\n"
+      "3,0,0,8,0,0,12,0,0,13,0,0,14,0,0,15,0,0\n";
   struct Case {
     const char* label;
     std::string text;
@@ -101,19 +114,24 @@ TEST(ColorTableLoaderTest, ATableWithoutTheSixColoursTheBoardReadsIsRefusedNamin
   };
   const Case cases[] = {
       {"all there", full, {}},
-      {"a short second row", "1,0,0,2,0,0,3,0,0\n2,0,0\n3,0,0,8,0,0,12,0,0\n",
+      {"a short second row",
+       "1,0,0,2,0,0,3,0,0\n2,0,0\n3,0,0,8,0,0,12,0,0\n",
        {"lv.csv: no colour at (x 1, y 1), which the board reads as base 2",
         "lv.csv: no colour at (x 1, y 2), which the board reads as mix 2+3"}},
-      {"one row only", "1,0,0,2,0,0,3,0,0\n",
+      {"one row only",
+       "1,0,0,2,0,0,3,0,0\n",
        {"(x 1, y 1), which the board reads as base 2", "(x 2, y 2), which the board reads as base 3"}},
-      {"an empty file", "", {"(x 0, y 0), which the board reads as base 1", "(x 0, y 2), which the board reads as mix 1+3"}},
+      {"an empty file",
+       "",
+       {"(x 0, y 0), which the board reads as base 1", "(x 0, y 2), which the board reads as mix 1+3"}},
   };
   for (const Case& c : cases) {
     ConfigMgr::Ins().mColorList.clear();
     std::string fault;
     const bool accepted = ConfigMgr::Ins().ColorTableParser("lv.csv")(c.text, fault);
     EXPECT_EQ(accepted, c.missing.empty()) << c.label << ": " << fault;
-    for (const std::string& part : c.missing) EXPECT_NE(fault.find(part), std::string::npos) << c.label << ": " << fault;
+    for (const std::string& part : c.missing)
+      EXPECT_NE(fault.find(part), std::string::npos) << c.label << ": " << fault;
     EXPECT_EQ(ConfigMgr::Ins().mColorList.empty(), !accepted) << c.label;
   }
   ConfigMgr::Ins().mColorList.clear();

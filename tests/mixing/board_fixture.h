@@ -72,7 +72,8 @@ class BoardTest : public parlor::testing::AdsTest {
     screen->OnInit();
     screen->OnOpen(parlor::MakeArgs(level));
     board = screen->mToningScript.Get();
-    EXPECT_TRUE(RunUntil([this] { return board && board->IsSetUp(); })) << "the board of level " << level << " never started";
+    EXPECT_TRUE(RunUntil([this] { return board && board->IsSetUp(); }))
+        << "the board of level " << level << " never started";
     return board;
   }
 
@@ -100,7 +101,8 @@ class BoardTest : public parlor::testing::AdsTest {
   // A finger from `from` to `to` over `frames` frames, lifted at `to`.
   void Stroke(eng::Vec2 from, eng::Vec2 to, int frames = 12) {
     Pointer(from, true);
-    for (int i = 1; i <= frames; ++i) Pointer({from.x + (to.x - from.x) * i / frames, from.y + (to.y - from.y) * i / frames}, true);
+    for (int i = 1; i <= frames; ++i)
+      Pointer({from.x + (to.x - from.x) * i / frames, from.y + (to.y - from.y) * i / frames}, true);
     Pointer(to, false);
   }
   // A colour pressed and stroked onto the palette's lower part: one drop.

@@ -88,12 +88,30 @@ TEST_F(BoardTest, ReleasesCountAsDropsOnlyInTheLowerThirdAwayFromTheSidesAfterAP
   const Step steps[] = {
       {"a stroke before any press", [&] { Stroke(kDropFrom, kDropTo); }, {}, false},
       {"a press", [&] { Tap("ColorMenu/Colour1"); }, {}, true},
-      {"released in the upper two thirds", [&] { Stroke(kDropFrom, {900, 900}); }, {}, true},
-      {"released within 200 px of the left edge", [&] { Stroke(kDropFrom, {190, 500}); }, {}, true},
-      {"released within 200 px of the right edge", [&] { Stroke(kDropFrom, {1250, 500}); }, {}, true},
+      {"released in the upper two thirds",
+       [&] {
+         Stroke(kDropFrom, {900, 900});
+       },
+       {},
+       true},
+      {"released within 200 px of the left edge",
+       [&] {
+         Stroke(kDropFrom, {190, 500});
+       },
+       {},
+       true},
+      {"released within 200 px of the right edge",
+       [&] {
+         Stroke(kDropFrom, {1250, 500});
+       },
+       {},
+       true},
       {"the first drop needs no stroke", [&] { Pointer(kDropTo, true), Pointer(kDropTo, false); }, {0}, false},
       {"a second press", [&] { Tap("ColorMenu/Colour2"); }, {0}, true},
-      {"released at once: no stroke since the press", [&] { Pointer(kDropTo, true), Pointer(kDropTo, false); }, {0}, true},
+      {"released at once: no stroke since the press",
+       [&] { Pointer(kDropTo, true), Pointer(kDropTo, false); },
+       {0},
+       true},
       {"after a stroke it drops", [&] { Stroke(kDropFrom, kDropTo); }, {0, 1}, false},
   };
   for (const Step& step : steps) {
@@ -162,10 +180,9 @@ TEST_F(BoardTest, TheEventsOfSetUpProceedCommitAndResetComeInOrder) {
   Seconds(1);
   Tap("ConfirmMenu/Commit");
   // The score is the float percentage.
-  EXPECT_EQ(Events(), (std::vector<std::string>{R"(menu_button2|{"button_ID2":0,"score":66.0})",
-                                                R"(menu_button|{"button_ID":2})",
-                                                R"(menu_button2|{"button_ID2":1,"score":66.0})",
-                                                R"(menu_button|{"button_ID":2})"}));
+  EXPECT_EQ(Events(), (std::vector<std::string>{
+                          R"(menu_button2|{"button_ID2":0,"score":66.0})", R"(menu_button|{"button_ID":2})",
+                          R"(menu_button2|{"button_ID2":1,"score":66.0})", R"(menu_button|{"button_ID":2})"}));
   ASSERT_EQ(handedOn.size(), 1u);
   const ArgTuple& mix = *handedOn[0];
   ASSERT_EQ(mix.Size(), 3u);
@@ -211,7 +228,11 @@ TEST_F(BoardTest, TheFirstLevelShowsItsTwoHandsInTurn) {
       {"colour 2 keeps the button hint", [&] { Tap("ColorMenu/Colour2"); }, 1, true, false},
       {"colour 1 starts the board hint", [&] { Tap("ColorMenu/Colour1"); }, 2, true, true},
       {"the button hint's last bob runs out", [&] { Seconds(0.9f); }, 2, false, true},
-      {"a release high on the board keeps it", [&] { Stroke(kDropFrom, {900, 900}); }, 2, false, true},
+      {"a release high on the board keeps it",
+       [&] {
+         Stroke(kDropFrom, {900, 900});
+       },
+       2, false, true},
       {"the first drop ends it", [&] { Stroke(kDropFrom, kDropTo); }, 0, false, true},
       {"its last sweep runs out", [&] { Seconds(1.1f); }, 0, false, false},
   };

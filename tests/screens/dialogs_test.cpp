@@ -20,14 +20,13 @@ TEST_F(ScreensTest, EachSwitchStartsOnIsStoredAtOnceAndTheStageWaitsWhileTheSett
   EXPECT_FALSE(SettingUI::GetMouseButtonOnUse()) << "the tools ignore touches while the settings are open";
   for (const Switch& s : {Switch{"Sound", "SoundOn"}, Switch{"Music", "MusicOn"}, Switch{"Vibrate", "VibrateOn"}}) {
     SCOPED_TRACE(s.key);
-    eng::Toggle* toggle = settings->gameObject()->Find(std::string("SettingUI_window/") + s.row + "/Toggle")
-                              ->GetComponent<eng::Toggle>();
+    eng::Toggle* toggle =
+        settings->gameObject()->Find(std::string("SettingUI_window/") + s.row + "/Toggle")->GetComponent<eng::Toggle>();
     EXPECT_TRUE(toggle->IsOn()) << "nothing stored reads on";
     toggle->PointerClick();
     EXPECT_EQ(eng::PrefStore::Main().GetInt(s.key, -1), 0);
     EXPECT_FALSE(toggle->IsOn());
-    EXPECT_FALSE(toggle->gameObject()->Find("On")->ActiveSelf())
-        << "the switch shows its off look";
+    EXPECT_FALSE(toggle->gameObject()->Find("On")->ActiveSelf()) << "the switch shows its off look";
   }
   ui->OnClose<SettingUI>();
   EXPECT_TRUE(SettingUI::GetMouseButtonOnUse());

@@ -70,7 +70,8 @@ TEST_F(ScreensTest, ChatBubblesComeAtTheirCadenceAndTheStartButtonAfterThem) {
 
 TEST_F(ScreensTest, ALongChatScrollsSoTheNewestBubbleStaysInView) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 9; ++i) lines.push_back(i % 2 ? "<S>A salon line that is long enough to take two lines" : "<M>A customer line");
+  for (int i = 0; i < 9; ++i)
+    lines.push_back(i % 2 ? "<S>A salon line that is long enough to take two lines" : "<M>A customer line");
   ConfigMgr::Ins().allTaskData->careDescribeData = {lines};
   TaskUI* chat = ui->OnOpen<TaskUI>();
   ASSERT_NE(RunUntil([chat] { return chat->ChatDone(); }, 15), -1);
@@ -95,7 +96,8 @@ TEST_F(ScreensTest, UnlockRecordsTheScoreSlidesHerInAndHandsOverToTheMainScreenA
   const double mainAt = 2.4 + RunUntil([this] { return Open<MainUI>(); }, 5);
   EXPECT_NEAR(mainAt, 2.5, 2 * kFrame) << "0.5 s off stage, then 2 s in which she slides home over 0.5 s";
   EXPECT_FALSE(Open<UnlockUI>());
-  EXPECT_NE(world->Find("Stage/ToolParent/YanYing"), nullptr) << "the level's painting tool starts as the unlock closes";
+  EXPECT_NE(world->Find("Stage/ToolParent/YanYing"), nullptr)
+      << "the level's painting tool starts as the unlock closes";
 }
 
 TEST_F(ScreensTest, LoadingLastsFourToFourAndAHalfSecondsThenTheNextChatOpens) {
@@ -145,13 +147,14 @@ TEST_P(FinishCountTest, TheMatchRateCountsUpAfterThePanelArrivesAndHoldsAtTheRat
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rates, FinishCountTest,
-    ::testing::Values(CountUp{66, {"0%", "4%", "8%", "13%", "17%", "22%", "26%", "30%", "35%", "39%", "44%", "48%",
-                                   "52%", "57%", "61%", "66%"}},
-                      CountUp{100, {"0%", "6%", "13%", "20%", "26%", "33%", "40%", "46%", "53%", "60%", "66%", "73%",
-                                    "80%", "86%", "93%", "100%"}},
-                      CountUp{0, {"0%"}}));
+INSTANTIATE_TEST_SUITE_P(Rates, FinishCountTest,
+                         ::testing::Values(CountUp{66,
+                                                   {"0%", "4%", "8%", "13%", "17%", "22%", "26%", "30%", "35%", "39%",
+                                                    "44%", "48%", "52%", "57%", "61%", "66%"}},
+                                           CountUp{100,
+                                                   {"0%", "6%", "13%", "20%", "26%", "33%", "40%", "46%", "53%", "60%",
+                                                    "66%", "73%", "80%", "86%", "93%", "100%"}},
+                                           CountUp{0, {"0%"}}));
 
 TEST_F(ScreensTest, TwoTipsRiseApartAndGoBackToThePoolAfterThreeAndAHalfSeconds) {
   ui->OnOpen<TipsMgrUI>();

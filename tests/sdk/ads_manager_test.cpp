@@ -58,7 +58,11 @@ struct Request {
   JavaType result = JavaType::Void;
 };
 
-#define VOID(expression) [](AdsManager& a) { a.expression; return JavaValue(); }
+#define VOID(expression) \
+  [](AdsManager& a) {    \
+    a.expression;        \
+    return JavaValue();  \
+  }
 #define RETURNS(expression) [](AdsManager& a) { return JavaValue(a.expression); }
 
 const std::vector<Request>& Requests() {
@@ -175,25 +179,44 @@ TEST_F(AdsManagerTest, EachLifecycleMessageRaisesItsOneEvent) {
       {"onRewardComplete", &AdsManager::onRewardComplete},
   };
   const std::vector<std::pair<std::string, std::string>> cases = {
-      {"INIT_SUCCEED", "onInitAdsSucceed"}, {"INIT_FAIL", "onInitAdsFailed"},
-      {"SPLASH_REQUEST", "onSplashRequest"}, {"SPLASH_LOADED", "onSplashLoaded"},
-      {"SPLASH_FAILED", "onSplashLoadedFailed"}, {"SPLASH_IMPRESSION", "onSplashImpression"},
-      {"BANNER_IMPRESSION", "onBannerImpression"}, {"BANNER_CLICK", "onBannerClick"},
-      {"BANNER_FAILED", "onBannerLoadedFailed"}, {"INTERSTITIAL_REQUESTING", "onInterstitialRequest"},
-      {"INTERSTITIAL_LOADED", "onInterstitialLoaded"}, {"INTERSTITIAL_FAILED", "onInterstitialLoadedFailed"},
-      {"INTERSTITIAL_OPEN", "onInterstitialOpen"}, {"INTERSTITIAL_CLOSE", "onInterstitialClose"},
-      {"INTERSTITIAL_CLICK", "onInterstitialClick"}, {"REWARD_REQUESTING", "onRewardRequest"},
-      {"REWARD_LOADED", "onRewardLoaded"}, {"REWARD_FAILED", "onRewardLoadFialed"},
-      {"REWARD_OPEN", "onRewardOpen"}, {"REWARD_CLOSE", "onRewardInterrupt"},
-      {"REWARD_PLAY_ERROR", "onRewardPlayError"}, {"REWARD_COMPLETE", "onRewardComplete"},
-      {"REWARD_CLICK", "onRewardClick"}, {"NATIVE_LOADED", "onNativeLoaded"},
-      {"NATIVE_FAILED", "onNativeLoadedFailed"}, {"NATIVE_CLICK", "onNativeClick"},
-      {"NATIVE_OPEN", "onNativeOpen"}, {"NATIVE_CLOSE", "onNativeClose"},
-      {"INTERSPAGE_LOADED", "onIntersPageLoaded"}, {"INTERSPAGE_FAILED", "onIntersPageLoadedFailed"},
-      {"INTERSPAGE_OPEN", "onIntersPageOpen"}, {"INTERSPAGE_CLOSE", "onIntersPageClose"},
+      {"INIT_SUCCEED", "onInitAdsSucceed"},
+      {"INIT_FAIL", "onInitAdsFailed"},
+      {"SPLASH_REQUEST", "onSplashRequest"},
+      {"SPLASH_LOADED", "onSplashLoaded"},
+      {"SPLASH_FAILED", "onSplashLoadedFailed"},
+      {"SPLASH_IMPRESSION", "onSplashImpression"},
+      {"BANNER_IMPRESSION", "onBannerImpression"},
+      {"BANNER_CLICK", "onBannerClick"},
+      {"BANNER_FAILED", "onBannerLoadedFailed"},
+      {"INTERSTITIAL_REQUESTING", "onInterstitialRequest"},
+      {"INTERSTITIAL_LOADED", "onInterstitialLoaded"},
+      {"INTERSTITIAL_FAILED", "onInterstitialLoadedFailed"},
+      {"INTERSTITIAL_OPEN", "onInterstitialOpen"},
+      {"INTERSTITIAL_CLOSE", "onInterstitialClose"},
+      {"INTERSTITIAL_CLICK", "onInterstitialClick"},
+      {"REWARD_REQUESTING", "onRewardRequest"},
+      {"REWARD_LOADED", "onRewardLoaded"},
+      {"REWARD_FAILED", "onRewardLoadFialed"},
+      {"REWARD_OPEN", "onRewardOpen"},
+      {"REWARD_CLOSE", "onRewardInterrupt"},
+      {"REWARD_PLAY_ERROR", "onRewardPlayError"},
+      {"REWARD_COMPLETE", "onRewardComplete"},
+      {"REWARD_CLICK", "onRewardClick"},
+      {"NATIVE_LOADED", "onNativeLoaded"},
+      {"NATIVE_FAILED", "onNativeLoadedFailed"},
+      {"NATIVE_CLICK", "onNativeClick"},
+      {"NATIVE_OPEN", "onNativeOpen"},
+      {"NATIVE_CLOSE", "onNativeClose"},
+      {"INTERSPAGE_LOADED", "onIntersPageLoaded"},
+      {"INTERSPAGE_FAILED", "onIntersPageLoadedFailed"},
+      {"INTERSPAGE_OPEN", "onIntersPageOpen"},
+      {"INTERSPAGE_CLOSE", "onIntersPageClose"},
       {"INTERSPAGE_CLICK", "onIntersPageClick"},
       // Texts that match no row, exactly and case-sensitively, raise nothing.
-      {"NEED_SHOW_GDPR", ""}, {"reward_complete", ""}, {"REWARD_COMPLETE ", ""}, {"", ""},
+      {"NEED_SHOW_GDPR", ""},
+      {"reward_complete", ""},
+      {"REWARD_COMPLETE ", ""},
+      {"", ""},
   };
   AdsManager* ads = MakeAds();
   std::vector<std::string> raised;

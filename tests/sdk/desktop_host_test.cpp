@@ -7,8 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "platform/native/java_bridge_desktop.h"
 #include "platform/base/log.h"
+#include "platform/native/java_bridge_desktop.h"
 #include "platform/services/url_opener.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
@@ -93,7 +93,8 @@ TEST_F(DesktopHostTest, DeviceUtilitiesAnswerFromTheSettings) {
 TEST_F(DesktopHostTest, ResultCodesReachTheNamedReceiverOnTheNextDrain) {
   auto host = Start();
   std::vector<std::string> codes;
-  auto receiver = router->Register("ShareTest", {{"OnResult", [&](const std::string& code) { codes.push_back(code); }}});
+  auto receiver =
+      router->Register("ShareTest", {{"OnResult", [&](const std::string& code) { codes.push_back(code); }}});
   const fs::path picture = folder / "shot.png";
   std::ofstream(picture) << "png";
 
@@ -114,7 +115,7 @@ TEST_F(DesktopHostTest, StoreAndDownloadLinksGoToTheOpener) {
   CommonUtils::DownLoadAndroidApk("https://cdn.example/x.apk");
   CommonUtils::DownLoadAndroidApk("file:///etc/passwd");
   EXPECT_EQ(opened, (std::vector<std::string>{"https://store.example/x", "market://details?id=com.x.game",
-                                               "https://cdn.example/x.apk"}));
+                                              "https://cdn.example/x.apk"}));
   ASSERT_EQ(logged.size(), 1u);
   EXPECT_NE(logged[0].find("link not opened"), std::string::npos);
 }

@@ -5,7 +5,9 @@
 
 #include <memory>
 
+#include "core/empty_raycast.h"
 #include "platform/content/prefab.h"
+#include "platform/host/frame_capture.h"
 #include "platform/input/input.h"
 #include "platform/native/java_bridge_desktop.h"
 #include "platform/ui/button.h"
@@ -13,12 +15,10 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
-#include "platform/host/frame_capture.h"
 #include "sdk/ads_manager.h"
 #include "sdk/desktop/desktop_stand_ins.h"
 #include "sdk/fake_ads.h"
 #include "sdk/native_host.h"
-#include "core/empty_raycast.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 
@@ -194,12 +194,18 @@ TEST_F(FakeAdsTest, EachLoadModeDecidesWhenAdsAreReady) {
     std::vector<std::string> heard;
   };
   const std::vector<Case> cases = {
-      {FakeAdsFill::Fill, 0.5, 1.1, {"INIT_SUCCEED", "INTERSTITIAL_REQUESTING", "REWARD_REQUESTING",
-                                     "INTERSTITIAL_LOADED", "REWARD_LOADED"}},
-      {FakeAdsFill::Slow, 9.5, 10.1, {"INIT_SUCCEED", "INTERSTITIAL_REQUESTING", "REWARD_REQUESTING",
-                                      "INTERSTITIAL_LOADED", "REWARD_LOADED"}},
-      {FakeAdsFill::Fail, 0.5, -1, {"INIT_SUCCEED", "INTERSTITIAL_REQUESTING", "REWARD_REQUESTING",
-                                    "INTERSTITIAL_FAILED", "REWARD_FAILED"}},
+      {FakeAdsFill::Fill,
+       0.5,
+       1.1,
+       {"INIT_SUCCEED", "INTERSTITIAL_REQUESTING", "REWARD_REQUESTING", "INTERSTITIAL_LOADED", "REWARD_LOADED"}},
+      {FakeAdsFill::Slow,
+       9.5,
+       10.1,
+       {"INIT_SUCCEED", "INTERSTITIAL_REQUESTING", "REWARD_REQUESTING", "INTERSTITIAL_LOADED", "REWARD_LOADED"}},
+      {FakeAdsFill::Fail,
+       0.5,
+       -1,
+       {"INIT_SUCCEED", "INTERSTITIAL_REQUESTING", "REWARD_REQUESTING", "INTERSTITIAL_FAILED", "REWARD_FAILED"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.fill));

@@ -30,7 +30,7 @@ TEST(SAUtilText, FormatTimeWritesHoursMinutesSeconds) {
     float seconds;
     const char* text;
   } cases[] = {
-      {3725, "01:02:05"}, {360000, "100:00:00"}, {59.9f, "00:00:59"}, {0, "00:00:00"},
+      {3725, "01:02:05"}, {360000, "100:00:00"},       {59.9f, "00:00:59"}, {0, "00:00:00"},
       {-5, "00:00:00"},   {std::nanf(""), "00:00:00"}, {86399, "23:59:59"},
   };
   for (const auto& c : cases) EXPECT_EQ(SAUtil::FormatTime(c.seconds), c.text) << c.seconds;
@@ -43,8 +43,8 @@ TEST(SAUtilText, DaysToTargetDateCountsCalendarDays) {
     const char* date;
     int days;
   } cases[] = {
-      {"2024-02-29 00:10:00", 1}, {"2024-03-01", 0},        {"2024/03/02 08:00:00", -1},
-      {"02/28/2024 23:59:59", 2}, {"2023-03-01T12:00:00+08:00", 366},
+      {"2024-02-29 00:10:00", 1},         {"2024-03-01", 0}, {"2024/03/02 08:00:00", -1}, {"02/28/2024 23:59:59", 2},
+      {"2023-03-01T12:00:00+08:00", 366},
   };
   for (const auto& c : cases) EXPECT_EQ(SAUtil::DaysToTargetDate(c.date), c.days) << c.date;
   LogCapture log;
@@ -134,7 +134,8 @@ TEST_F(SAUtilTest, FoldersAreMadeUnderTheirStorage) {
 }
 
 TEST_F(SAUtilTest, CacheFileNamesComeFromTheAddress) {
-  EXPECT_EQ(SAUtil::CacheFileFor("https://cdn.example/a/b/pic.png?v=2", "heads"), scratch / "data/thumbnail/heads/pic.png");
+  EXPECT_EQ(SAUtil::CacheFileFor("https://cdn.example/a/b/pic.png?v=2", "heads"),
+            scratch / "data/thumbnail/heads/pic.png");
   EXPECT_EQ(SAUtil::CacheFileFor("http://other.example/pic.png", "heads"), scratch / "data/thumbnail/heads/pic.png");
   LogCapture log;
   for (const char* url : {"https://cdn.example/", "https://cdn.example/a/..", "https://cdn.example/.",
@@ -201,8 +202,8 @@ TEST_F(PictureCacheTest, FirstDownloadIsCachedAndTheSecondReadFromTheCache) {
 
   // The sprite form shares the file and pivots at the lower left.
   eng::SpritePtr got;
-  ASSERT_TRUE(Run(SAUtil::RequestSprit("https://elsewhere.invalid/x/pic.png", image, "heads",
-                                       [&](eng::SpritePtr s) { got = s; })));
+  ASSERT_TRUE(Run(
+      SAUtil::RequestSprit("https://elsewhere.invalid/x/pic.png", image, "heads", [&](eng::SpritePtr s) { got = s; })));
   ASSERT_TRUE(got);
   EXPECT_EQ(got->Pivot().x, 0);
   EXPECT_EQ(got->Pivot().y, 0);

@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "support/core_fixture.h"
 #include "sdk/common_utils.h"
 #include "sdk/native_host.h"
+#include "support/core_fixture.h"
 #include "support/recording_java_bridge.h"
 
 namespace parlor {
@@ -78,8 +78,8 @@ TEST_F(VibrateMgrTest, AutoPulsesAreSpreadOverGameTimeAndStopWithTheirHost) {
 }
 
 TEST_F(VibrateMgrTest, PulsesReachTheDeviceUtilitiesVibrator) {
-  auto host = std::make_shared<testing::RecordingJavaBridge>(
-      std::set<std::string, std::less<>>{CommonUtils::kClassName});
+  auto host =
+      std::make_shared<testing::RecordingJavaBridge>(std::set<std::string, std::less<>>{CommonUtils::kClassName});
   NativeHost::Install(host);
   VibrateMgr::SetPulseSink(&CommonUtils::Vibrator);
   VibrateMgr::VibrateOnce();

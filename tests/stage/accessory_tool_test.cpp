@@ -50,8 +50,10 @@ TEST_F(AccessoryToolTest, CardsPutOnSwapAndTakeOffTheirCategoryOnly) {
     LayerList TargetLayer::*layers;
     const char* suffix;
   };
-  const Case cases[] = {{"TouFa", &TargetLayer::toufa, "_toufa_"},       {"TouShi", &TargetLayer::toushi, "_toushi_"},
-                        {"ErHuan", &TargetLayer::erhuan, "_erhuan_"},    {"XiangLian", &TargetLayer::xianglian, "_xianglian_"},
+  const Case cases[] = {{"TouFa", &TargetLayer::toufa, "_toufa_"},
+                        {"TouShi", &TargetLayer::toushi, "_toushi_"},
+                        {"ErHuan", &TargetLayer::erhuan, "_erhuan_"},
+                        {"XiangLian", &TargetLayer::xianglian, "_xianglian_"},
                         {"YiFu", &TargetLayer::yifu, "_yifu_"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.step);

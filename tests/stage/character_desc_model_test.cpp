@@ -19,10 +19,15 @@ TEST(CharacterDescModel, MembersMatchWithoutRegardToCaseAndMissingOnesStayEmpty)
 }
 
 TEST(CharacterDescModel, BadInputNamesWhatIsWrong) {
-  struct Case { const char* text; const char* named; };
-  for (const Case& c : {Case{"[1]", "JSON object"}, Case{"{", "line"}, Case{R"({"toufa": "x"})", "/toufa: expected a list"},
-                        Case{R"({"zuiba": 3})", "/zuiba"}, Case{R"({"saihong": ["a", 1]})", "/saihong/1: expected a string"},
-                        Case{R"({"mianbu": []})", "/mianbu"}, Case{R"({"YanYing": {"BiYanYingDiSeLeft": 1}})", "/YanYing/BiYanYingDiSeLeft"}}) {
+  struct Case {
+    const char* text;
+    const char* named;
+  };
+  for (const Case& c :
+       {Case{"[1]", "JSON object"}, Case{"{", "line"}, Case{R"({"toufa": "x"})", "/toufa: expected a list"},
+        Case{R"({"zuiba": 3})", "/zuiba"}, Case{R"({"saihong": ["a", 1]})", "/saihong/1: expected a string"},
+        Case{R"({"mianbu": []})", "/mianbu"},
+        Case{R"({"YanYing": {"BiYanYingDiSeLeft": 1}})", "/YanYing/BiYanYingDiSeLeft"}}) {
     auto desc = CharacterDescModel::Parse(c.text, "desc");
     ASSERT_FALSE(desc.Ok()) << c.text;
     EXPECT_NE(desc.Message().find(c.named), std::string::npos) << desc.Message();

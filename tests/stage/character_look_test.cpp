@@ -31,9 +31,9 @@ TEST(CharacterLookNames, ReadsLooksAndNamesAnUnknownOne) {
     std::vector<std::string> names;
     bool ok, painted, closed;
   };
-  for (const Case& c : {Case{{}, true, false, false}, Case{{"bare"}, true, false, false},
-                        Case{{"painted"}, true, true, false}, Case{{"closed", "painted"}, true, true, true},
-                        Case{{"painted", "Shiny"}, false, false, false}}) {
+  for (const Case& c :
+       {Case{{}, true, false, false}, Case{{"bare"}, true, false, false}, Case{{"painted"}, true, true, false},
+        Case{{"closed", "painted"}, true, true, true}, Case{{"painted", "Shiny"}, false, false, false}}) {
     std::string error;
     std::optional<CharacterLook> look = CharacterLook::FromNames(c.names, error);
     ASSERT_EQ(look.has_value(), c.ok) << testing::PrintToString(c.names);
@@ -62,11 +62,11 @@ TEST_F(CharacterLookTest, PaintedShowsEveryOpenEyePaintLayerTintedAsTheToolsLeav
   Dress(0, {.painted = true});
   const eng::Color mixed = Bytes(level.TargetColor), shading = Bytes(level.YinYingColor);
 
-  for (const LayerRef* shown : {&layers.kouhongBeiJing, &layers.kouhongYinYing, &layers.kouhongGaoGuang,
-                                &layers.zhengdayanyingDiSeRight, &layers.zhengdayanyingYinYingSeRight,
-                                &layers.zhengdayanyingZhuGuangRight, &layers.zhengdayanyingLiangPianRight,
-                                &layers.zhengdayanyingDiSeLeft, &layers.zhengdayanyingYinYingSeLeft,
-                                &layers.zhengdayanyingZhuGuangLeft, &layers.zhengdayanyingLiangPianLeft})
+  for (const LayerRef* shown :
+       {&layers.kouhongBeiJing, &layers.kouhongYinYing, &layers.kouhongGaoGuang, &layers.zhengdayanyingDiSeRight,
+        &layers.zhengdayanyingYinYingSeRight, &layers.zhengdayanyingZhuGuangRight, &layers.zhengdayanyingLiangPianRight,
+        &layers.zhengdayanyingDiSeLeft, &layers.zhengdayanyingYinYingSeLeft, &layers.zhengdayanyingZhuGuangLeft,
+        &layers.zhengdayanyingLiangPianLeft})
     EXPECT_TRUE(Shown(*shown)) << (*shown)->gameObject()->Name();
   EXPECT_FALSE(Shown(layers.zuiba));
   EXPECT_FALSE(Shown(layers.biyanyingDiSeRight));
@@ -102,9 +102,9 @@ TEST_F(CharacterLookTest, ClosedEyesSwapTheOpenEyeForTheClosedOne) {
   Dress(0, {.closed = true});
   for (const LayerRef* shown : {&layers.biyanRight, &layers.biyanLeft, &layers.xiajmRight, &layers.xiajmLeft})
     EXPECT_TRUE(Shown(*shown)) << (*shown)->gameObject()->Name();
-  for (const LayerRef* hidden : {&layers.shuangyanpiRight, &layers.shuangyanpiLeft, &layers.zhengdayanxianRight,
-                                 &layers.zhengdayanxianLeft, &layers.shangzhengdajmRight, &layers.shangzhengdajmLeft,
-                                 &layers.yanpiRight, &layers.biyanyingDiSeRight})
+  for (const LayerRef* hidden :
+       {&layers.shuangyanpiRight, &layers.shuangyanpiLeft, &layers.zhengdayanxianRight, &layers.zhengdayanxianLeft,
+        &layers.shangzhengdajmRight, &layers.shangzhengdajmLeft, &layers.yanpiRight, &layers.biyanyingDiSeRight})
     EXPECT_FALSE(Shown(*hidden)) << (*hidden)->gameObject()->Name();
 
   Dress(0, {.painted = true, .closed = true});

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "platform/base/log.h"
-#include "platform/world2d/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/world2d/sprite_renderer.h"
 #include "stage/character_rig_builder.h"
 
 using parlor::CharacterRigBuilder;
@@ -53,18 +53,25 @@ TEST_F(RigBuilderTest, PlacesLayersFromCanvasPixelsWithYUp) {
 }
 
 TEST_F(RigBuilderTest, BadListsAreRefusedWithTheirFault) {
-  struct Case { const char* text; const char* named; };
+  struct Case {
+    const char* text;
+    const char* named;
+  };
   for (const Case& c : {Case{"{}", "\"layers\""}, Case{R"({"layers": []})", "\"canvas\""},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"png": "a"}]})", "/layers/0/name: missing"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"name": "a", "png": "a", "x": 0, "y": 0,
-                             "w": 1}]})", "/layers/0/h: missing"},
+                             "w": 1}]})",
+                             "/layers/0/h: missing"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"name": "a", "png": "a", "x": "left", "y": 0,
-                             "w": 1, "h": 1}]})", "/layers/0/x: expected a number"},
+                             "w": 1, "h": 1}]})",
+                             "/layers/0/x: expected a number"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [{"name": "a", "png": "", "x": 0, "y": 0,
-                             "w": 1, "h": 1}, {"name": "a", "png": "", "x": 0, "y": 0, "w": 1, "h": 1}]})", "two"},
+                             "w": 1, "h": 1}, {"name": "a", "png": "", "x": 0, "y": 0, "w": 1, "h": 1}]})",
+                             "two"},
                         Case{R"({"canvas": {"w": 1, "h": 1}, "layers": [
                              {"name": "a", "png": "", "x": 0, "y": 0, "w": 1, "h": 1, "parent": "b"},
-                             {"name": "b", "png": "", "x": 0, "y": 0, "w": 1, "h": 1, "parent": "a"}]})", "parent"}}) {
+                             {"name": "b", "png": "", "x": 0, "y": 0, "w": 1, "h": 1, "parent": "a"}]})",
+                             "parent"}}) {
     std::string error;
     auto rig = CharacterRigBuilder::BuildFromText(nullptr, c.text, "list", error);
     EXPECT_FALSE(rig.characterRoot) << c.text;

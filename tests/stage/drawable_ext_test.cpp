@@ -14,7 +14,8 @@ namespace {
 class DrawableExtTest : public ::testing::Test {
  protected:
   void SetUp() override { world.MakeCurrent(); }
-  DrawableExt& Surface(int texW, int texH, eng::IntRect rect, DrawMode mode = DrawMode::Draw, const char* name = "layer") {
+  DrawableExt& Surface(int texW, int texH, eng::IntRect rect, DrawMode mode = DrawMode::Draw,
+                       const char* name = "layer") {
     eng::GameObject* layerObject = eng::GameObject::Create(name);
     layer = layerObject->AddComponent<eng::SpriteRenderer>();
     texture = eng::Texture::Create(texW, texH, name);

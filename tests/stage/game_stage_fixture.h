@@ -32,7 +32,9 @@ class RecordingScreens : public parlor::StageScreens {
     guideOpen = false;
   }
   bool GuidePanelOpen() const override { return guideOpen; }
-  void ShowPaintingDoneButton(bool zhuangShi) override { calls.push_back(zhuangShi ? "btnGoZhuangShi" : "btnGoFinishUI"); }
+  void ShowPaintingDoneButton(bool zhuangShi) override {
+    calls.push_back(zhuangShi ? "btnGoZhuangShi" : "btnGoFinishUI");
+  }
   void OpenStepsDescription(const std::string&) override { calls.push_back("steps description"); }
   void OpenHomePage() override { calls.push_back("home"); }
   int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }

@@ -37,13 +37,18 @@ TEST(LayersLoader, FlatReadingFaultsEndTheReadingWithAReason) {
       {R"({"skins": {"hair": {}}})", "\"default\""},
       {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": 2, "width": 3}}}}})", "\"height\""},
       {R"({"skins": {"default": {"s": {"a": {"x": "1px", "y": 2, "width": 3, "height": 4}}}}})", "1px"},
-      {R"({"skins": {"default": {"s": {"a": {"x": "nan", "y": 2, "width": 3, "height": 4}}}}})", "not a decimal number: nan"},
-      {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": "inf", "width": 3, "height": 4}}}}})", "not a decimal number: inf"},
+      {R"({"skins": {"default": {"s": {"a": {"x": "nan", "y": 2, "width": 3, "height": 4}}}}})",
+       "not a decimal number: nan"},
+      {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": "inf", "width": 3, "height": 4}}}}})",
+       "not a decimal number: inf"},
       {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": "-infinity", "width": 3, "height": 4}}}}})", "-infinity"},
-      {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": 2, "width": "0x10", "height": 4}}}}})", "not a decimal number: 0x10"},
-      {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": 2, "width": 3, "height": "1e99"}}}}})", "not a decimal number: 1e99"},
+      {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": 2, "width": "0x10", "height": 4}}}}})",
+       "not a decimal number: 0x10"},
+      {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": 2, "width": 3, "height": "1e99"}}}}})",
+       "not a decimal number: 1e99"},
       {R"({"skins": {"default": {"s": {"a": {"x": 1, "y": 2, "width": 3, "height": 4}},
-                                 "t": {"a": {"x": 1, "y": 2, "width": 3, "height": 4}}}}})", "twice"},
+                                 "t": {"a": {"x": 1, "y": 2, "width": 3, "height": 4}}}}})",
+       "twice"},
   };
   for (const auto& c : cases) {
     float w, h;

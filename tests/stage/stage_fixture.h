@@ -5,10 +5,10 @@
 #include <set>
 #include <string>
 
-#include "platform/services/file_system.h"
 #include "platform/base/log.h"
-#include "platform/world2d/sprite_renderer.h"
 #include "platform/scene/world.h"
+#include "platform/services/file_system.h"
+#include "platform/world2d/sprite_renderer.h"
 #include "stage/character_desc_model.h"
 #include "stage/character_rig_builder.h"
 #include "stage/target_layer.h"
@@ -40,9 +40,7 @@ class CharacterTest : public ::testing::Test {
       names.insert(s->gameObject()->Name());
     return names;
   }
-  static bool Shown(const parlor::LayerRef& layer) {
-    return layer && layer->gameObject()->ActiveInHierarchy();
-  }
+  static bool Shown(const parlor::LayerRef& layer) { return layer && layer->gameObject()->ActiveInHierarchy(); }
 
   std::unique_ptr<eng::World> world;
   parlor::CharacterRig rig;

@@ -54,7 +54,12 @@ TEST_F(CharacterTest, EveryStartRoleResolvesAndEachRoleIsListedOnceWithItsSource
 
 TEST_F(CharacterTest, EveryAccessoryEntryResolvesAndTheStepsAreTheFiveTools) {
   const auto& d = layers.Desc();
-  struct Case { const char* name; const parlor::DescNameList& names; const LayerList& resolved; size_t least; };
+  struct Case {
+    const char* name;
+    const parlor::DescNameList& names;
+    const LayerList& resolved;
+    size_t least;
+  };
   for (const Case& c : {Case{"toufa", d.toufa, layers.toufa, 5}, Case{"toushi", d.toushi, layers.toushi, 4},
                         Case{"erhuan", d.erhuan, layers.erhuan, 4}, Case{"xianglian", d.xianglian, layers.xianglian, 4},
                         Case{"yifu", d.yifu, layers.yifu, 5}}) {
@@ -67,9 +72,9 @@ TEST_F(CharacterTest, EveryAccessoryEntryResolvesAndTheStepsAreTheFiveTools) {
     }
   }
   ASSERT_TRUE(d.steps);
-  EXPECT_EQ(*d.steps, (std::vector<std::string>{parlor::StrConst::TouFa, parlor::StrConst::TouShi,
-                                                 parlor::StrConst::ErHuan, parlor::StrConst::XiangLian,
-                                                 parlor::StrConst::YiFu}));
+  EXPECT_EQ(*d.steps,
+            (std::vector<std::string>{parlor::StrConst::TouFa, parlor::StrConst::TouShi, parlor::StrConst::ErHuan,
+                                      parlor::StrConst::XiangLian, parlor::StrConst::YiFu}));
 }
 
 TEST_F(CharacterTest, EveryPackedLevelSetsUpWithEveryChosenLayer) {
@@ -111,10 +116,15 @@ TEST_F(CharacterTest, TheLevelKindDecidesWhichPresetIsWorn) {
 }
 
 TEST_F(CharacterTest, PresetAccessoriesOnlyWithoutAnAccessoryStage) {
-  struct Case { int open; int yifu; bool ownClothes; const char* worn; };
+  struct Case {
+    int open;
+    int yifu;
+    bool ownClothes;
+    const char* worn;
+  };
   const int count = static_cast<int>(layers.yifu.size());
-  for (const Case& c : {Case{1, 2, true, ""}, Case{0, 2, false, "yifu_2"}, Case{0, -1, true, ""},
-                        Case{0, count, true, ""}}) {
+  for (const Case& c :
+       {Case{1, 2, true, ""}, Case{0, 2, false, "yifu_2"}, Case{0, -1, true, ""}, Case{0, count, true, ""}}) {
     LevelConfigData level = Level(parlor::StrConst::YanYing, c.open);
     level.OriginYiFu = c.yifu;
     level.OriginTouFa = c.open ? 1 : -1;

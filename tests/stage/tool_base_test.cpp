@@ -11,7 +11,8 @@ namespace parlor {
 namespace {
 
 void ExpectCorners(const DotLine::Corners& got, float left, float right, float top, float bottom, float z) {
-  const eng::Vec3 expected[5] = {{left, top, z}, {right, top, z}, {right, bottom, z}, {left, bottom, z}, {left, top, z}};
+  const eng::Vec3 expected[5] = {
+      {left, top, z}, {right, top, z}, {right, bottom, z}, {left, bottom, z}, {left, top, z}};
   for (int i = 0; i < 5; ++i) {
     EXPECT_NEAR(got[i].x, expected[i].x, 1e-5f) << "corner " << i;
     EXPECT_NEAR(got[i].y, expected[i].y, 1e-5f) << "corner " << i;
@@ -33,8 +34,8 @@ TEST(ToolBaseTest, ADraggedToolStaysInTheVisibleArea) {
     eng::Vec3 held;
   };
   const Case cases[] = {
-      {{9, 0, 0}, 0.5f, {5, 0, 0}},       // narrow screen: half the camera size
-      {{9, 0, 0}, 0.75f, {9, 0, 0}},      // wide screen: up to 10
+      {{9, 0, 0}, 0.5f, {5, 0, 0}},   // narrow screen: half the camera size
+      {{9, 0, 0}, 0.75f, {9, 0, 0}},  // wide screen: up to 10
       {{-12, -12, 3}, 0.75f, {-10, -10, 3}},
       {{0, 12, 0}, 0.5625f, {0, 10, 0}},
   };
@@ -50,10 +51,18 @@ TEST(StageInputGateTest, OnlyTheStageControlsKeepATouchOffTheStage) {
     bool blocks;
   };
   const Case cases[] = {
-      {"BottomBar", true},        {"ToolSelectPanel", true},        {"HomeBtn", true},
-      {"BtnSetting", true},       {"BottomView", true},             {"QuitGameUI", true},
-      {"MyQuitGameUI(Clone)", true}, {"SettingUI_window_bg", true}, {"BottomBar2", false},
-      {"Title", false},           {"homebtn", false},               {"", false},
+      {"BottomBar", true},
+      {"ToolSelectPanel", true},
+      {"HomeBtn", true},
+      {"BtnSetting", true},
+      {"BottomView", true},
+      {"QuitGameUI", true},
+      {"MyQuitGameUI(Clone)", true},
+      {"SettingUI_window_bg", true},
+      {"BottomBar2", false},
+      {"Title", false},
+      {"homebtn", false},
+      {"", false},
   };
   for (const Case& c : cases) EXPECT_EQ(StageInputGate::BlocksStage(c.name), c.blocks) << c.name;
 }
@@ -66,7 +75,7 @@ TEST(EyeFollowTest, TheEyesLookTowardsTheTargetButBarelyUpOrDown) {
   const Case cases[] = {
       {{0, 5, 0}, eng::Vec3{0, 0.1f, 0}},  // straight above: 0.3 up, held at 0.1
       {{4, 0, 0}, eng::Vec3{0.3f, 0, 0}},
-      {{0, 0, 0}, std::nullopt},           // at the centre itself: no direction, nothing moves
+      {{0, 0, 0}, std::nullopt},  // at the centre itself: no direction, nothing moves
   };
   for (const Case& c : cases) {
     const auto got = EyeFollow::EyeOffset(c.target, {0, 0, 0});

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/game_root.h"
-#include "platform/services/device_info.h"
 #include "platform/scene/game_object.h"
+#include "platform/services/device_info.h"
 #include "support/engine_fixture.h"
 
 // A world on the fixed 1/60 s clock with a GameRoot object, the host of the core services' routines.

@@ -32,10 +32,14 @@ class RecordingJavaBridge : public eng::JavaBridge {
   // The answer a method gives: true, 7, "answer:<method>" or nothing, by result kind.
   static eng::JavaValue AnswerOf(const std::string& method, eng::JavaType result) {
     switch (result) {
-      case eng::JavaType::Bool: return true;
-      case eng::JavaType::Int: return std::int32_t{7};
-      case eng::JavaType::String: return "answer:" + method;
-      default: return eng::JavaValue::EmptyOf(result);
+      case eng::JavaType::Bool:
+        return true;
+      case eng::JavaType::Int:
+        return std::int32_t{7};
+      case eng::JavaType::String:
+        return "answer:" + method;
+      default:
+        return eng::JavaValue::EmptyOf(result);
     }
   }
 

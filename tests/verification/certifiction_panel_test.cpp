@@ -48,12 +48,18 @@ TEST(VerifyRequestText, OnlyHttpsOrLoopbackHttpCarriesTheRequest) {
     const char* url;
     bool allowed;
   } cases[] = {
-      {"https://verify.example/anti/identity/check", true}, {"HTTPS://verify.example/x", true},
-      {"http://127.0.0.1:8080/anti/identity/check", true},  {"http://localhost:1/x", true},
-      {"http://[::1]:9/x", true},                           {"http://127.0.0.1.evil.example/x", false},
-      {"http://user@127.0.0.1:8/x", true},                  {"http://verify.example/x", false},
-      {"http://10.0.0.1/x", false},                         {"ftp://verify.example/x", false},
-      {"file:///etc/passwd", false},                        {"", false},
+      {"https://verify.example/anti/identity/check", true},
+      {"HTTPS://verify.example/x", true},
+      {"http://127.0.0.1:8080/anti/identity/check", true},
+      {"http://localhost:1/x", true},
+      {"http://[::1]:9/x", true},
+      {"http://127.0.0.1.evil.example/x", false},
+      {"http://user@127.0.0.1:8/x", true},
+      {"http://verify.example/x", false},
+      {"http://10.0.0.1/x", false},
+      {"ftp://verify.example/x", false},
+      {"file:///etc/passwd", false},
+      {"", false},
       {"https://", false},
   };
   for (const auto& c : cases) EXPECT_EQ(VerifyRequest::CheckAddress(c.url).empty(), c.allowed) << c.url;
@@ -356,7 +362,8 @@ TEST_F(ScriptedServiceTest, AnUnusableAddressOrKeyIsRefusedWithoutARequest) {
       {"http://verify.example/anti/identity/check", kKey, "plain http to another machine"},
       {"", kKey, "no verification service address is set"},
       {server.Url("/anti/identity/check"), "", "\"verificationSigningKey\" is not 32 hexadecimal digits"},
-      {server.Url("/anti/identity/check"), "secret-but-short", "\"verificationSigningKey\" is not 32 hexadecimal digits"},
+      {server.Url("/anti/identity/check"), "secret-but-short",
+       "\"verificationSigningKey\" is not 32 hexadecimal digits"},
   };
   for (const auto& c : cases) {
     UseService(c.url, c.key);

@@ -3,12 +3,12 @@
 // KEY holds the 32 hexadecimal digits the game's "verificationSigningKey" setting holds. With port 0
 // (the default) a free port is taken; the first line written is the address to put into the game's
 // "verificationServiceUrl" setting. Runs until stopped (SIGINT or SIGTERM).
-#include <CLI/CLI.hpp>
 #include <httplib.h>
+#include <CLI/CLI.hpp>
 
 #include <csignal>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <iostream>
 
@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
   server.Post("/anti/identity/check", [&check](const httplib::Request& request, httplib::Response& response) {
     response.set_content(check.Answer(request.body), "application/json;charset=utf-8");
   });
-  const int bound = port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
+  const int bound =
+      port == 0 ? server.bind_to_any_port("127.0.0.1") : (server.bind_to_port("127.0.0.1", port) ? port : -1);
   if (bound <= 0) {
     std::cerr << "parlor-verify-service: cannot listen on 127.0.0.1:" << port << "\n";
     return 1;

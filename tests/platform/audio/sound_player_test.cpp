@@ -26,8 +26,8 @@ TEST(SoundPlayer, SilentDeviceRecordsWhatTheTwoPlayersAsk) {
   effect.Play();  // a muted effect player stays silent
   device->SetMusicPaused(true);
   EXPECT_TRUE(device->MusicMuted());
-  EXPECT_EQ(device->Requests(), (std::vector<std::string>{"effect loop Sound/brush", "effect stop", "music loop Sound/bgm",
-                                                          "music mute", "music pause"}));
+  EXPECT_EQ(device->Requests(), (std::vector<std::string>{"effect loop Sound/brush", "effect stop",
+                                                          "music loop Sound/bgm", "music mute", "music pause"}));
 }
 
 TEST(SoundPlayer, OpeningWithoutSoundGivesTheSilentDevice) {

@@ -63,7 +63,8 @@ TEST(JsonFieldReader, EngineValuesReadWhenWellFormedAndNameTheirPlaceWhenNot) {
   };
   const Case cases[] = {
       {R"({"at": [1, 2], "scale": [2, 3], "tint": [1, 0.5, 0], "anchor": "Right", "points": [[0, 1]],
-          "part": {"size": 4.5}})", ""},
+          "part": {"size": 4.5}})",
+       ""},
       {R"({"at": [1]})", "f: /at: expected two numbers [x, y], found a list"},
       {R"({"scale": "big"})", "f: /scale: expected two or three numbers [x, y, z], found a string"},
       {R"({"tint": [1, 0, "red"]})", "f: /tint: expected a colour [r, g, b, a], found a list"},

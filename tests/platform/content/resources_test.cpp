@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "platform/ui/button.h"
 #include "platform/base/log.h"
-#include "platform/render/png_codec.h"
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
-#include "platform/world2d/sprite_renderer.h"
+#include "platform/render/png_codec.h"
+#include "platform/scene/world.h"
+#include "platform/ui/button.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_image.h"
-#include "platform/scene/world.h"
+#include "platform/world2d/sprite_renderer.h"
 
 using namespace eng;
 namespace fs = std::filesystem;
@@ -147,10 +147,12 @@ TEST_F(ResourcesFixture, BadFieldValuesAreReportedWithTheirPlaceAndTheRestIsBuil
   EXPECT_EQ(image->GetColor(), Color::White()) << "a bad field keeps its default";
   EXPECT_FLOAT_EQ(image->FillAmount(), 0.5f) << "the good fields beside it are read";
   EXPECT_FALSE(image->RaycastTarget());
-  EXPECT_EQ(errors, (std::vector<std::string>{
-                        "prefab \"Tool/Odd\": Odd: component \"Image\": /color: expected a colour [r, g, b, a], found a string",
-                        "prefab \"Tool/Odd\": Odd: component \"Image\": /imageType: has no choice \"Round\"",
-                        "prefab \"Tool/Odd\": Odd/Kid: /transform/scale: expected two or three numbers [x, y, z], found a list"}));
+  EXPECT_EQ(
+      errors,
+      (std::vector<std::string>{
+          "prefab \"Tool/Odd\": Odd: component \"Image\": /color: expected a colour [r, g, b, a], found a string",
+          "prefab \"Tool/Odd\": Odd: component \"Image\": /imageType: has no choice \"Round\"",
+          "prefab \"Tool/Odd\": Odd/Kid: /transform/scale: expected two or three numbers [x, y, z], found a list"}));
   EXPECT_EQ(warnings, (std::vector<std::string>{"prefab \"Tool/Odd\": Odd/Kid: component \"Canvas\": /: unknown member "
                                                 "\"sortingOrdr\" (misspelt?), the game ignores it"}));
 }
@@ -178,6 +180,7 @@ class WakeProbe : public Component {
  public:
   static inline std::vector<std::string> woke;
   Handle<GameObject> partner;
+
  protected:
   void Awake() override { woke.push_back(gameObject()->Name() + (partner ? " with partner" : " alone")); }
 };
@@ -190,10 +193,9 @@ TEST_F(ResourcesFixture, PrefabNodesWakeWithTheirReferencesBoundAndHiddenOnesSta
     std::string partner;
     fields.Read("partner", partner);
     if (!partner.empty())
-      linker.Later(&node, partner,
-                   [h = Handle<WakeProbe>(probe)](GameObject* target) {
-                     if (h) h->partner = target;
-                   });
+      linker.Later(&node, partner, [h = Handle<WakeProbe>(probe)](GameObject* target) {
+        if (h) h->partner = target;
+      });
   });
   Write("Tool/Probe.prefab.json", R"({"name": "Root", "components": [{"type": "WakeProbe", "partner": "Late"}],
     "children": [{"name": "Hidden", "active": false, "components": [{"type": "WakeProbe"}]},

@@ -3,9 +3,9 @@
 #include <thread>
 
 #include "platform/host/frame_clock.h"
-#include "platform/scene/game_time.h"
-#include "platform/input/input.h"
 #include "platform/host/window_input.h"
+#include "platform/input/input.h"
+#include "platform/scene/game_time.h"
 
 using namespace eng;
 

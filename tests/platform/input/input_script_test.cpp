@@ -1,9 +1,9 @@
 #include <string>
 
-#include "support/engine_fixture.h"
-#include "platform/scene/game_time.h"
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/scene/game_time.h"
+#include "support/engine_fixture.h"
 
 using namespace eng;
 
@@ -33,8 +33,8 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
   EXPECT_EQ(ok->commands[1].from.objectPath, "Canvas/Button");
   EXPECT_EQ(ok->commands[2].to.objectPath, "Canvas/X");
 
-  auto more = InputScript::Parse("scrub Stage/Lips 2 0 -140\nexpect Stage/Tool hidden\nexpect-log Painting done: btn  # why\n",
-                                 "s.txt", error);
+  auto more = InputScript::Parse(
+      "scrub Stage/Lips 2 0 -140\nexpect Stage/Tool hidden\nexpect-log Painting done: btn  # why\n", "s.txt", error);
   ASSERT_TRUE(more) << error;
   EXPECT_EQ(more->commands[0].shift, (Vec2{0, -140}));
   EXPECT_FALSE(more->commands[1].expectShown);
@@ -127,8 +127,9 @@ TEST_F(ScriptedPointerTest, FailedExpectationsStopTheRunNamingTheLine) {
     });
     EXPECT_EQ(pointer->Error(), c.error);
   }
-  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\n", 3,
-       [](const std::string& path) { return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt; });
+  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\n", 3, [](const std::string& path) {
+    return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt;
+  });
   EXPECT_FALSE(pointer->Failed());
   EXPECT_TRUE(pointer->Finished());
 }

@@ -44,9 +44,9 @@ TEST_F(NativeMessageRouterTest, MessagesWaitForDrainAndArriveInOrder) {
 
 TEST_F(NativeMessageRouterTest, AMessagePostedWhileDeliveringWaitsForTheNextDrain) {
   auto echo = router.Register("Echo", {{"Ping", [this](const std::string& m) {
-                                         got.push_back(m);
-                                         router.Post("Echo", "Ping", m + "!");
-                                       }}});
+                                          got.push_back(m);
+                                          router.Post("Echo", "Ping", m + "!");
+                                        }}});
   router.Post("Echo", "Ping", "a");
   EXPECT_EQ(router.Drain(), 1);
   EXPECT_EQ(got, std::vector<std::string>{"a"});

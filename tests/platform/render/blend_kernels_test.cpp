@@ -43,12 +43,13 @@ TEST_P(BlendExact, GivesTheExactBytes) {
 // Hand-computed: round(a·b/255) per term, source-over in straight alpha.
 INSTANTIATE_TEST_SUITE_P(
     PlainSprite, BlendExact,
-    testing::Values(BlendCase{"HalfOverOpaque", ShaderKind::Sprite, {100, 150, 200, 255}, {200, 100, 0, 128}, {150, 125, 100, 255}},
-                    BlendCase{"HalfOverHalf", ShaderKind::Sprite, {0, 0, 255, 128}, {255, 0, 0, 128}, {170, 0, 85, 192}},
-                    BlendCase{"OpaqueReplaces", ShaderKind::Sprite, {1, 2, 3, 4}, {9, 8, 7, 255}, {9, 8, 7, 255}},
-                    BlendCase{"ClearLeavesAlone", ShaderKind::Sprite, {1, 2, 3, 4}, {9, 8, 7, 0}, {1, 2, 3, 4}},
-                    // A white brush at _Alpha 1 covering 200/255 of an empty mask.
-                    BlendCase{"BrushIntoEmpty", ShaderKind::Brush, {7, 7, 7, 0}, {255, 255, 255, 200}, {7, 7, 7, 200}}),
+    testing::Values(
+        BlendCase{"HalfOverOpaque", ShaderKind::Sprite, {100, 150, 200, 255}, {200, 100, 0, 128}, {150, 125, 100, 255}},
+        BlendCase{"HalfOverHalf", ShaderKind::Sprite, {0, 0, 255, 128}, {255, 0, 0, 128}, {170, 0, 85, 192}},
+        BlendCase{"OpaqueReplaces", ShaderKind::Sprite, {1, 2, 3, 4}, {9, 8, 7, 255}, {9, 8, 7, 255}},
+        BlendCase{"ClearLeavesAlone", ShaderKind::Sprite, {1, 2, 3, 4}, {9, 8, 7, 0}, {1, 2, 3, 4}},
+        // A white brush at _Alpha 1 covering 200/255 of an empty mask.
+        BlendCase{"BrushIntoEmpty", ShaderKind::Brush, {7, 7, 7, 0}, {255, 255, 255, 200}, {7, 7, 7, 200}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BlendKernels, SpriteTintMultipliesEveryChannel) {
@@ -169,7 +170,7 @@ TEST(BlendKernels, ShareAboveSamplesEveryStepInRowOrderAcrossRows) {
   // 3 wide, 4 high: row-order indices 0, 5, 10 are (0,0), (2,1), (1,3).
   Image mask(3, 4);
   mask.Set(2, 1, {0, 0, 0, 11});
-  mask.Set(1, 3, {0, 0, 0, 10});  // exactly the threshold: still unpainted
+  mask.Set(1, 3, {0, 0, 0, 10});   // exactly the threshold: still unpainted
   mask.Set(1, 0, {0, 0, 0, 255});  // not sampled
   EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(mask.View(), 5, 10), 1.f / 3.f);
   EXPECT_FLOAT_EQ(BlendKernels::ShareAbove(std::as_const(mask).View().Sub({0, 1, 3, 1}), 5, 10), 0.f);  // only (0,1)

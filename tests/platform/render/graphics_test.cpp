@@ -65,8 +65,8 @@ TEST_F(GraphicsTest, PixelMatrixDirectionsPlaceTheSameRectangle) {
   Graphics::PushMatrix();
   Graphics::LoadPixelMatrix(0, 100, 200, 0);
   Graphics::DrawTexture({10, 20, 10, 10}, dot, plain);  // target pixel (1, 2)
-  Graphics::LoadPixelMatrix(0, 10, 0, 20);               // y up: y 17..18 is rows 2..3 from the top
-  Graphics::DrawTexture({5, 17, 1, 1}, dot, plain);      // target pixel (5, 2)
+  Graphics::LoadPixelMatrix(0, 10, 0, 20);              // y up: y 17..18 is rows 2..3 from the top
+  Graphics::DrawTexture({5, 17, 1, 1}, dot, plain);     // target pixel (5, 2)
   Graphics::PopMatrix();
   Graphics::DrawTexture({8, 8, 1, 1}, dot, plain);  // identity again
   const Image& px = target->Pixels();

@@ -15,7 +15,6 @@ using eng::Rgba8;
 
 namespace fs = std::filesystem;
 
-
 TEST(Image, PngRoundTripKeepsEveryByteIncludingTranslucentOnes) {
   Image image(3, 2);
   image.Set(0, 0, {255, 0, 0, 255});

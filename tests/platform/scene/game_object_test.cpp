@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_fixture.h"
 #include "platform/scene/game_object.h"
+#include "support/engine_fixture.h"
 
 using namespace eng;
 
@@ -13,6 +13,7 @@ std::vector<std::string> calls;
 class Recorder : public Component {
  public:
   std::string tag = "r";
+
  protected:
   void Awake() override { calls.push_back(tag + ".Awake"); }
   void OnEnable() override { calls.push_back(tag + ".OnEnable"); }

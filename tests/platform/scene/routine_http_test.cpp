@@ -1,10 +1,10 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/scene/routine.h"
+#include "platform/services/http_client.h"
 #include "support/engine_fixture.h"
 #include "support/loopback_server.h"
-#include "platform/services/http_client.h"
-#include "platform/scene/routine.h"
 
 using namespace eng;
 

@@ -1,9 +1,9 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_fixture.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/routine.h"
+#include "support/engine_fixture.h"
 
 using namespace eng;
 

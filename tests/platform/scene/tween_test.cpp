@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "support/engine_fixture.h"
 #include "platform/scene/tween_service.h"
+#include "support/engine_fixture.h"
 
 using namespace eng;
 

@@ -87,7 +87,8 @@ TEST(FileSystem, FailuresNameThePath) {
   };
   const Case cases[] = {
       {"read", [&] { return FileSystem::ReadText(missing).has_value(); }, missing},
-      {"read folder", [&] { return FileSystem::ReadBytes(folder.Path().string()).has_value(); }, folder.Path().string()},
+      {"read folder", [&] { return FileSystem::ReadBytes(folder.Path().string()).has_value(); },
+       folder.Path().string()},
       {"write", [&] { return FileSystem::WriteText(missing, "x"); }, missing},
       {"append", [&] { return FileSystem::AppendText(missing, "x"); }, missing},
       {"list", [&] { return FileSystem::List(missing).has_value(); }, missing},

@@ -1,17 +1,17 @@
-#include <algorithm>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <algorithm>
 
 #include <chrono>
 #include <fstream>
 #include <random>
 #include <string>
 
-#include "support/log_capture.h"
 #include "platform/services/pref_store.h"
+#include "support/log_capture.h"
 #include "support/scratch_folder.h"
 
 namespace {

@@ -99,7 +99,8 @@ TEST(TextRenderer, MixedScriptsSplitIntoRunsAndAlignmentMovesTheInk) {
   EXPECT_NEAR(first + width / 2.0, 200, 6);
   bool red = false;
   for (int y = 0; y < 60 && !red; ++y)
-    for (int x = 0; x < 400 && !red; ++x) red = centre.At(x, y).a == 255 && centre.At(x, y).r == 255 && centre.At(x, y).g == 0;
+    for (int x = 0; x < 400 && !red; ++x)
+      red = centre.At(x, y).a == 255 && centre.At(x, y).r == 255 && centre.At(x, y).g == 0;
   EXPECT_TRUE(red);
 }
 

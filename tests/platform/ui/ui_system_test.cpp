@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 #include "platform/ui/button.h"
-#include "platform/world2d/camera.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/rect_transform.h"
-#include "platform/render/renderer.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
-#include "platform/scene/world.h"
+#include "platform/world2d/camera.h"
 
 using namespace eng;
 
@@ -161,7 +161,7 @@ TEST_F(UiFixture, ToggleFlipsOnClickShowsItsGraphicAndReportsChanges) {
   Release({400, 400});
   EXPECT_TRUE(toggle->IsOn());
   EXPECT_TRUE(check->ActiveSelf());
-  toggle->SetIsOn(true);   // no change: no report
+  toggle->SetIsOn(true);          // no change: no report
   toggle->SetIsOn(false, false);  // silent change
   EXPECT_FALSE(check->ActiveSelf());
   // The check mark sits on the toggle: a tap on it still reaches the toggle.

@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "platform/host/scene_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/scene/world.h"
 #include "platform/world2d/box_collider_2d.h"
 #include "platform/world2d/camera.h"
 #include "platform/world2d/line_renderer.h"
-#include "platform/render/renderer.h"
-#include "platform/host/scene_renderer.h"
 #include "platform/world2d/skeleton_animation.h"
 #include "platform/world2d/sprite_renderer.h"
-#include "platform/scene/world.h"
 
 using namespace eng;
 
@@ -135,7 +135,9 @@ TEST_F(WorldFixture, SkeletonAnimationPlaysKeysOnceOrLoopingWithTimeScale) {
   auto* anim = tool->AddComponent<SkeletonAnimation>();
   std::string error;
   ASSERT_TRUE(anim->Load(R"({"animations": {"open": {"duration": 1, "loop": false, "tracks": {
-      "Cap": [{"t": 0, "x": 0, "rot": 0}, {"t": 1, "x": 2, "rot": 90}]}}}})", "Tool/Test", error)) << error;
+      "Cap": [{"t": 0, "x": 0, "rot": 0}, {"t": 1, "x": 2, "rot": 90}]}}}})",
+                         "Tool/Test", error))
+      << error;
   std::vector<std::string> done;
   anim->OnComplete().AddListener([&](const std::string& n) { done.push_back(n); });
   EXPECT_FALSE(anim->SetAnimation(0, "close", false));
@@ -155,11 +157,12 @@ TEST_F(WorldFixture, SkeletonAnimationPlaysKeysOnceOrLoopingWithTimeScale) {
     const char* text;
     const char* names;
   };
-  for (const Broken& b : {Broken{"{\"animations\": 3}", "\"Tool/Broken\" is not an object with \"animations\""},
-                          Broken{"{\"anim", "\"Tool/Broken\" is not JSON"},
-                          Broken{R"({"animations": {"open": {"duration": "1", "tracks": {}}}})", "/animations/open/duration"},
-                          Broken{R"({"animations": {"open": {"tracks": {"Cap": [{"t": 0, "x": "left"}]}}}})",
-                                 "/animations/open/tracks/Cap/0/x: expected a number"}}) {
+  for (const Broken& b :
+       {Broken{"{\"animations\": 3}", "\"Tool/Broken\" is not an object with \"animations\""},
+        Broken{"{\"anim", "\"Tool/Broken\" is not JSON"},
+        Broken{R"({"animations": {"open": {"duration": "1", "tracks": {}}}})", "/animations/open/duration"},
+        Broken{R"({"animations": {"open": {"tracks": {"Cap": [{"t": 0, "x": "left"}]}}}})",
+               "/animations/open/tracks/Cap/0/x: expected a number"}}) {
     EXPECT_FALSE(anim->Load(b.text, "Tool/Broken", error)) << b.text;
     EXPECT_NE(error.find(b.names), std::string::npos) << error;
   }
