@@ -21,11 +21,11 @@ std::string SoundBytes::WhyNotPlayable(std::string_view bytes, Kind kind) {
   switch (kind) {
     case Kind::Wav: {
       if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return "too large";
-      SDL_AudioSpec spec{};
+      SDL_AudioSpec format{};
       Uint8* samples = nullptr;
       Uint32 length = 0;
       SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-      if (!mem || !SDL_LoadWAV_RW(mem, 1, &spec, &samples, &length))
+      if (!mem || !SDL_LoadWAV_RW(mem, 1, &format, &samples, &length))
         return std::string("not a WAV sound: ") + SDL_GetError();
       SDL_FreeWAV(samples);
       return {};

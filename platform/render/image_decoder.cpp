@@ -17,13 +17,19 @@ std::optional<Image> ImageDecoder::Decode(std::string_view bytes, const std::str
     return std::nullopt;
   }
   SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-  SDL_Surface* loaded = mem ? IMG_Load_RW(mem, 1) : nullptr;
+  return FromSurface(mem ? IMG_Load_RW(mem, 1) : nullptr, name, error);
+}
+
+std::optional<Image> ImageDecoder::FromSurface(SDL_Surface* loaded, const std::string& name, std::string& error) {
   if (!loaded) {
     error = "cannot read picture \"" + name + "\": " + IMG_GetError();
     return std::nullopt;
   }
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  SDL_FreeSurface(loaded);
+  // Most pictures already come as RGBA bytes: no converted copy then.
+  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
+                          ? loaded
+                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+  if (rgba != loaded) SDL_FreeSurface(loaded);
   if (!rgba) {
     error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
     return std::nullopt;

@@ -5,6 +5,8 @@
 
 #include "platform/render/image.h"
 
+struct SDL_Surface;
+
 namespace eng {
 
 // Pictures that come from outside (downloads): every format the image library reads, found from the
@@ -12,6 +14,8 @@ namespace eng {
 class ImageDecoder {
  public:
   static std::optional<Image> Decode(std::string_view bytes, const std::string& name, std::string& error);
+  // Takes the decoded surface (null when decoding failed) and frees it.
+  static std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& name, std::string& error);
 };
 
 }  // namespace eng

@@ -6,37 +6,10 @@
 #include <cstring>
 #include <fstream>
 
+#include "platform/render/image_decoder.h"
 #include "platform/services/sdl_libraries.h"
 
 namespace eng {
-namespace {
-
-std::optional<Image> FromSurface(SDL_Surface* loaded, const std::string& name, std::string& error) {
-  if (!loaded) {
-    error = "cannot read picture \"" + name + "\": " + IMG_GetError();
-    return std::nullopt;
-  }
-  // Most pictures already come as RGBA bytes: no converted copy then.
-  SDL_Surface* rgba = loaded->format->format == SDL_PIXELFORMAT_RGBA32
-                          ? loaded
-                          : SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-  if (rgba != loaded) SDL_FreeSurface(loaded);
-  if (!rgba) {
-    error = "cannot convert picture \"" + name + "\": " + SDL_GetError();
-    return std::nullopt;
-  }
-  Image image(rgba->w, rgba->h);
-  SDL_LockSurface(rgba);
-  for (int y = 0; y < rgba->h; ++y)
-    std::memcpy(image.View().Row(y), static_cast<const uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                static_cast<size_t>(rgba->w) * 4);
-  SDL_UnlockSurface(rgba);
-  SDL_FreeSurface(rgba);
-  return image;
-}
-
-}  // namespace
-
 std::optional<Image> PngCodec::Load(const std::string& path, std::string& error) {
   SdlLibraries::Image();
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
@@ -44,14 +17,14 @@ std::optional<Image> PngCodec::Load(const std::string& path, std::string& error)
     error = "cannot open picture \"" + path + "\": " + SDL_GetError();
     return std::nullopt;
   }
-  return FromSurface(IMG_LoadTyped_RW(file, 1, "PNG"), path, error);
+  return ImageDecoder::FromSurface(IMG_LoadTyped_RW(file, 1, "PNG"), path, error);
 }
 
 std::optional<Image> PngCodec::Decode(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
   SdlLibraries::Image();
   SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = mem ? IMG_LoadTyped_RW(mem, 1, "PNG") : nullptr;
-  return FromSurface(loaded, name, error);
+  return ImageDecoder::FromSurface(loaded, name, error);
 }
 
 bool PngCodec::Save(const Image& image, const std::string& path, std::string& error) {

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "platform/base/utf8.h"
 #include "platform/render/blend_kernels.h"
 
 namespace eng {
@@ -35,24 +36,6 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
     i += ok ? extra + 1 : 1;
   }
   return out;
-}
-
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
@@ -94,8 +77,7 @@ std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont
 int Measure(const std::vector<char32_t>& text, Script script, int size) {
   TTF_Font* font = FontCache::Get(script, size);
   if (!font || text.empty()) return 0;
-  std::string utf8;
-  for (char32_t c : text) AppendUtf8(utf8, c);
+  const std::string utf8 = Utf8::Encode({text.data(), text.size()});
   int w = 0, h = 0;
   TTF_SizeUTF8(font, utf8.c_str(), &w, &h);
   return w;
@@ -130,7 +112,7 @@ void FinishLine(TextRenderer::Line& line, const std::vector<Token>& tokens, int 
   for (size_t i = 0; i < n; ++i) {
     const Token& t = tokens[i];
     if (line.runs.empty() || line.runs.back().script != t.script) line.runs.push_back({"", t.script, 0});
-    for (char32_t c : t.text) AppendUtf8(line.runs.back().utf8, c);
+    line.runs.back().utf8 += Utf8::Encode({t.text.data(), t.text.size()});
   }
   line.width = 0;
   for (auto& run : line.runs) {
