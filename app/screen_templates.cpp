@@ -40,7 +40,7 @@ eng::Handle<eng::GameObject> Screen(eng::GameObject& holder, const char* name, c
 void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   holder.SetActive(false);
   manager.mainUI = Screen<MainUI>(holder, "MainUI", "Screens/MainUI");
-  manager.toolSelectPanel = Screen<ToolSelectPanel>(holder, "ToolSelectPanel");
+  manager.toolSelectPanel = Screen<ToolSelectPanel>(holder, "ToolSelectPanel", "Screens/ToolSelectPanel");
   manager.quitGameUI = Screen<QuitGameUI>(holder, "QuitGameUI", "Screens/QuitGameUI");
   manager.unlockUI = Screen<UnlockUI>(holder, "UnlockUI", "Screens/UnlockUI");
   manager.singleBtnPopupUI = Screen<SingleBtnPopupUI>(holder, "SingleBtnPopupUI", "Screens/SingleBtnPopupUI");
@@ -49,7 +49,7 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   manager.guidePanelUI = Screen<GuidePanelUI>(holder, "GuidePanelUI", "Screens/GuidePanelUI");
   manager.taskUI = Screen<TaskUI>(holder, "TaskUI", "Screens/TaskUI");
   manager.roleFinishUI = Screen<RoleFinishUI>(holder, "RoleFinishUI", "Screens/RoleFinishUI");
-  manager.stepsDescriptionUI = Screen<StepsDescriptionUI>(holder, "StepsDescriptionUI");
+  manager.stepsDescriptionUI = Screen<StepsDescriptionUI>(holder, "StepsDescriptionUI", "Screens/StepsDescriptionUI");
   manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI", "Screens/HomePageUI");
   manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI", "Mixing/MixColorUI");
   manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI", "Screens/LoadingUI");

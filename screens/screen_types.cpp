@@ -8,8 +8,11 @@
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
 #include "screens/single_btn_popup_ui.h"
+#include "screens/steps_description_ui.h"
 #include "screens/task_ui.h"
 #include "screens/tips_mgr_ui.h"
+#include "screens/tool_card.h"
+#include "screens/tool_select_panel.h"
 #include "screens/unlock_ui.h"
 #include "screens/view_chat.h"
 #include "screens/view_match_rate.h"
@@ -32,6 +35,9 @@ void ScreenTypes::RegisterAll() {
   SingleBtnPopupUI::RegisterPrefabType();
   TipsMgrUI::RegisterPrefabType();
   Tip::RegisterPrefabType();
+  ToolSelectPanel::RegisterPrefabType();
+  ToolCard::RegisterPrefabType();
+  StepsDescriptionUI::RegisterPrefabType();
 }
 
 }  // namespace parlor

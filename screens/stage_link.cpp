@@ -38,6 +38,21 @@ void StageLink::StartGame() {
   if (CanvasController* stage = Stage()) stage->StartGame();
 }
 
+bool StageLink::HasTool() {
+  CanvasController* stage = Stage();
+  eng::GameObject* parent = stage ? stage->toolParent.Get() : nullptr;
+  if (!parent) return false;
+  for (size_t i = 0; i < parent->ChildCount(); ++i)
+    if (!parent->Child(i)->IsDestroying()) return true;
+  return false;
+}
+
+std::string StageLink::CharacterName() {
+  CanvasController* stage = Stage();
+  eng::GameObject* root = stage ? stage->curCharacterT.Get() : nullptr;
+  return root ? root->Name() : std::string();
+}
+
 bool StageLink::AccessoryStepsReady() {
   CanvasController* stage = Stage();
   if (!stage || !stage->charDescModel.steps || stage->charDescModel.steps->empty()) return false;

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "core/arg_tuple.h"
 
 namespace parlor {
@@ -15,6 +17,10 @@ class StageLink {
   static bool AccessoryStepsReady();
   // Starts the current step (accessory steps).
   static void StartGame();
+  // Whether a tool (one not on its way out) is under the stage's tool parent.
+  static bool HasTool();
+  // The object name of the character on the stage ("juese_03"), empty without one.
+  static std::string CharacterName();
   // The character at rest behind the home page.
   static void ShowAtHome();
   // Shows the character at the start of the unlock sequence, her level base `localX` canvas pixels to the right (off
