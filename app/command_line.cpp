@@ -32,13 +32,15 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--lang", options.language, "Language: ChineseSimplified, English or Thai");
   cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
   cli.add_option("--channel", options.channel, "The build's channel (\"Android\" runs the real-name verification)");
-  cli.add_option("--scene", options.scene, "Start this scene instead of the game");
+  cli.add_option("--scene", options.scene, "Start this scene (default: startup, the splash before the game; game: the game at once)");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_option("--event-log", options.eventLog,
                  "Write analytics events here (default: events.log in the data folder)");
   cli.add_option("--ads", options.ads,
                  "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s)")
       ->check(CLI::IsMember({"fill", "none", "fail", "slow"}));
+  cli.add_option("--consent", options.consent, "Whether the consent dialog is needed: needed or not-needed (default)")
+      ->check(CLI::IsMember({"needed", "not-needed"}));
   cli.add_option("--autoplay", options.autoplay, "Play N levels by itself through the screens (a demo in a window)")
       ->check(CLI::Range(1, 1000000));
   cli.add_option("--frame-stats", options.frameStatsPath,

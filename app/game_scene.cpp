@@ -48,6 +48,19 @@ void AddAudio(eng::GameObject& managers) {
 
 }  // namespace
 
+void AddAdsBridge() {
+  // The bridge the start-up scene made lives on, with its listeners.
+  if (AdsManager::instance.Get()) return;
+  // The door to the native ad manager comes before the managers that subscribe to it.
+  eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
+  // On the desktop the ad manager's requests show pretend ads, drawn above every screen.
+  if (std::optional<FakeAdsFill> fill = DesktopAdsFill()) {
+    FakeAds::RegisterPrefabType();
+    eng::GameObject* fakeAds = eng::Prefab::Instantiate("Ads/FakeAds");
+    if (FakeAds* ads = fakeAds->GetComponent<FakeAds>()) ads->fill = *fill;
+  }
+}
+
 void BuildGameScene(eng::World&) {
   GPLocalizedText::RegisterPrefabType();
   GPLocalizedImage::RegisterPrefabType();
@@ -66,14 +79,7 @@ void BuildGameScene(eng::World&) {
   root->SetStartupSteps(&GameStartup::Steps);
   rootObject->SetActive(true);
 
-  // The door to the native ad manager comes before the managers that subscribe to it.
-  eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-  // On the desktop the ad manager's requests show pretend ads, drawn above every screen.
-  if (std::optional<FakeAdsFill> fill = DesktopAdsFill()) {
-    FakeAds::RegisterPrefabType();
-    eng::GameObject* fakeAds = eng::Prefab::Instantiate("Ads/FakeAds");
-    if (FakeAds* ads = fakeAds->GetComponent<FakeAds>()) ads->fill = *fill;
-  }
+  AddAdsBridge();
 
   eng::GameObject* canvas = eng::GameObject::Create("Canvas");
   canvas->AddComponent<eng::Canvas>();

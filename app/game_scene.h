@@ -9,6 +9,9 @@ namespace parlor {
 // The stage of the game scene: cameras, background, the character, the tool parent, the outline.
 inline constexpr const char* kStagePrefab = "Stage/GameStage";
 
+// The ads bridge and, on the desktop, its pretend ads; nothing when the bridge already stands.
+void AddAdsBridge();
+
 // Builds the game scene: the root object with the build switches, and the game's managers.
 void BuildGameScene(eng::World& world);
 

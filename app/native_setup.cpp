@@ -6,6 +6,7 @@
 #include "core/vibrate_mgr.h"
 #include "platform/native/java_bridge_desktop.h"
 #include "sdk/common_utils.h"
+#include "sdk/desktop/desktop_ads_manager.h"
 #include "sdk/desktop/desktop_stand_ins.h"
 #include "sdk/native_host.h"
 
@@ -29,7 +30,7 @@ std::optional<FakeAdsFill> FillOf(const std::string& mode) {
 std::optional<FakeAdsFill> DesktopAdsFill() { return InstalledFill(); }
 
 void InstallDesktopNativeHost(const GameSettings& settings, const std::string& eventLogPath, const std::string& dataDir,
-                              const std::string& adsMode) {
+                              const std::string& adsMode, bool consentNeeded) {
   DesktopDeviceSettings device;
   device.versionName = PARLOR_VERSION_NAME;
   device.versionCode = PARLOR_VERSION_CODE;
@@ -40,6 +41,7 @@ void InstallDesktopNativeHost(const GameSettings& settings, const std::string& e
   DesktopStandIns::Register(*host, device);
   InstalledFill() = FillOf(adsMode);
   if (InstalledFill()) DesktopStandIns::RegisterAds(*host);
+  DesktopAdsManager::SetConsentNeeded(consentNeeded);
   NativeHost::Install(host);
   VibrateMgr::SetPulseSink(&CommonUtils::Vibrator);
 }

@@ -15,6 +15,7 @@
 #include "app/run_options.h"
 #include "app/scene_registry.h"
 #include "app/showcase_scene.h"
+#include "app/startup_scene.h"
 #include "config/data_validator.h"
 #include "core/game_settings.h"
 #include "platform/base/log.h"
@@ -63,6 +64,9 @@ void RegisterBuiltInScenes() {
       if (auto paint = PaintSceneDirector::MakeBuilder(0, error)) (*paint)(w);
       else eng::Log::Error("paint: " + error);
     });
+  if (!SceneRegistry::Find("startup")) SceneRegistry::Register("startup", StartupScene::Build);
+  // The start-up scene with its next scene left out: a packaging fault it reports.
+  if (!SceneRegistry::Find("startup-unnamed")) SceneRegistry::Register("startup-unnamed", StartupScene::BuildWithoutNextScene);
   if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", ShowcaseScene::Build);
   if (!SceneRegistry::Find("mix"))
     SceneRegistry::Register("mix", [](eng::World& w) {
@@ -130,7 +134,7 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
-  InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads);
+  InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads, options.consent == "needed");
   return std::nullopt;
 }
 

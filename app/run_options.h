@@ -17,10 +17,11 @@ struct RunOptions {
   std::string language;
   std::string settingsPath;
   std::string channel;  // overrides the settings' channelName
-  std::string scene = "game";
+  std::string scene = "startup";
   std::string logFile;
   std::string eventLog;
   std::string ads = "fill";                // the pretend ads on the desktop: fill, none, fail or slow
+  std::string consent = "not-needed";      // whether the desktop host asks for the consent dialog
   std::string frameStatsPath;              // figures of every frame
   int level = 0;                           // the character scene's level ...
   std::vector<std::string> looks;          // ... and looks

@@ -36,7 +36,7 @@ const std::map<std::string, Method, std::less<>>& Methods() {
           return Nothing();
         }}},
       {"getRealCountry", {{}, T::String, [](FakeAds&, auto&) { return eng::JavaValue(""); }}},
-      {"getGDPRStatus", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(true); }}},
+      {"getGDPRStatus", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(!DesktopAdsManager::ConsentNeeded()); }}},
       // There is no pretend splash: the splash scene hears that it failed and goes on.
       {"loadSplash",
        {{T::Object, T::Bool},

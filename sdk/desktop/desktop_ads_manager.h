@@ -12,6 +12,12 @@ class DesktopAdsManager : public eng::DesktopComponent {
  public:
   bool HasInstance() const override { return true; }
   std::optional<eng::JavaValue> Invoke(const eng::DesktopCall& call) override;
+  // Whether the player must answer the consent dialog before ads (the desktop's default: no).
+  static void SetConsentNeeded(bool needed) { consentNeeded_ = needed; }
+  static bool ConsentNeeded() { return consentNeeded_; }
+
+ private:
+  static inline bool consentNeeded_ = false;
 };
 
 }  // namespace parlor

@@ -9,9 +9,11 @@ struct ParlorRun {
   std::string output;
 };
 
+// Without --scene the game starts at once: the start-up scene has tests of its own.
 inline ParlorRun RunParlor(const std::string& args) {
   ParlorRun run;
-  const std::string command = std::string(PARLOR_EXE) + " " + args + " 2>&1";
+  const std::string scene = args.find("--scene") == std::string::npos ? " --scene game" : "";
+  const std::string command = std::string(PARLOR_EXE) + " " + args + scene + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];

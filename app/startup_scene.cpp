@@ -1,0 +1,106 @@
+#include "app/startup_scene.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game_scene.h"
+#include "app/scene_preload.h"
+#include "app/scene_registry.h"
+#include "config/gp_localize_mgr.h"
+#include "config/gp_localized_text.h"
+#include "core/fun.h"
+#include "core/game_settings.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
+#include "platform/services/file_system.h"
+#include "sdk/ads_manager.h"
+#include "sdk/splash_ad_sample.h"
+
+namespace parlor {
+namespace {
+
+constexpr const char* kStartupPrefab = "Splash/StartupScene";
+// Files read per frame while the splash shows: the splash keeps drawing smoothly.
+constexpr int kFilesPerFrame = 24;
+
+struct PendingScene {
+  std::string name;
+  const SceneRegistry::Builder* builder = nullptr;
+  ScenePreload preload;
+  eng::World* world = nullptr;
+};
+
+PendingScene& Pending() {
+  static PendingScene pending;
+  return pending;
+}
+
+// Every root but the ads bridge and its pretend ads goes; then the next scene is built.
+void ActivateNextScene() {
+  PendingScene& pending = Pending();
+  if (!pending.builder || !pending.world) return;
+  eng::World& world = *pending.world;
+  AdsManager* ads = AdsManager::instance.Get();
+  for (size_t i = 0; i < world.RootCount(); ++i) {
+    eng::GameObject* root = world.Root(i);
+    const bool keep = (ads && ads->gameObject() == root) || root->Name() == "FakeAds";
+    if (!keep) root->Destroy();
+  }
+  (*pending.builder)(world);
+  pending = PendingScene{};
+}
+
+void InstallLoader(eng::World& world) {
+  SplashADSample::SetSceneLoader({
+      [&world](const std::string& name, std::string& error) {
+        const SceneRegistry::Builder* builder = SceneRegistry::Find(name);
+        if (!builder || name == "startup") {
+          error = "no scene of that name is built into the game";
+          return false;
+        }
+        Pending() = PendingScene{name, builder, ScenePreload::ForGameScene(), &world};
+        Fun::Log("Splash: reading " + std::to_string(Pending().preload.FileCount()) + " files of \"" + name + "\"");
+        return true;
+      },
+      [] { return Pending().preload.Step(kFilesPerFrame); },
+      ActivateNextScene,
+  });
+}
+
+void LoadTexts() {
+  auto* texts = eng::GameObject::Create("Texts")->AddComponent<GPLocalizeMgr>();
+  auto file = eng::FileSystem::ReadText(eng::FileSystem::AssetsDir() + "/Local/MultiLanguage.txt");
+  std::string fault;
+  if (!file || !texts->OnInit(*file, &fault))
+    Fun::LogError("Splash: the consent texts could not be read" + (fault.empty() ? std::string() : ": " + fault));
+}
+
+void BuildSplash(eng::World& world, const std::string& nextScene) {
+  GPLocalizedText::RegisterPrefabType();
+  SplashADSample::RegisterPrefabType();
+  InstallLoader(world);
+  AddAdsBridge();
+  LoadTexts();
+  eng::GameObject* splash = eng::Prefab::Instantiate(kStartupPrefab);
+  SplashADSample* scene = splash ? splash->GetComponent<SplashADSample>() : nullptr;
+  if (!scene) {
+    Fun::LogError(std::string("Splash: ") + kStartupPrefab + " has no SplashADSample; starting the game directly");
+    if (const SceneRegistry::Builder* game = SceneRegistry::Find("game")) (*game)(world);
+    return;
+  }
+  const GameSettings& settings = GameSettings::Current();
+  scene->nextSceneName = nextScene;
+  scene->adjustEventToken = settings.adjustEventToken;
+  scene->termsUrl = settings.termsUrl;
+  scene->privacyUrl = settings.privacyUrl;
+}
+
+}  // namespace
+
+void StartupScene::Build(eng::World& world) { BuildSplash(world, "game"); }
+
+void StartupScene::BuildWithoutNextScene(eng::World& world) { BuildSplash(world, ""); }
+
+}  // namespace parlor

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace eng {
+class World;
+}
+
+namespace parlor {
+
+// The scene the app opens on: the splash with its skip control and the consent dialog, while the game
+// scene's prefabs, pictures and configuration are read a few files a frame.
+class StartupScene {
+ public:
+  static void Build(eng::World& world);
+  // The start-up scene with no next scene: it logs the fault and starts nothing.
+  static void BuildWithoutNextScene(eng::World& world);
+};
+
+}  // namespace parlor

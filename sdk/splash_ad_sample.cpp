@@ -1,0 +1,162 @@
+#include "sdk/splash_ad_sample.h"
+
+#include "core/fun.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/prefab_linker.h"
+#include "platform/services/url_opener.h"
+#include "platform/ui/button.h"
+#include "sdk/ads_manager.h"
+#include "sdk/analytics.h"
+
+namespace parlor {
+namespace {
+
+SplashADSample::SceneLoader& Loader() {
+  static SplashADSample::SceneLoader loader;
+  return loader;
+}
+
+void OnClick(const eng::Handle<eng::GameObject>& node, std::function<void()> action) {
+  if (eng::GameObject* object = node.Get())
+    if (auto* button = object->GetComponent<eng::Button>()) button->OnClickEvent().AddListener(std::move(action));
+}
+
+}  // namespace
+
+void SplashADSample::SetSceneLoader(SceneLoader loader) { Loader() = std::move(loader); }
+
+void SplashADSample::Log(const std::string& text) { Fun::Log("Splash: " + text); }
+
+void SplashADSample::Start() {
+  if (nextSceneName.empty()) {
+    Fun::LogError("请设置下一个要显示的场景名称");
+    return;
+  }
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads) {
+    Fun::LogError("Splash: the start-up scene has no AdsManager; the next scene is let in at once");
+  } else {
+    ads->Init();
+  }
+  std::string error;
+  if (!Loader().start || !Loader().start(nextSceneName, error)) {
+    // A scene that is not in the build is a packaging fault of the same kind as a missing name.
+    Fun::LogError("Splash: cannot load the next scene \"" + nextSceneName + "\": " +
+                  (error.empty() ? "no scene loader" : error));
+    return;
+  }
+  loading_ = true;
+  OnClick(skipBtn, [this] { OnClickSkipBtn(); });
+  OnClick(agreeBtn, [this] { OnClickGDPRBtn(true); });
+  OnClick(refuseBtn, [this] { OnClickGDPRBtn(false); });
+  OnClick(termsBtn, [this] { ClickOnUseOfTerms(); });
+  OnClick(privacyBtn, [this] { ClickOnPrivacyPolicy(); });
+  if (eng::GameObject* dialog = GDPRDialog.Get()) dialog->SetActive(false);
+  if (!ads) return AllowActivation();
+  SubscribeToAds();
+  // Without a native ad manager no start-up answer will come: that is a failed start-up.
+  if (!ads->AndroidAdsManager()) {
+    Log("广告初始化失败，加载下一个场景");
+    AllowActivation();
+  }
+}
+
+void SplashADSample::SubscribeToAds() {
+  AdsManager* ads = AdsManager::instance.Get();
+  // The ads bridge outlives this scene, so every listener checks the scene is still there.
+  eng::Handle<SplashADSample> self(this);
+  auto guarded = [self](void (*act)(SplashADSample&)) {
+    return [self, act] {
+      if (SplashADSample* s = self.Get()) act(*s);
+    };
+  };
+  ads->onGetAdvertismentID += [self](const std::string& id) {
+    if (self.Get()) Log("用户的广告ID" + id);
+  };
+  ads->onImpressionDataCallback += [self](const std::string& data) {
+    if (self.Get()) Log("广告展示数据：" + data);
+  };
+  ads->onInitAdsSucceed += guarded([](SplashADSample& s) { s.OnInitAdsSucceed(); });
+  ads->onInitAdsFailed += guarded([](SplashADSample& s) {
+    Log("广告初始化失败，加载下一个场景");
+    s.AllowActivation();
+  });
+  ads->onSplashLoaded += guarded([](SplashADSample& s) {
+    Fun::Log("开屏加载成功");
+    if (AdsManager* a = AdsManager::instance.Get()) a->ShowSplash();
+    s.AllowActivation();
+  });
+  ads->onSplashLoadedFailed += guarded([](SplashADSample& s) {
+    Fun::Log("开屏加载失败");
+    s.AllowActivation();
+  });
+  ads->onSplashImpression += guarded([](SplashADSample&) { Fun::Log("开屏展示成功"); });
+}
+
+void SplashADSample::OnInitAdsSucceed() {
+  // Ad start-up is heard once: the next scene's own start-up may start the ads again.
+  if (activationAllowed_) return;
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads) return;
+  Fun::Log("广告初始化完成,国家位于:" + ads->GetIPAddress());
+  Fun::Log("数数的访客ID:" + Analytics::getThinkDataDistinctId());
+  if (ads->CheckGdprStatus()) {
+    Log("广告初始化完成，不需要显示GDPR界面，直接加载开屏广告");
+    ads->LoadSplash(false);
+    Analytics::LogAdjustEvent(adjustEventToken);
+  } else {
+    Log("广告初始化完成，显示GDPR界面");
+    if (eng::GameObject* dialog = GDPRDialog.Get()) dialog->SetActive(true);
+  }
+}
+
+void SplashADSample::OnClickGDPRBtn(bool status) {
+  if (AdsManager* ads = AdsManager::instance.Get()) ads->AgreeGDPR(status);
+  if (eng::GameObject* dialog = GDPRDialog.Get()) dialog->SetActive(false);
+  AllowActivation();
+}
+
+void SplashADSample::OnClickSkipBtn() { AllowActivation(); }
+
+void SplashADSample::ClickOnUseOfTerms() {
+  if (!eng::UrlOpener::Open(termsUrl)) Fun::LogError("Splash: cannot open the terms of use \"" + termsUrl + "\"");
+}
+
+void SplashADSample::ClickOnPrivacyPolicy() {
+  if (!eng::UrlOpener::Open(privacyUrl)) Fun::LogError("Splash: cannot open the privacy policy \"" + privacyUrl + "\"");
+}
+
+void SplashADSample::AllowActivation() {
+  if (activationAllowed_) return;
+  activationAllowed_ = true;
+  Log("the next scene may start");
+  TryActivate();
+}
+
+void SplashADSample::Update() { TryActivate(); }
+
+void SplashADSample::TryActivate() {
+  if (!loading_ || !activationAllowed_ || activated_ || !Loader().finished || !Loader().finished()) return;
+  activated_ = true;
+  Log("loaded; switching to \"" + nextSceneName + "\"");
+  if (Loader().activate) Loader().activate();
+}
+
+void SplashADSample::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent("SplashADSample", [](eng::GameObject& node, eng::JsonFieldReader& json,
+                                                      eng::PrefabLinker& linker) {
+    auto* splash = node.AddComponent<SplashADSample>();
+    json.Read("nextSceneName", splash->nextSceneName);
+    using Ref = eng::Handle<eng::GameObject> SplashADSample::*;
+    for (auto [name, member] : std::initializer_list<std::pair<const char*, Ref>>{
+             {"GDPRDialog", &SplashADSample::GDPRDialog}, {"splashAD", &SplashADSample::splashAD},
+             {"skipBtn", &SplashADSample::skipBtn}, {"agreeBtn", &SplashADSample::agreeBtn},
+             {"refuseBtn", &SplashADSample::refuseBtn}, {"termsBtn", &SplashADSample::termsBtn},
+             {"privacyBtn", &SplashADSample::privacyBtn}})
+      if (json.Has(name))
+        linker.Reference(&node, json, name,
+                         [splash, member](eng::GameObject* g) { splash->*member = eng::Handle<eng::GameObject>(g); });
+  });
+}
+
+}  // namespace parlor
