@@ -1,7 +1,10 @@
 #include "platform/services/device_info.h"
 
+#include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <net/if.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -128,8 +131,39 @@ bool DeviceInfo::IsLanguageName(const std::string& name) {
 }
 void DeviceInfo::SetLanguageOverride(std::string language) { State().languageOverride = std::move(language); }
 
+namespace {
+
+// Whether the routing table has a way to a public address of that family: connecting a datagram
+// socket only looks the route up, nothing is sent. The addresses are documentation ones, never a host.
+bool RouteOut(int family) {
+  const int fd = socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+  if (fd < 0) return false;
+  int result = -1;
+  if (family == AF_INET) {
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(53);
+    inet_pton(AF_INET, "198.51.100.1", &to.sin_addr);
+    result = connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  } else {
+    sockaddr_in6 to{};
+    to.sin6_family = AF_INET6;
+    to.sin6_port = htons(53);
+    inet_pton(AF_INET6, "2001:db8::1", &to.sin6_addr);
+    result = connect(fd, reinterpret_cast<const sockaddr*>(&to), sizeof to);
+  }
+  close(fd);
+  return result == 0;
+}
+
+}  // namespace
+
+bool DeviceInfo::HasRouteOut() { return RouteOut(AF_INET) || RouteOut(AF_INET6); }
+
 NetworkReachability DeviceInfo::Reachability() {
   if (State().reachability) return *State().reachability;
+  // Interfaces up but no route beyond them (a cable to nowhere, a lone private net) is no network.
+  if (!HasRouteOut()) return NetworkReachability::NotReachable;
   ifaddrs* list = nullptr;
   if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
   NetworkReachability best = NetworkReachability::NotReachable;

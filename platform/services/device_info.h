@@ -25,9 +25,12 @@ class DeviceInfo {
   // True for a name SystemLanguage can give (other than "Unknown").
   static bool IsLanguageName(const std::string& name);
 
-  // Judged from the interfaces that are up, other than loopback (no network call is made): mobile
-  // data links (wwan, rmnet, ppp) count as carrier data, any other as local-area network.
+  // Judged from the routing table and the interfaces that are up, other than loopback (no network
+  // call is made): no route to a public address is no network; mobile data links (wwan, rmnet, ppp)
+  // count as carrier data, any other as local-area network.
   static NetworkReachability Reachability();
+  // Whether the routing table reaches a public address (IPv4 or IPv6).
+  static bool HasRouteOut();
   static void SetReachability(NetworkReachability reachability);
   static bool NetworkReachable() { return Reachability() != NetworkReachability::NotReachable; }
 

@@ -151,10 +151,7 @@ class ScreensTest : public ::testing::Test {
     ui->homePageUI = Template<parlor::HomePageUI>(holder, "Screens/HomePageUI");
     ui->mixColorUI = Template<parlor::MixColorUI>(holder, "Mixing/MixColorUI");
     ui->loadingUI = Template<parlor::LoadingUI>(holder, "Screens/LoadingUI");
-    // The tool selection and the step banner are not this folder's screens; plain stand-ins register them.
-    ui->toolSelectPanel = eng::GameObject::Create("ToolSelectPanel", &holder);
-    ui->toolSelectPanel->AddComponent<parlor::ToolSelectPanel>();
-    ui->stepsDescriptionUI = eng::GameObject::Create("StepsDescriptionUI", &holder);
-    ui->stepsDescriptionUI->AddComponent<parlor::StepsDescriptionUI>();
+    ui->toolSelectPanel = Template<parlor::ToolSelectPanel>(holder, "Screens/ToolSelectPanel");
+    ui->stepsDescriptionUI = Template<parlor::StepsDescriptionUI>(holder, "Screens/StepsDescriptionUI");
   }
 };

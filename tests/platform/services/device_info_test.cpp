@@ -1,5 +1,11 @@
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
 
 #include <optional>
 #include <string>
@@ -97,6 +103,47 @@ TEST_F(DeviceInfoTest, FakedPhoneUntilReset) {
   EXPECT_EQ(DeviceInfo::Platform(), eng::PlatformKind::Linux);
   EXPECT_EQ(DeviceInfo::QualityLevel(), 2);
   EXPECT_EQ(DeviceInfo::GraphicsInterfaceName(), "CPU");
+}
+
+
+// Whether the routing table holds a default route, read the way `ip route` shows it.
+bool DefaultRouteListed() {
+  std::ifstream v4("/proc/net/route");
+  std::string line;
+  std::getline(v4, line);
+  while (std::getline(v4, line)) {
+    std::istringstream fields(line);
+    std::string iface, destination;
+    if (fields >> iface >> destination && destination == "00000000") return true;
+  }
+  std::ifstream v6("/proc/net/ipv6_route");
+  while (std::getline(v6, line)) {
+    std::istringstream fields(line);
+    std::string destination, length;
+    if (fields >> destination >> length && destination == std::string(32, '0') && length == "00") return true;
+  }
+  return false;
+}
+
+TEST(DeviceRouteTest, NoRouteOutIsNoNetwork) {
+  DeviceInfo::Reset();
+  EXPECT_EQ(DeviceInfo::HasRouteOut(), DefaultRouteListed());
+  if (!DeviceInfo::HasRouteOut()) {
+    EXPECT_EQ(DeviceInfo::Reachability(), eng::NetworkReachability::NotReachable);
+  }
+  // A network namespace of its own has no route at all; the answer is read in a child process.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (unshare(CLONE_NEWNET) != 0) _exit(77);
+    const bool none = !DeviceInfo::HasRouteOut() && !DeviceInfo::NetworkReachable();
+    _exit(none ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  if (WEXITSTATUS(status) == 77) GTEST_SKIP() << "no permission for a network namespace here";
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "a machine with no route out counts as no network";
 }
 
 }  // namespace
