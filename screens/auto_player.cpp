@@ -13,6 +13,8 @@
 #include "screens/role_finish_ui.h"
 #include "screens/stage_link.h"
 #include "screens/task_ui.h"
+#include "screens/tool_card.h"
+#include "screens/tool_select_panel.h"
 #include "screens/unlock_ui.h"
 
 namespace parlor {
@@ -109,6 +111,28 @@ std::string AutoPlayer::Paint() {
   return "wait 0.5\n";
 }
 
+std::string AutoPlayer::PickAccessory() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  ToolSelectPanel* panel = ui ? ui->GetUI<ToolSelectPanel>() : nullptr;
+  if (!panel || !panel->activeSelf() || panel->allToolCard.empty()) return "";
+  const int step = StageLink::CurStepIndex();
+  const int level = LevelRoad::CurLevelIndex();
+  if (pickedLevel_ == level && pickedStep_ == step) return "";
+  // The row has slid up and taps are taken.
+  if (!panel->isCanChangeIcon || ScreenParts::Anchored(panel->panel).y < ToolSelectPanel::kInViewY - 1) return "wait 0.2\n";
+  pickedLevel_ = level;
+  pickedStep_ = step;
+  // A different card every level and step, never one behind a video.
+  const int count = static_cast<int>(panel->allToolCard.size());
+  for (int tried = 0; tried < count; ++tried) {
+    const int index = (level + step + tried) % count;
+    ToolCard* card = panel->CardAt(index);
+    if (!card || card->IsRewardLock()) continue;
+    return "wait 0.3\ntap " + card->gameObject()->Path() + "\nwait 0.5\n";
+  }
+  return "";
+}
+
 void AutoPlayer::FinishLevel(double now) {
   const int index = playing_;
   const LevelConfigData* level = LevelRoad::Level(index);
@@ -161,6 +185,8 @@ std::string AutoPlayer::Decide(double now, std::string& screen) {
   }
   if (IsOpen<MainUI>()) {
     screen = "MainUI";
+    const std::string pick = PickAccessory();
+    if (!pick.empty()) return pick;
     if (Shown("Canvas/MainUI/BottomView/BtnGoFinishUI"))
       return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnGoFinishUI\nwait 0.3\n";
     if (Shown("Canvas/MainUI/BottomView/BtnGoZhuangShi"))

@@ -36,6 +36,8 @@ class AutoPlayer {
   // The next thing to do, as script lines; empty while it only waits.
   std::string Decide(double now, std::string& screen);
   std::string Paint();
+  // On an accessory step: a tap on one unlocked card, once per step.
+  std::string PickAccessory();
   bool Shown(const std::string& path) const;
   void Play(const std::string& lines, double now);
   void FinishLevel(double now);
@@ -56,6 +58,8 @@ class AutoPlayer {
   size_t nextLayer_ = 0;
   // The level whose chat was last seen.
   int playing_ = 0;
+  // The accessory step last dressed.
+  int pickedLevel_ = -1, pickedStep_ = -1;
 };
 
 }  // namespace parlor
