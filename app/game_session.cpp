@@ -16,6 +16,7 @@
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
 #include "platform/services/http_client.h"
+#include "platform/ui/font_cache.h"
 #include "platform/services/pref_store.h"
 #include "screens/back_button.h"
 #include "sdk/native_host.h"
@@ -133,6 +134,7 @@ int GameSession::ShutDown(const std::string& dataDir) {
   window_.reset();
   world_.Clear();
   AppAudio::Close();
+  eng::FontCache::CloseAll();
   eng::PrefStore::Main().Save();
   eng::PrefStore::Main().Close();
 

@@ -12,9 +12,25 @@
 namespace eng {
 namespace {
 
-std::map<std::pair<Script, int>, TTF_Font*>& Open() {
-  static std::map<std::pair<Script, int>, TTF_Font*> fonts;
-  return fonts;
+using FontMap = std::map<std::pair<Script, int>, TTF_Font*>;
+
+void CloseFonts(FontMap& fonts) {
+  for (auto& [key, font] : fonts)
+    if (font) TTF_CloseFont(font);
+  fonts.clear();
+}
+
+// The open fonts, closed at the latest when the process ends.
+struct OpenFonts {
+  FontMap fonts;
+  ~OpenFonts() {
+    if (TTF_WasInit()) CloseFonts(fonts);
+  }
+};
+
+FontMap& Open() {
+  static OpenFonts open;
+  return open.fonts;
 }
 
 TTF_Font* OpenFamily(const std::string& family, int size, Script script) {
@@ -65,10 +81,6 @@ TTF_Font* FontCache::Get(Script script, int pixelSize) {
   return font;
 }
 
-void FontCache::CloseAll() {
-  for (auto& [key, font] : Open())
-    if (font) TTF_CloseFont(font);
-  Open().clear();
-}
+void FontCache::CloseAll() { CloseFonts(Open()); }
 
 }  // namespace eng
