@@ -59,7 +59,10 @@ std::string MainUI::TitleFor(int stepIndex) {
 
 void MainUI::UpdateTitle() {
   ScreenParts::SetActive(txtTitle, true);
-  ScreenParts::SetText(txtTitle, TitleFor(StageLink::CurStepIndex()));
+  // The words sit on the ribbon's label.
+  eng::GameObject* title = txtTitle.Get();
+  eng::GameObject* label = title ? title->Find("Label") : nullptr;
+  ScreenParts::SetText(label ? ScreenParts::Ref(label) : txtTitle, TitleFor(StageLink::CurStepIndex()));
 }
 
 void MainUI::SetStepButtons(bool next, bool last, bool finish) {
@@ -106,6 +109,7 @@ void MainUI::OnClickGoZhuangShi() {
 }
 
 void MainUI::OnClickGoFinish() {
+  ScreenParts::SetActive(txtTitle, false);
   ScreenParts::SetActive(btnLastStep, false);
   ScreenParts::SetActive(btnGoFinishUI, false);
   UIMgr* ui = UIMgr::Ins.Get();
