@@ -17,6 +17,7 @@ struct Token {
   Script script = Script::Latin;
   bool space = false;
   bool newline = false;
+  bool ideograph = false;  // a Chinese character, which may break from its neighbours
 };
 
 std::vector<char32_t> DecodeUtf8(std::string_view s) {
@@ -63,13 +64,14 @@ std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont
     bool space = c == ' ' || c == '\t' || c == 0x3000;
     if (c == '\t') c = ' ';
     Token* last = tokens.empty() ? nullptr : &tokens.back();
-    Script script = ScriptOf(c);
-    if (script == Script::Latin) script = neutralFont;
+    const Script own = ScriptOf(c);
+    // Latin letters are drawn in the neutral font, yet still break only between words.
+    const Script script = own == Script::Latin ? neutralFont : own;
     bool joins = last && !last->newline && last->space == space &&
-                 (space || (IsCombining(c) && !last->text.empty()) ||
-                  (script == Script::Han ? IsClosingPunct(c) : last->script == script));
+                 (space || (IsCombining(c) && !last->text.empty()) || IsClosingPunct(c) ||
+                  (own != Script::Han && !last->ideograph && last->script == script));
     if (joins) last->text.push_back(c);
-    else tokens.push_back({{c}, space ? neutralFont : script, space, false});
+    else tokens.push_back({{c}, space ? neutralFont : script, space, false, own == Script::Han});
   }
   return tokens;
 }

@@ -57,6 +57,26 @@ TEST(TextRenderer, ChineseBreaksBetweenCharactersButNotBeforeClosingPunctuation)
   }
 }
 
+// English shown in the Chinese or Thai font (as the English column is) still wraps between words.
+TEST(TextRenderer, LatinWordsStayWholeWhateverTheNeutralFont) {
+  const std::string text = "Paint the eyeshadow onto her eyelids with your finger";
+  for (Script font : {Script::Latin, Script::Han, Script::Thai}) {
+    TextStyle style;
+    style.size = 56;
+    style.font = font;
+    auto lines = TextRenderer::Layout(text, style, 900);
+    ASSERT_GT(lines.size(), 1u) << static_cast<int>(font);
+    std::string joined;
+    for (const auto& line : lines) {
+      std::string utf8;
+      for (const auto& run : line.runs) utf8 += run.utf8;
+      EXPECT_LE(line.width, 900);
+      joined += (joined.empty() ? "" : " ") + utf8;
+    }
+    EXPECT_EQ(joined, text) << "a word was cut in the font " << static_cast<int>(font);
+  }
+}
+
 TEST(TextRenderer, ThaiMarksStayWithTheirLetterWhenAWordBreaks) {
   TextStyle style;
   style.size = 40;
