@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line_checks.h"
+#include "app/scene_registry.h"
 #include "platform/scene/game_time.h"
 #include "platform/services/device_info.h"
 
@@ -32,7 +33,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--lang", options.language, "Language: ChineseSimplified, English or Thai");
   cli.add_option("--settings", options.settingsPath, "Use this settings file instead of the packed one");
   cli.add_option("--channel", options.channel, "The build's channel (\"Android\" runs the real-name verification)");
-  cli.add_option("--scene", options.scene, "Start this scene (default: startup, the splash before the game; game: the game at once)");
+  std::string sceneNames;
+  for (const std::string& name : SceneRegistry::Names()) sceneNames += (sceneNames.empty() ? "" : ", ") + name;
+  cli.add_option("--scene", options.scene,
+                 "Start this scene (default: startup, the splash before the game; game: the game at once; all: " +
+                     sceneNames + ")");
   cli.add_option("--log-file", options.logFile, "Also write the log to this file");
   cli.add_option("--event-log", options.eventLog,
                  "Write analytics events here (default: events.log in the data folder)");

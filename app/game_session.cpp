@@ -8,6 +8,7 @@
 
 #include "app/app_audio.h"
 #include "app/command_line.h"
+#include "app/sdk_test_scene_setup.h"
 #include "config/config_mgr.h"
 #include "core/game_root.h"
 #include "core/game_settings.h"
@@ -18,6 +19,8 @@
 #include "platform/services/http_client.h"
 #include "platform/ui/font_cache.h"
 #include "platform/services/pref_store.h"
+#include "platform/services/url_opener.h"
+#include "platform/ui/selectable.h"
 #include "screens/back_button.h"
 #include "sdk/native_host.h"
 
@@ -49,6 +52,12 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     });
     script_->SetBack([] { BackButton::Press(); });
     script_->SetRectResolver([this](const std::string& path) { return eng::FrameCapture::ScreenRect(world_, path); });
+    script_->SetStateResolver([this](const std::string& path) -> std::optional<bool> {
+      eng::GameObject* object = world_.Find(path);
+      auto* control = object ? object->GetComponent<eng::Selectable>() : nullptr;
+      if (!control) return std::nullopt;
+      return control->IsInteractable();
+    });
     // expect-log looks through every line written since the run began.
     auto lines = std::make_shared<std::vector<std::string>>();
     eng::Log::SetSink([lines](eng::LogLevel, std::string_view line) { lines->emplace_back(line); });
@@ -70,6 +79,10 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     if (autoplay_) autoplay_->Step(eng::Time::Now());
   });
   world_.AddHook(eng::FramePhase::Services, [] { NativeHost::Messages()->Drain(); });
+  SdkTestSceneSetup::Install(world_, ui_, capture_);
+  // A headless run has no desktop to open links on; it says which it leaves unopened.
+  if (options_.headless)
+    eng::UrlOpener::SetHandler([](const std::string& url) { eng::Log::Info("headless run: link not opened: " + url); });
 }
 
 GameSession::~GameSession() = default;

@@ -14,6 +14,7 @@
 #include "app/paint_scene_director.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
+#include "app/sdk_test_scene_setup.h"
 #include "app/showcase_scene.h"
 #include "app/startup_scene.h"
 #include "config/data_validator.h"
@@ -74,6 +75,7 @@ void RegisterBuiltInScenes() {
       if (auto mix = MixSceneDirector::MakeBuilder(0, error)) (*mix)(w);
       else eng::Log::Error("mix: " + error);
     });
+  SdkTestSceneSetup::RegisterScenes();
 }
 
 // The settings file, the script and the scene; the exit code when one of them is wrong.

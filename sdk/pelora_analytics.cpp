@@ -18,8 +18,21 @@ eng::JavaValue Send(std::string_view method, JavaType result, const eng::JavaArg
   return Instance().Call(method, result, args);
 }
 
+std::string ItemJson(const PeloraAnalytics::ArgItem& item) {
+  if (const auto* map = std::get_if<PropertyMap>(&item)) return map->ToJson();
+  const std::string list = PropertyMap::ListToJson(
+      {std::visit([](const auto& v) -> PropertyValue {
+         if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PropertyMap>) return 0;
+         else return v;
+       }, item)});
+  return list.substr(1, list.size() - 2);
+}
+
 std::string ArgsText(const PeloraAnalytics::Args& args) {
-  return args.empty() ? std::string() : PropertyMap::ListToJson(args);
+  if (args.empty()) return std::string();
+  std::string text = "[";
+  for (const PeloraAnalytics::ArgItem& item : args) text += (text.size() > 1 ? "," : "") + ItemJson(item);
+  return text + "]";
 }
 
 eng::JavaObject ApplicationContext() {

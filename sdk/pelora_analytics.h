@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "platform/native/java_bridge.h"
@@ -13,7 +14,9 @@ namespace parlor {
 class PeloraAnalytics {
  public:
   static constexpr const char* kClassName = "com.vostra.analytics.thinking.ThinkingManager";
-  using Args = std::vector<PropertyValue>;
+  // One item of an argument list: a value, or a property map that goes as a JSON object.
+  using ArgItem = std::variant<std::int32_t, float, bool, std::string, PropertyMap>;
+  using Args = std::vector<ArgItem>;
 
   static eng::JavaObject AnalyitcsInstance();
   static eng::JavaObject currentlyActivity();

@@ -123,10 +123,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       }
     } else if (verb == "expect") {
       c.kind = K::Expect;
-      ok = i + 1 < words.size() && (words[i + 1] == "shown" || words[i + 1] == "hidden");
+      const std::string what = i + 1 < words.size() ? words[i + 1] : "";
+      ok = what == "shown" || what == "hidden" || what == "enabled" || what == "disabled";
       if (ok) {
         c.from = ScriptPoint{std::nullopt, words[i]};
-        c.expectShown = words[i + 1] == "shown";
+        c.expectShown = what == "shown";
+        if (what == "enabled" || what == "disabled") c.expectEnabled = what == "enabled";
         i += 2;
       }
     } else if (verb == "expect-log") {
@@ -169,7 +171,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                : verb == "drag"       ? "POINT POINT SECONDS"
                : verb == "screenshot" ? "FILE"
                : verb == "scrub"      ? "PATH SECONDS [DX DY]"
-               : verb == "expect"     ? "PATH shown|hidden"
+               : verb == "expect"     ? "PATH shown|hidden|enabled|disabled"
                : verb == "expect-log" ? "TEXT"
                : verb == "type"       ? "POINT TEXT"
                : verb == "key"        ? "backspace, delete, left, right, home, end or enter"
@@ -326,6 +328,16 @@ void ScriptedPointer::Step(double now) {
         return;
       }
       case K::Expect: {
+        if (c.expectEnabled) {
+          const std::optional<bool> enabled = stateResolver_ ? stateResolver_(c.from.objectPath) : std::nullopt;
+          if (enabled != c.expectEnabled) {
+            Fail(c, "expected '" + c.from.objectPath + "' to be " + (*c.expectEnabled ? "enabled" : "disabled") +
+                        ", but it is " + (!enabled ? "missing or not a control" : *enabled ? "enabled" : "disabled"));
+            return;
+          }
+          next();
+          continue;
+        }
         const bool shown = resolver_ && resolver_(c.from.objectPath).has_value();
         if (shown != c.expectShown) {
           Fail(c, "expected '" + c.from.objectPath + "' to be " + (c.expectShown ? "shown" : "hidden") +

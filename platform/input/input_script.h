@@ -19,7 +19,7 @@ struct ScriptPoint {
 
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
-//   scrub PATH S [DX DY] | expect PATH shown|hidden | expect-log TEXT | back
+//   scrub PATH S [DX DY] | expect PATH shown|hidden|enabled|disabled | expect-log TEXT | back
 //   type P TEXT | key NAME
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 // `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
@@ -33,6 +33,7 @@ struct ScriptCommand {
   std::string file;          // screenshot file, the text expect-log looks for, or the text to type
   Vec2 shift;                // scrub: the zig-zag moved by this many pixels
   bool expectShown = false;  // expect: shown (true) or hidden
+  std::optional<bool> expectEnabled;  // expect: whether the control takes touches (enabled|disabled)
   int key = 0;               // key: a TextKey
 };
 
@@ -54,6 +55,8 @@ class ScriptedPointer {
   using RectResolver = std::function<std::optional<Rect>(const std::string& path)>;
   // Whether the log so far holds a line containing the text.
   using LogSearch = std::function<bool(const std::string& text)>;
+  // Whether the control at a path takes touches (null result: missing or not a control).
+  using StateResolver = std::function<std::optional<bool>(const std::string& path)>;
 
   explicit ScriptedPointer(InputScript script, std::string fileName = "script");
   // Finds where an object path points on screen (null result: missing or hidden).
@@ -61,6 +64,7 @@ class ScriptedPointer {
   void SetScreenshot(Screenshot screenshot) { screenshot_ = std::move(screenshot); }
   void SetRectResolver(RectResolver resolver) { rectResolver_ = std::move(resolver); }
   void SetLogSearch(LogSearch search) { logSearch_ = std::move(search); }
+  void SetStateResolver(StateResolver resolver) { stateResolver_ = std::move(resolver); }
   // What `back` does: the phone's back button (Esc in a window).
   void SetBack(std::function<void()> back) { back_ = std::move(back); }
 
@@ -85,6 +89,7 @@ class ScriptedPointer {
   Screenshot screenshot_;
   RectResolver rectResolver_;
   LogSearch logSearch_;
+  StateResolver stateResolver_;
   std::function<void()> back_;
   std::vector<Vec2> scrubPath_;
   size_t index_ = 0;

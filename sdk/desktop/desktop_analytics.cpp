@@ -50,6 +50,11 @@ std::unique_ptr<DesktopAnalytics> DesktopAnalytics::ThinkingManager(std::string 
       SecretArguments{{"initThinkingData", 2}}, std::move(distinctId));
 }
 
+std::unique_ptr<DesktopAnalytics> DesktopAnalytics::AdjustStarter() {
+  return std::make_unique<DesktopAnalytics>(std::set<std::string, std::less<>>{"start"}, SecretArguments{{"start", 2}},
+                                            std::string());
+}
+
 bool DesktopAnalytics::IsSecret(std::string_view method, std::size_t argument) const {
   auto found = secrets_.find(method);
   return found != secrets_.end() && found->second == argument;

@@ -18,6 +18,8 @@ class DesktopAnalytics : public eng::DesktopComponent {
   // The analytics manager (Adjust, ThinkingData, ReYun, AppsFlyer) and the page-and-task manager.
   static std::unique_ptr<DesktopAnalytics> Analytics(std::string distinctId);
   static std::unique_ptr<DesktopAnalytics> ThinkingManager(std::string distinctId);
+  // The Adjust starter: its start is recorded, the app secret hidden; no attribution package runs.
+  static std::unique_ptr<DesktopAnalytics> AdjustStarter();
 
   bool HasInstance() const override { return true; }
   // The app keys handed to the services at start.

@@ -12,6 +12,7 @@ void DesktopStandIns::Register(eng::JavaBridgeDesktop& host, const DesktopDevice
   host.AddComponent(kAnalytics, DesktopAnalytics::Analytics(settings.distinctId));
   host.AddComponent(kThinkingManager, DesktopAnalytics::ThinkingManager(settings.distinctId));
   host.AddComponent(kCommonUtils, std::make_unique<DesktopCommonUtils>(settings, host.Router()));
+  host.AddComponent(kAdjustStarter, DesktopAnalytics::AdjustStarter());
 }
 
 void DesktopStandIns::RegisterAds(eng::JavaBridgeDesktop& host) {

@@ -15,6 +15,7 @@ class DesktopStandIns {
   static constexpr const char* kThinkingManager = "com.vostra.analytics.thinking.ThinkingManager";
   static constexpr const char* kCommonUtils = "com.vostra.tools.CommonUtils";
   static constexpr const char* kAdsManager = "com.vostra.ads.AdsManager";
+  static constexpr const char* kAdjustStarter = "com.paletteparlor.host.AdjustStarter";
 
   // Adds the stand-ins to `host` under the publisher's class names.
   static void Register(eng::JavaBridgeDesktop& host, const DesktopDeviceSettings& settings);

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/base/json.h"
+#include "event_lines.h"
 #include "platform/services/pref_store.h"
 #include "run_parlor.h"
 #include "support/scratch_folder.h"
@@ -54,22 +54,7 @@ class AdsFlowTest : public ::testing::Test {
     return RunParlor(args);
   }
   // The events log, a line per call: the method and its arguments other than the activity.
-  std::vector<std::string> Events() {
-    std::vector<std::string> events;
-    std::ifstream in(dir / "events.log");
-    std::string line;
-    while (std::getline(in, line)) {
-      auto json = eng::ParseJson(line);
-      if (!json) continue;
-      std::string text = (*json)["method"].get<std::string>();
-      for (const auto& arg : (*json)["args"]) {
-        if (arg == "activity" || arg == "context") continue;
-        text += " " + (arg.is_string() ? arg.get<std::string>() : arg.dump());
-      }
-      events.push_back(text);
-    }
-    return events;
-  }
+  std::vector<std::string> Events() { return ReadEventLines(dir / "events.log"); }
   // Whether `wanted` appear in the events in this order (others may come between).
   static bool InOrder(const std::vector<std::string>& events, const std::vector<std::string>& wanted) {
     std::size_t next = 0;
@@ -77,11 +62,7 @@ class AdsFlowTest : public ::testing::Test {
       if (next < wanted.size() && event == wanted[next]) ++next;
     return next == wanted.size();
   }
-  static std::string Dump(const std::vector<std::string>& events) {
-    std::string text;
-    for (const std::string& event : events) text += "  " + event + "\n";
-    return text;
-  }
+  static std::string Dump(const std::vector<std::string>& events) { return DumpEventLines(events); }
   ScratchFolder scratch;
   const fs::path dir = scratch.Path();
   const fs::path data = dir / "data";

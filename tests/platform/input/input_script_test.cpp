@@ -48,12 +48,14 @@ class ScriptedPointerTest : public EngineTest {
     Input::Reset();
   }
   // Plays the script, recording the pointer state per frame as D(own), H(eld), U(p) or '.'.
-  std::string Play(const std::string& text, int frames, ScriptedPointer::Resolver resolver = {}) {
+  std::string Play(const std::string& text, int frames, ScriptedPointer::Resolver resolver = {},
+                   ScriptedPointer::StateResolver states = {}) {
     std::string error;
     auto script = InputScript::Parse(text, "t", error);
     EXPECT_TRUE(script) << error;
     pointer = std::make_unique<ScriptedPointer>(*script, "t");
     pointer->SetResolver(std::move(resolver));
+    pointer->SetStateResolver(std::move(states));
     const int step = world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
     std::string trace;
     const int record = world->AddHook(FramePhase::UiEvents, [&trace] {
@@ -120,16 +122,24 @@ TEST_F(ScriptedPointerTest, FailedExpectationsStopTheRunNamingTheLine) {
       {"expect Canvas/Gone shown\n", "t:1: expected 'Canvas/Gone' to be shown, but it is hidden or missing"},
       {"wait 0.1\nexpect Canvas/Here hidden\n", "t:2: expected 'Canvas/Here' to be hidden, but it is shown"},
       {"expect-log never written\n", "t:1: expected a log line with 'never written', but the log has none"},
+      {"expect Canvas/Off enabled\n", "t:1: expected 'Canvas/Off' to be enabled, but it is disabled"},
+      {"expect Canvas/Here disabled\n", "t:1: expected 'Canvas/Here' to be disabled, but it is enabled"},
+      {"expect Canvas/Gone enabled\n", "t:1: expected 'Canvas/Gone' to be enabled, but it is missing or not a control"},
+  };
+  const auto where = [](const std::string& path) {
+    return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt;
+  };
+  // Canvas/Here is a control that takes touches, Canvas/Off one that does not.
+  const auto states = [](const std::string& path) -> std::optional<bool> {
+    if (path == "Canvas/Gone") return std::nullopt;
+    return path == "Canvas/Here";
   };
   for (const Case& c : cases) {
-    Play(c.script, 10, [](const std::string& path) {
-      return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt;
-    });
+    Play(c.script, 10, where, states);
     EXPECT_EQ(pointer->Error(), c.error);
   }
-  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\n", 3, [](const std::string& path) {
-    return path == "Canvas/Here" ? std::optional<Vec2>(Vec2{1, 1}) : std::nullopt;
-  });
+  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\nexpect Canvas/Here enabled\nexpect Canvas/Off disabled\n", 3,
+       where, states);
   EXPECT_FALSE(pointer->Failed());
   EXPECT_TRUE(pointer->Finished());
 }

@@ -1,0 +1,46 @@
+#include "sdk/samples/main.h"
+
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
+#include "sdk/samples/sample_buttons.h"
+#include "sdk/samples/sample_log.h"
+#include "sdk/samples/sdk_test_scenes.h"
+
+namespace parlor {
+
+void Main::Start() {
+  using Operation = void (Main::*)();
+  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
+           {"Buttons/OnClickAdsSampleBtn", &Main::OnClickAdsSampleBtn},
+           {"Buttons/OnClickPromotionSampleBtn", &Main::OnClickPromotionSampleBtn},
+           {"Buttons/OnClickUtilsSampleBtn", &Main::OnClickUtilsSampleBtn},
+           {"Buttons/onClickAnalyticsSample", &Main::onClickAnalyticsSample}})
+    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+}
+
+void Main::OnClickAdsSampleBtn() {
+  SampleLog::Info("进入广告测试场景");
+  SdkTestScenes::Open(SdkTestScenes::kSplash);
+}
+
+void Main::OnClickPromotionSampleBtn() {
+  SampleLog::Info("进入Pelora场景");
+  SdkTestScenes::Open(SdkTestScenes::kPelora);
+}
+
+void Main::OnClickUtilsSampleBtn() {
+  SampleLog::Info("进入工具类测试场景");
+  SdkTestScenes::Open(SdkTestScenes::kUtils);
+}
+
+void Main::onClickAnalyticsSample() {
+  SampleLog::Info("进入打点测试场景");
+  SdkTestScenes::Open(SdkTestScenes::kAnalytics);
+}
+
+void Main::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent(
+      "Main", [](eng::GameObject& node, eng::JsonFieldReader&, eng::PrefabLinker&) { node.AddComponent<Main>(); });
+}
+
+}  // namespace parlor

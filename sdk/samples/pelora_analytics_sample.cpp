@@ -1,0 +1,103 @@
+#include "sdk/samples/pelora_analytics_sample.h"
+
+#include "core/game_settings.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
+#include "sdk/pelora_analytics.h"
+#include "sdk/samples/analytics_sample.h"
+#include "sdk/samples/sample_buttons.h"
+#include "sdk/samples/sample_log.h"
+
+namespace parlor {
+
+void PeloraAnalyticsSample::Start() {
+  using S = PeloraAnalyticsSample;
+  using Operation = void (S::*)();
+  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
+           {"Buttons/SetupAnalyticsWithAppId", &S::SetupAnalyticsWithAppId},
+           {"Buttons/LogLaunchWithType", &S::LogLaunchWithType},
+           {"Buttons/LogPageViewBeginEventWithPage", &S::LogPageViewBeginEventWithPage},
+           {"Buttons/LogPageViewEndEventWithPage", &S::LogPageViewEndEventWithPage},
+           {"Buttons/LogPageViewEndEventWithPageWithName", &S::LogPageViewEndEventWithPageWithName},
+           {"Buttons/LogClickEventWithPage", &S::LogClickEventWithPage},
+           {"Buttons/LogTaskEventWithPageNew", &S::LogTaskEventWithPageNew},
+           {"Buttons/LogShowEventWithPage", &S::LogShowEventWithPage},
+           {"Buttons/LogEndEventWithArgs", &S::LogEndEventWithArgs},
+           {"Buttons/SetUserProperty", &S::SetUserProperty},
+           {"Buttons/AddUserProperty", &S::AddUserProperty},
+           {"Buttons/UpdateUserProperty", &S::UpdateUserProperty},
+           {"Buttons/ResetSession", &S::ResetSession},
+           {"Buttons/IncreaseRewardShowCount", &S::IncreaseRewardShowCount},
+           {"Buttons/IncreaseInterstitialShowCount", &S::IncreaseInterstitialShowCount},
+           {"Buttons/IncreaseNativeShowCount", &S::IncreaseNativeShowCount},
+           {"Buttons/IncreaseBannerShowCount", &S::IncreaseBannerShowCount},
+           {"Buttons/IncreaseSplashShowCount", &S::IncreaseSplashShowCount},
+           {"Buttons/InterspageShowCount", &S::InterspageShowCount},
+           {"Buttons/UpdateTrackerNetwork", &S::UpdateTrackerNetwork},
+           {"Buttons/GetDeviceId", &S::GetDeviceId}})
+    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+}
+
+void PeloraAnalyticsSample::SetupAnalyticsWithAppId() {
+  PeloraAnalytics::InitPeloraAnalytics(kTestProject, AnalyticsSample::kTestAppKey,
+                                       GameSettings::Current().analyticsServerUrl);
+}
+
+void PeloraAnalyticsSample::LogLaunchWithType() { PeloraAnalytics::LogLaunchWithType("test", "test", {}); }
+
+void PeloraAnalyticsSample::LogPageViewBeginEventWithPage() {
+  PeloraAnalytics::LogPageViewBeginEventWithPage("test", {PropertyMap{{"1", "a"}, {"2", "b"}}});
+}
+
+void PeloraAnalyticsSample::LogPageViewEndEventWithPage() { PeloraAnalytics::LogPageViewEndEventWithPage("test", {}); }
+
+void PeloraAnalyticsSample::LogPageViewEndEventWithPageWithName() {}
+
+void PeloraAnalyticsSample::LogClickEventWithPage() {
+  PeloraAnalytics::LogClickEventWithPage("test", "test", "test", {});
+}
+
+void PeloraAnalyticsSample::LogTaskEventWithPageNew() {
+  PeloraAnalytics::LogTaskEventWithPageNew("test", "test", "test", true,
+                                           {PropertyMap{{"0", "a"}, {"1", "b"}, {"2", "c"}}});
+}
+
+void PeloraAnalyticsSample::LogShowEventWithPage() { PeloraAnalytics::LogShowEventWithPage("test", "test", "test", {}); }
+
+void PeloraAnalyticsSample::LogEndEventWithArgs() {}
+
+void PeloraAnalyticsSample::SetUserProperty() { PeloraAnalytics::SetUserProperty("", true); }
+
+void PeloraAnalyticsSample::AddUserProperty() { PeloraAnalytics::AddUserProperty(""); }
+
+void PeloraAnalyticsSample::UpdateUserProperty() { PeloraAnalytics::UpdateUserProperty(); }
+
+void PeloraAnalyticsSample::ResetSession() { PeloraAnalytics::ResetSession(); }
+
+void PeloraAnalyticsSample::IncreaseRewardShowCount() { PeloraAnalytics::IncreaseRewardShowCount(); }
+
+void PeloraAnalyticsSample::IncreaseInterstitialShowCount() { PeloraAnalytics::IncreaseInterstitialShowCount(); }
+
+void PeloraAnalyticsSample::IncreaseNativeShowCount() { PeloraAnalytics::IncreaseNativeShowCount(); }
+
+void PeloraAnalyticsSample::IncreaseBannerShowCount() { PeloraAnalytics::IncreaseBannerShowCount(); }
+
+void PeloraAnalyticsSample::IncreaseSplashShowCount() { PeloraAnalytics::IncreaseSplashShowCount(); }
+
+void PeloraAnalyticsSample::InterspageShowCount() { PeloraAnalytics::InterspageShowCount(); }
+
+void PeloraAnalyticsSample::UpdateTrackerNetwork() {
+  PeloraAnalytics::UpdateTrackerNetwork("test", "test", "test", "test");
+}
+
+// The id shows in the scene's log, so a tester can read it off the device.
+void PeloraAnalyticsSample::GetDeviceId() { SampleLog::Info("DeviceId: " + PeloraAnalytics::GetDeviceId()); }
+
+void PeloraAnalyticsSample::RegisterPrefabType() {
+  eng::Prefab::RegisterComponent("PeloraAnalyticsSample",
+                                 [](eng::GameObject& node, eng::JsonFieldReader&, eng::PrefabLinker&) {
+                                   node.AddComponent<PeloraAnalyticsSample>();
+                                 });
+}
+
+}  // namespace parlor

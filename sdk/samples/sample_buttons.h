@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "platform/base/handle.h"
+#include "platform/scene/game_object.h"
+
+namespace eng {
+class Button;
+}
+
+namespace parlor {
+
+// Ties the buttons of a test scene's layout to its operations, and switches them on and off.
+class SampleButtons {
+ public:
+  // The button at `path` under `scene` runs `action` when clicked; a missing one is an error of the layout,
+  // logged with its path.
+  static eng::Button* Bind(eng::GameObject& scene, const std::string& path, std::function<void()> action);
+  static void SetEnabled(const eng::Handle<eng::GameObject>& button, bool enabled);
+  static bool Enabled(const eng::Handle<eng::GameObject>& button);
+};
+
+}  // namespace parlor
