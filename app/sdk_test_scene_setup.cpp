@@ -2,8 +2,9 @@
 
 #include <string>
 
-#include "app/native_setup.h"
+#include "app/game_scene.h"
 #include "app/scene_registry.h"
+#include "app/startup_scene.h"
 #include "platform/base/log.h"
 #include "platform/content/prefab.h"
 #include "platform/host/frame_capture.h"
@@ -13,7 +14,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "sdk/ads_manager.h"
-#include "sdk/fake_ads.h"
 #include "sdk/samples/ads_sample.h"
 #include "sdk/samples/analytics_sample.h"
 #include "sdk/samples/common_utils_sample.h"
@@ -34,21 +34,11 @@ void RegisterPrefabTypes() {
   CommonUtilsSample::RegisterPrefabType();
 }
 
-// The ads bridge lives from the first scene on; true when this scene had to make it.
-bool EnsureAdsBridge() {
-  if (AdsManager::instance.Get()) return false;
-  eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
-  if (std::optional<FakeAdsFill> fill = DesktopAdsFill()) {
-    FakeAds::RegisterPrefabType();
-    eng::GameObject* fakeAds = eng::Prefab::Instantiate("Ads/FakeAds");
-    if (FakeAds* ads = fakeAds ? fakeAds->GetComponent<FakeAds>() : nullptr) ads->fill = *fill;
-  }
-  return true;
-}
-
 void BuildTestScene(const std::string& name) {
   RegisterPrefabTypes();
-  const bool madeBridge = EnsureAdsBridge();
+  // The ads bridge lives from the first scene on: this scene makes it only when it comes first.
+  const bool madeBridge = !AdsManager::instance.Get();
+  AddAdsBridge();
   eng::GameObject* scene = eng::Prefab::Instantiate(std::string("SdkTest/") + name);
   // Started on its own, the ads scene starts the ads as the splash before it would have.
   if (AdsSample* ads = scene ? scene->GetComponent<AdsSample>() : nullptr) ads->startAds = madeBridge;
@@ -80,6 +70,10 @@ void SdkTestSceneSetup::RegisterScenes() {
                            SdkTestScenes::kAnalytics})
     if (!SceneRegistry::Find(name))
       SceneRegistry::Register(name, [scene = std::string(name)](eng::World&) { BuildTestScene(scene); });
+  // The ads test begins as the app does, with the splash and the consent dialog.
+  if (!SceneRegistry::Find(SdkTestScenes::kSplash))
+    SceneRegistry::Register(SdkTestScenes::kSplash,
+                            [](eng::World& world) { StartupScene::BuildLeadingTo(world, SdkTestScenes::kAds); });
 }
 
 void SdkTestSceneSetup::Install(eng::World& world, const eng::UiSystem& ui, eng::FrameCapture& capture) {

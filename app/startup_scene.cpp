@@ -103,4 +103,6 @@ void StartupScene::Build(eng::World& world) { BuildSplash(world, "game"); }
 
 void StartupScene::BuildWithoutNextScene(eng::World& world) { BuildSplash(world, ""); }
 
+void StartupScene::BuildLeadingTo(eng::World& world, const std::string& nextScene) { BuildSplash(world, nextScene); }
+
 }  // namespace parlor

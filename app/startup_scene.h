@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace eng {
 class World;
@@ -13,6 +14,8 @@ class StartupScene {
   static void Build(eng::World& world);
   // The start-up scene with no next scene: it logs the fault and starts nothing.
   static void BuildWithoutNextScene(eng::World& world);
+  // The start-up scene leading to another scene than the game (the ads test scene).
+  static void BuildLeadingTo(eng::World& world, const std::string& nextScene);
 };
 
 }  // namespace parlor

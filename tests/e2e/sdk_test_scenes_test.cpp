@@ -19,10 +19,10 @@ namespace {
 class SdkTestScenesTest : public ::testing::Test {
  protected:
   // Runs `scene` with `script`; the script's own expectations fail the run with exit code 2.
-  ParlorRun Play(const std::string& scene, const std::string& script) {
+  ParlorRun Play(const std::string& scene, const std::string& script, const std::string& more = "") {
     std::ofstream(dir / "play.txt") << script;
     return RunParlor("--headless --scene " + scene + " --data-dir " + (dir / "data").string() + " --script " +
-                     (dir / "play.txt").string() + " --event-log " + (dir / "events.log").string());
+                     (dir / "play.txt").string() + " --event-log " + (dir / "events.log").string() + " " + more);
   }
   // The events log, a line per native call: the method and its arguments other than the activity and
   // the context.
@@ -62,6 +62,27 @@ TEST_F(SdkTestScenesTest, TheMenuOpensEachTestSceneAndEachSceneComesBackToIt) {
   }
   const ParlorRun run = Play("SdkTestMenu", script);
   EXPECT_EQ(run.exitCode, 0) << run.output;
+}
+
+TEST_F(SdkTestScenesTest, TheAdsTestBeginsWithTheSplashAndItsConsentDialog) {
+  const ParlorRun run = Play("SdkTestMenu", R"(wait 0.2
+tap SdkTestMenu/Buttons/OnClickAdsSampleBtn
+wait 0.5
+expect-log 进入广告测试场景
+expect StartupScene/GDPRDialog shown
+tap StartupScene/GDPRDialog/Body/AgreeBtn
+wait 3
+expect AdsSample/Buttons shown
+expect-log AdsSample: ecpm===0.00298
+expect AdsSample/Buttons/OnClickShowInterstitialBtn enabled
+)",
+                             "--consent needed");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::vector<std::string> calls = CallsBut({"has"});
+  // The ads start once, with the splash; a consent asked for means no splash ad and no Adjust event.
+  const std::vector<std::string> expected = {"initAds", "getRealCountry", "getThinkingDataDistinctId", "getGDPRStatus",
+                                             "agreeGDPR true"};
+  EXPECT_EQ(calls, expected) << Dump(calls);
 }
 
 TEST_F(SdkTestScenesTest, TheAdsSceneFollowsEachAdWithItsLogLineAndItsButtons) {
