@@ -35,7 +35,9 @@ void AdMgr::InitAds() {
   PeloraAnalytics::InitPeloraAnalytics(settings.analyticsProjectName, settings.analyticsAppKey,
                                        settings.analyticsServerUrl);
   Analytics::InitShuShuSDK(settings.analyticsAppKey);
-  if (AdsManager* ads = AdsManager::instance.Get()) ads->Init();
+  // The start-up scene may have started the ads bridge already; it lives on into the game.
+  AdsManager* ads = AdsManager::instance.Get();
+  if (ads && !ads->InitRequested()) ads->Init();
   auto& prefs = eng::PrefStore::Main();
   if (!prefs.HasKey("FirstEnter")) {
     TGAEvent::TrackUserUpdateProperty(EventCatalogue::kInDate, Util::DateTimeFormat(eng::LocalClock::Now()));

@@ -84,6 +84,7 @@ void AdsManager::Init() {
     eng::Log::Error("聚合初始化异常");
     return;
   }
+  initRequested_ = true;
   Send("initAds", JavaType::Void, {Activity()});
 }
 
@@ -136,7 +137,7 @@ void AdsManager::Callback(const std::string& message) {
   for (const auto& [text, event] : Messages()) {
     if (message != text) continue;
     if (message == "INIT_SUCCEED") isInitAdsSucceed = true;
-    if (message == "INIT_FAIL") isInitAdsSucceed = false;
+    if (message == "INIT_FAIL") isInitAdsSucceed = initRequested_ = false;
     (this->*event).Invoke();
     return;
   }

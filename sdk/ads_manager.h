@@ -49,6 +49,8 @@ class AdsManager : public eng::Component {
 
   void Init();
   bool IsAdsInitSucceed() const { return isInitAdsSucceed; }
+  // Whether ad start-up has been asked for and has not failed since (a failed one may be asked again).
+  bool InitRequested() const { return initRequested_; }
   std::string GetIPAddress();
   bool CheckGdprStatus();
   void LoadSplash(bool isTop);
@@ -97,6 +99,7 @@ class AdsManager : public eng::Component {
   eng::JavaValue Send(std::string_view method, eng::JavaType result, const eng::JavaArgs& args = {});
 
   NativeHandle androidAdsManager_{NativeHandle::Instance(kClassName)};
+  bool initRequested_ = false;
   eng::NativeMessageRouter::Registration receiver_;
 };
 

@@ -123,6 +123,17 @@ TEST_F(AdMgrTest, AWatchedRewardIsCountedOnceAndStartUpStartsTheAdsBridge) {
   AdMgr::Ins().InitAds();
   const std::vector<std::string> calls = host->Take();
   EXPECT_NE(std::find(calls.begin(), calls.end(), "initAds"), calls.end());
+
+  // Started once (by the start-up scene or an earlier start) it is not started again, unless it failed.
+  auto initCalls = [&] {
+    const std::vector<std::string> later = host->Take();
+    return std::count(later.begin(), later.end(), "initAds");
+  };
+  AdMgr::Ins().InitAds();
+  EXPECT_EQ(initCalls(), 0);
+  Message("INIT_FAIL");
+  AdMgr::Ins().InitAds();
+  EXPECT_EQ(initCalls(), 1);
 }
 
 }  // namespace
