@@ -13,7 +13,11 @@ eng::Button* SampleButtons::Bind(eng::GameObject& scene, const std::string& path
     SampleLog::Error(scene.Name() + ": the layout has no button \"" + path + "\"");
     return nullptr;
   }
-  button->OnClickEvent().AddListener(std::move(action));
+  const std::string operation = path.substr(path.rfind('/') + 1);
+  button->OnClickEvent().AddListener([operation, action = std::move(action)] {
+    SampleLog::Note("> " + operation);
+    action();
+  });
   return button;
 }
 

@@ -14,8 +14,8 @@ namespace parlor {
 // Ties the buttons of a test scene's layout to its operations, and switches them on and off.
 class SampleButtons {
  public:
-  // The button at `path` under `scene` runs `action` when clicked; a missing one is an error of the layout,
-  // logged with its path.
+  // The button at `path` under `scene` runs `action` when clicked, after noting on the scene's panel which
+  // operation it is (the last part of the path); a missing one is an error of the layout, logged with its path.
   static eng::Button* Bind(eng::GameObject& scene, const std::string& path, std::function<void()> action);
   static void SetEnabled(const eng::Handle<eng::GameObject>& button, bool enabled);
   static bool Enabled(const eng::Handle<eng::GameObject>& button);

@@ -27,6 +27,8 @@ void SampleLog::Error(std::string_view line) {
   Keep(line);
 }
 
+void SampleLog::Note(std::string_view line) { Keep(line); }
+
 const std::deque<std::string>& SampleLog::Lines() { return State().lines; }
 
 std::uint64_t SampleLog::Written() { return State().written; }

@@ -13,6 +13,8 @@ class SampleLog {
   static constexpr std::size_t kKeptLines = 8;
   static void Info(std::string_view line);
   static void Error(std::string_view line);
+  // A line for the panel only (which button was pressed): the platform log does not get it.
+  static void Note(std::string_view line);
   // The latest lines, oldest first, and a count that grows with every line written.
   static const std::deque<std::string>& Lines();
   static std::uint64_t Written();
