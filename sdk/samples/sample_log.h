@@ -10,7 +10,7 @@ namespace parlor {
 // as a test build on a device needs) and the latest ones are kept for the scene's log panel.
 class SampleLog {
  public:
-  static constexpr std::size_t kKeptLines = 8;
+  static constexpr std::size_t kKeptLines = 7;
   static void Info(std::string_view line);
   static void Error(std::string_view line);
   // A line for the panel only (which button was pressed): the platform log does not get it.
