@@ -3,6 +3,7 @@
 #ifdef PARLOR_HAS_JNI
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/base/log.h"
@@ -16,6 +17,7 @@
 #include "sdk/native_host.h"
 #include "sdk/operation_registry.h"
 #include "sdk/pelora_analytics.h"
+#include "sdk/samples/ads_sample.h"
 
 namespace parlor {
 namespace {
@@ -250,6 +252,26 @@ TEST_F(JniHostTest, EveryAdRequestFindsItsJavaMethodByItsNativeName) {
   router->Drain();
   NativeHost::Messages()->Drain();
   EXPECT_TRUE(ads->IsAdsInitSucceed());
+  world.Clear();
+}
+
+// The ads test scene starts Adjust through the host's starter; the deep link handed back reaches the scene.
+TEST_F(JniHostTest, TheAdsTestScenesAdjustStartReachesTheHostsStarter) {
+  eng::World world;
+  world.MakeCurrent();
+  AdsSample* sample = eng::GameObject::Create("AdsSample")->AddComponent<AdsSample>();
+  world.Tick(1.f / 60);
+  sample->initAdjustWithAndroid();
+  EXPECT_EQ(LastCall(), "start(context, testapptoken, sandbox, AdsSample, OnAdjustServerCallback)");
+  auto forward = router->Register(AdsSample::kReceiverName, {{"OnAdjustServerCallback", [](const std::string& link) {
+                                                                NativeHost::Messages()->Post(
+                                                                    AdsSample::kReceiverName, "OnAdjustServerCallback",
+                                                                    link);
+                                                              }}});
+  router->Drain();
+  NativeHost::Messages()->Drain();
+  EXPECT_NE(std::find(logged.begin(), logged.end(), "AdsSample: Adjust深处转策略返回deeplink://parlor/test"),
+            logged.end());
   world.Clear();
 }
 
