@@ -279,3 +279,47 @@ TEST_F(ToolSelectPanelTest, AFailedVideoOrAPanelGoneLeavesTheCardLockedAndNothin
 
 }  // namespace
 }  // namespace parlor
+
+namespace parlor {
+namespace {
+
+using StepsBannerTest = ScreensTest;
+
+TEST_F(StepsBannerTest, SlidesInWithItsTextAndOutBeforeItHides) {
+  ui->OnOpen<StepsDescriptionUI>(MakeArgs(std::string("Pick a hairstyle for her")));
+  StepsDescriptionUI* banner = ui->GetUI<StepsDescriptionUI>();
+  ASSERT_NE(banner, nullptr);
+  EXPECT_EQ(ScreenParts::Text(banner->txtDescription)->Text(), "Pick a hairstyle for her");
+  EXPECT_FLOAT_EQ(ScreenParts::Anchored(banner->banner).y, StepsDescriptionUI::kHiddenY);
+  Frames(15);
+  const float halfway = ScreenParts::Anchored(banner->banner).y;
+  EXPECT_NEAR(halfway, (StepsDescriptionUI::kHiddenY + StepsDescriptionUI::kShownY) / 2, 20) << "a linear slide";
+  Frames(20);
+  EXPECT_FLOAT_EQ(ScreenParts::Anchored(banner->banner).y, StepsDescriptionUI::kShownY);
+
+  // The next step's text replaces it where it stands.
+  ui->OnOpen<StepsDescriptionUI>(MakeArgs(std::string("Pick an outfit for her")));
+  EXPECT_EQ(ScreenParts::Text(banner->txtDescription)->Text(), "Pick an outfit for her");
+  EXPECT_FLOAT_EQ(ScreenParts::Anchored(banner->banner).y, StepsDescriptionUI::kShownY);
+
+  ui->OnClose<StepsDescriptionUI>();
+  Frames(15);
+  EXPECT_TRUE(banner->activeSelf()) << "still sliding up";
+  Frames(20);
+  EXPECT_FALSE(banner->activeSelf());
+  EXPECT_EQ(ScreenParts::Text(banner->txtDescription)->Text(), "");
+  EXPECT_FLOAT_EQ(ScreenParts::Anchored(banner->banner).y, StepsDescriptionUI::kHiddenY);
+
+  // Opened again while sliding away: it comes back down and stays.
+  ui->OnOpen<StepsDescriptionUI>(MakeArgs(std::string("Pick an accessory for her")));
+  Frames(35);
+  ui->OnClose<StepsDescriptionUI>();
+  Frames(10);
+  ui->OnOpen<StepsDescriptionUI>(MakeArgs(std::string("Pick an accessory for her")));
+  Frames(60);
+  EXPECT_TRUE(banner->activeSelf());
+  EXPECT_FLOAT_EQ(ScreenParts::Anchored(banner->banner).y, StepsDescriptionUI::kShownY);
+}
+
+}  // namespace
+}  // namespace parlor
