@@ -187,7 +187,9 @@ TEST_F(ToolSelectPanelTest, TheSavedChoiceIsRaisedWhenTheStepOpensAgain) {
       EXPECT_FLOAT_EQ(Y(i), i == c.raised ? ToolSelectPanel::kCardRestoredY : ToolSelectPanel::kCardRestingY);
     }
     // The worn card shows no lock, even one the level puts behind a video.
-    if (c.raised == 3) EXPECT_FALSE(Locked(3));
+    if (c.raised == 3) {
+      EXPECT_FALSE(Locked(3));
+    }
     EXPECT_EQ(Panel()->lastIconRt.Get(), c.raised >= 0 ? Card(c.raised)->gameObject() : nullptr);
     EXPECT_TRUE(picks.empty()) << "a restore wears nothing by itself";
   }
