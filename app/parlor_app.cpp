@@ -24,6 +24,7 @@
 #include "platform/input/input_script.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
+#include "platform/services/pictures_folder.h"
 #include "platform/services/pref_store.h"
 
 namespace parlor {
@@ -134,6 +135,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   if (!eng::FileSystem::CreateDirectories(dataDir))
     return CommandLine::BadInput("--data-dir: cannot create " + dataDir);
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
+  // A headless run keeps its photos with its data, away from the player's own pictures.
+  if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
   InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads, options.consent == "needed");

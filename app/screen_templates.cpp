@@ -10,6 +10,7 @@
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
+#include "screens/photo_ui.h"
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
@@ -53,6 +54,8 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   manager.homePageUI = Screen<HomePageUI>(holder, "HomePageUI", "Screens/HomePageUI");
   manager.mixColorUI = Screen<MixColorUI>(holder, "MixColorUI", "Mixing/MixColorUI");
   manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI", "Screens/LoadingUI");
+  // Screens the game grew later register beside the first fourteen.
+  manager.extraTemplates.push_back({"photoUI", Screen<PhotoUI>(holder, "PhotoUI", "Screens/PhotoUI")});
   // A committed mix opens the unlock screen with its three items.
   MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>(std::move(mix));

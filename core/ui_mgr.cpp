@@ -28,6 +28,7 @@ bool UIMgr::OnInit() {
   };
   bool ok = true;
   for (const auto& [field, screen] : templates) ok = Register(screen.Get(), field) && ok;
+  for (const auto& [field, screen] : extraTemplates) ok = Register(screen.Get(), field) && ok;
   return ok;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
+#include <utility>
 #include <unordered_map>
 #include <vector>
 
@@ -20,10 +21,12 @@ class UIMgr : public YaSingleMono<UIMgr> {
   // The screen templates, set by the scene; each holds one screen component.
   eng::Handle<eng::GameObject> mainUI, toolSelectPanel, quitGameUI, unlockUI, singleBtnPopupUI, tipsMgrUI, settingUI,
       guidePanelUI, taskUI, roleFinishUI, stepsDescriptionUI, homePageUI, mixColorUI, loadingUI;
+  // Further templates by field name, registered with the fourteen.
+  std::vector<std::pair<std::string, eng::Handle<eng::GameObject>>> extraTemplates;
   // Where screens are made.
   eng::Handle<eng::GameObject> uiCanvas;
 
-  // Registers the fourteen templates by their screen type; false (and logged) when one is missing or
+  // Registers the fourteen templates and the extra ones by their screen type; false (and logged) when one is missing or
   // a type comes twice.
   bool OnInit();
   // Registers one template (tests, and screens that come later).

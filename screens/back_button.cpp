@@ -5,6 +5,7 @@
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
+#include "screens/photo_ui.h"
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
@@ -30,6 +31,7 @@ void BackButton::Press() {
   if (Open<SettingUI>(*ui)) return ui->OnClose<SettingUI>();
   if (SingleBtnPopupUI* popup = Open<SingleBtnPopupUI>(*ui)) return popup->OnBtnConfirmClick();
   if (Open<UnlockUI>(*ui) || Open<LoadingUI>(*ui)) return;
+  if (PhotoUI* photo = Open<PhotoUI>(*ui)) return photo->OnClickClose();
   if (RoleFinishUI* finish = Open<RoleFinishUI>(*ui)) return finish->OnClickBtnHome();
   if (Open<MainUI>(*ui) || Open<TaskUI>(*ui) || Open<MixColorUI>(*ui)) {
     ui->OnOpen<QuitGameUI>();

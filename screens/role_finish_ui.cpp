@@ -4,11 +4,13 @@
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
 #include "config/user_data_model.h"
+#include "core/event_mgr.h"
 #include "core/ui_mgr.h"
 #include "core/util.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
+#include "screens/photo_ui.h"
 #include "screens/setting_ui.h"
 #include "screens/stage_link.h"
 #include "screens/view_match_rate.h"
@@ -20,6 +22,8 @@ void RoleFinishUI::OnInit() {
   ScreenParts::OnClick(btnNext, [this] { OnClickBtnNext(); });
   ScreenParts::OnClick(btnSet, [this] { OnClickBtnSet(); });
   ScreenParts::OnClick(btnHome, [this] { OnClickBtnHome(); });
+  ScreenParts::OnClick(btnPhoto, [this] { OnClickBtnPhoto(); });
+  EventMgr::Ins().RegHandler(ECapture::End, EventMgr::Action::Bind(this, &RoleFinishUI::OnCaptureEnd), this);
   if (ViewMatchRate* banner = Banner()) banner->OnReset();
 }
 
@@ -85,11 +89,28 @@ void RoleFinishUI::OnClickBtnHome() {
   StageLink::OnBackToMain();
 }
 
+void RoleFinishUI::OnClickBtnPhoto() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui || !activeSelf()) return;
+  ScreenParts::Kill(rectTransform);
+  ScreenParts::MoveTo(rectTransform, kGonePos, AnimDuration);
+  ui->OnOpen<PhotoUI>();
+}
+
+void RoleFinishUI::OnCaptureEnd(ArgTuplePtr msg) {
+  if (!activeSelf()) return;
+  if (const std::string* saved = msg ? msg->Get<std::string>(0) : nullptr; saved && !saved->empty())
+    photoLocalPath = *saved;
+  ScreenParts::Kill(rectTransform);
+  ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration);
+}
+
 void RoleFinishUI::RegisterPrefabType() {
   ScreenParts::Register<RoleFinishUI>("RoleFinishUI", {{"rectTransform", &RoleFinishUI::rectTransform},
                                                        {"btnNext", &RoleFinishUI::btnNext},
                                                        {"btnSet", &RoleFinishUI::btnSet},
                                                        {"btnHome", &RoleFinishUI::btnHome},
+                                                       {"btnPhoto", &RoleFinishUI::btnPhoto},
                                                        {"txtInfo", &RoleFinishUI::txtInfo},
                                                        {"viewMatchRate", &RoleFinishUI::viewMatchRate}});
 }

@@ -17,7 +17,7 @@ class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {
   static constexpr eng::Vec2 startPos{0, -200};
   static constexpr eng::Vec2 kGonePos{2200, 0};
 
-  ScreenParts::Ref rectTransform, btnNext, btnSet, btnHome, txtInfo, viewMatchRate;
+  ScreenParts::Ref rectTransform, btnNext, btnSet, btnHome, btnPhoto, txtInfo, viewMatchRate;
   std::string finishBGM = "finish";
   std::string photoLocalPath;
 
@@ -28,6 +28,9 @@ class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {
   void OnClickBtnSet();
   // Home from the finish: the level is counted already, so nothing is lost and no question is asked.
   void OnClickBtnHome();
+  // The photo screen takes the finish panel's place until the capture ends.
+  void OnClickBtnPhoto();
+  void OnCaptureEnd(ArgTuplePtr msg);
 
   static void RegisterPrefabType();
 

@@ -4,6 +4,7 @@
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
+#include "screens/photo_ui.h"
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
@@ -27,6 +28,7 @@ void ScreenTypes::RegisterAll() {
   MainUI::RegisterPrefabType();
   UnlockUI::RegisterPrefabType();
   RoleFinishUI::RegisterPrefabType();
+  PhotoUI::RegisterPrefabType();
   ViewMatchRate::RegisterPrefabType();
   SettingUI::RegisterPrefabType();
   QuitGameUI::RegisterPrefabType();

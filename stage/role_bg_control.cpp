@@ -1,5 +1,6 @@
 #include "stage/role_bg_control.h"
 
+#include "core/event_mgr.h"
 #include "core/fun.h"
 #include "core/util.h"
 #include "platform/content/prefab.h"
@@ -34,6 +35,14 @@ void RoleBGControl::OnInit() {
     return;
   }
   image->gameObject()->SetActive(true);
+  // The background buttons reach the backdrop through the bus; a second set-up does not listen twice.
+  EventMgr& bus = EventMgr::Ins();
+  const auto selected = EventMgr::Action::Bind(this, &RoleBGControl::OnBGBtnSelected);
+  const auto cancel = EventMgr::Action::Bind(this, &RoleBGControl::OnBGBtnCancel);
+  bus.UnRegHandler(ECapture::OnBGBtnSelected, selected);
+  bus.UnRegHandler(ECapture::OnBGBtnCancel, cancel);
+  bus.RegHandler(ECapture::OnBGBtnSelected, selected, this);
+  bus.RegHandler(ECapture::OnBGBtnCancel, cancel, this);
   if (eng::ParticleEffect* snow = bgSnowflakeParticle.Get()) snow->gameObject()->SetActive(false);
   RemovePicture();
   CanvasController* stage = CanvasController::Ins.Get();
@@ -95,6 +104,17 @@ void RoleBGControl::ChangeBGByIndex(int imgIndex) {
   }
   eng::Resources::UnloadUnused();
 }
+
+void RoleBGControl::OnBGBtnSelected(ArgTuplePtr msg) {
+  const int* index = msg ? msg->Get<int>(0) : nullptr;
+  if (!index) {
+    Fun::LogError("RoleBGControl: a background button sent no picture index");
+    return;
+  }
+  ChangeBGByIndex(*index);
+}
+
+void RoleBGControl::OnBGBtnCancel(ArgTuplePtr) { CancelBGImage(); }
 
 void RoleBGControl::RegisterPrefabType() {
   eng::Prefab::RegisterComponent(

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/arg_tuple.h"
 #include "core/ya_single_mono.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
@@ -28,6 +29,9 @@ class RoleBGControl : public YaSingleMono<RoleBGControl> {
   void RandomRoleBGColor();
   void CancelBGImage();
   void ChangeBGByIndex(int imgIndex);
+  // The photo screen's background buttons: a picture (its index) or none.
+  void OnBGBtnSelected(ArgTuplePtr msg);
+  void OnBGBtnCancel(ArgTuplePtr msg);
 
   static void RegisterPrefabType();
 

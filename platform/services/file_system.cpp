@@ -35,16 +35,10 @@ Dirs& Overrides() {
   return dirs;
 }
 
-std::string HomeDir() {
-  if (const char* home = std::getenv("HOME"); home && *home) return home;
-  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
-  return {};
-}
-
 std::string DefaultDataDir() {
   // Relative XDG folders are to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') return std::string(xdg) + "/palette-parlor";
-  std::string home = HomeDir();
+  std::string home = FileSystem::HomeDir();
   if (home.empty()) {
     Log::Error("FileSystem: no home folder; keeping data in " + fs::temp_directory_path().string());
     return (fs::temp_directory_path() / "palette-parlor").string();
@@ -55,7 +49,7 @@ std::string DefaultDataDir() {
 std::string DefaultCacheDir() {
   if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && xdg[0] == '/')
     return std::string(xdg) + "/palette-parlor";
-  std::string home = HomeDir();
+  std::string home = FileSystem::HomeDir();
   if (home.empty()) return (fs::temp_directory_path() / "palette-parlor-cache").string();
   return home + "/.cache/palette-parlor";
 }
@@ -219,6 +213,12 @@ std::optional<std::vector<std::uint8_t>> FileSystem::ReadBytes(const std::string
 }
 
 std::optional<std::string> FileSystem::ReadText(const std::string& path) { return ReadWhole<std::string>(path); }
+
+std::string FileSystem::HomeDir() {
+  if (const char* home = std::getenv("HOME"); home && *home) return home;
+  if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
+  return {};
+}
 
 bool FileSystem::WriteBytes(const std::string& path, std::span<const std::uint8_t> bytes) {
   return WriteAtomically(path, reinterpret_cast<const char*>(bytes.data()), bytes.size());

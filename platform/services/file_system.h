@@ -23,6 +23,8 @@ class FileSystem {
   // ~/.cache/palette-parlor, unless overridden. Not created here.
   static std::string CacheDir();
   static void SetCacheDir(std::string path);
+  // $HOME, else the account's home folder; empty when there is none.
+  static std::string HomeDir();
   // Forgets every override.
   static void ResetDirs();
 

@@ -27,6 +27,7 @@
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
+#include "screens/photo_ui.h"
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/screen_types.h"
@@ -153,5 +154,6 @@ class ScreensTest : public ::testing::Test {
     ui->loadingUI = Template<parlor::LoadingUI>(holder, "Screens/LoadingUI");
     ui->toolSelectPanel = Template<parlor::ToolSelectPanel>(holder, "Screens/ToolSelectPanel");
     ui->stepsDescriptionUI = Template<parlor::StepsDescriptionUI>(holder, "Screens/StepsDescriptionUI");
+    ui->extraTemplates.push_back({"photoUI", Template<parlor::PhotoUI>(holder, "Screens/PhotoUI")});
   }
 };

@@ -1,0 +1,98 @@
+#include "screens/photo_album.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "core/fun.h"
+#include "platform/render/png_codec.h"
+#include "platform/services/file_system.h"
+#include "platform/services/local_clock.h"
+#include "platform/services/pictures_folder.h"
+
+namespace parlor {
+namespace {
+
+std::string FileName(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+}  // namespace
+
+std::string PhotoAlbum::Folder() { return eng::PicturesFolder::Path(); }
+
+std::string PhotoAlbum::ThumbnailPath(const std::string& photo) {
+  const size_t slash = photo.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : photo.substr(0, slash);
+  return folder + "/" + kThumbFolder + "/" + FileName(photo);
+}
+
+std::optional<std::string> PhotoAlbum::Save(const eng::Image& photo) {
+  const std::string folder = Folder();
+  if (!eng::FileSystem::CreateDirectories(folder)) return std::nullopt;
+  // Written whole under a hidden name first, so the gallery never meets half a photo.
+  const std::string partial = folder + "/.saving-" + std::to_string(::getpid()) + ".png";
+  std::string error;
+  if (!eng::PngCodec::Save(photo, partial, error)) {
+    Fun::LogError("PhotoAlbum: " + error);
+    eng::FileSystem::DeleteFile(partial);
+    return std::nullopt;
+  }
+  std::optional<std::string> saved =
+      eng::PicturesFolder::PlaceNew(partial, folder, eng::PicturesFolder::TimeStamp(eng::LocalClock::Now()), ".png");
+  if (saved) WriteThumbnail(photo, ThumbnailPath(*saved));
+  return saved;
+}
+
+std::vector<std::string> PhotoAlbum::List() {
+  std::vector<std::string> photos = eng::PicturesFolder::ListFiles(Folder(), ".png");
+  std::reverse(photos.begin(), photos.end());
+  return photos;
+}
+
+bool PhotoAlbum::WriteThumbnail(const eng::Image& photo, const std::string& path) {
+  const size_t slash = path.rfind('/');
+  if (slash != std::string::npos && !eng::FileSystem::CreateDirectories(path.substr(0, slash))) return false;
+  const std::string partial = path + ".part";
+  std::string error;
+  if (!eng::PngCodec::Save(photo.Scaled(kThumbWidth, kThumbHeight), partial, error) ||
+      std::rename(partial.c_str(), path.c_str()) != 0) {
+    Fun::LogError("PhotoAlbum: cannot keep the thumbnail " + path + (error.empty() ? "" : ": " + error));
+    eng::FileSystem::DeleteFile(partial);
+    return false;
+  }
+  return true;
+}
+
+eng::TexturePtr PhotoAlbum::LoadThumbnail(const std::string& photo) {
+  const std::string thumb = ThumbnailPath(photo);
+  std::string error;
+  if (eng::FileSystem::Exists(thumb))
+    if (std::optional<eng::Image> small = eng::PngCodec::Load(thumb, error))
+      return std::make_shared<eng::Texture>(std::move(*small), FileName(thumb));
+  std::optional<eng::Image> full = eng::PngCodec::Load(photo, error);
+  if (!full) {
+    Fun::LogError("PhotoAlbum: " + error);
+    return nullptr;
+  }
+  WriteThumbnail(*full, thumb);
+  return std::make_shared<eng::Texture>(full->Scaled(kThumbWidth, kThumbHeight), FileName(thumb));
+}
+
+eng::TexturePtr PhotoAlbum::LoadPhoto(const std::string& photo) {
+  std::string error;
+  std::optional<eng::Image> full = eng::PngCodec::Load(photo, error);
+  if (!full) {
+    Fun::LogError("PhotoAlbum: " + error);
+    return nullptr;
+  }
+  return std::make_shared<eng::Texture>(std::move(*full), FileName(photo));
+}
+
+bool PhotoAlbum::Delete(const std::string& photo) {
+  const bool thumbGone = eng::FileSystem::DeleteFile(ThumbnailPath(photo));
+  return eng::FileSystem::DeleteFile(photo) && thumbGone;
+}
+
+}  // namespace parlor

@@ -1,0 +1,137 @@
+#include "screens/photo_ui.h"
+
+#include "core/event_mgr.h"
+#include "core/fun.h"
+#include "core/ui_mgr.h"
+#include "core/util.h"
+#include "platform/base/log.h"
+#include "platform/services/file_system.h"
+#include "platform/ui/canvas_group.h"
+#include "screens/photo_album.h"
+#include "screens/tips_mgr_ui.h"
+#include "stage/capture_still_image.h"
+
+namespace parlor {
+namespace {
+
+constexpr float kFlashSeconds = 0.4f;
+
+// The folder as the player would type it: the home folder as "~".
+std::string ShownFolder(const std::string& photo) {
+  std::string folder = photo.substr(0, photo.rfind('/'));
+  const std::string home = eng::FileSystem::HomeDir();
+  if (!home.empty() && folder.rfind(home + "/", 0) == 0) folder = "~" + folder.substr(home.size());
+  return folder;
+}
+
+std::string Replace(std::string text, const std::string& marker, const std::string& value) {
+  if (size_t at = text.find(marker); at != std::string::npos) text.replace(at, marker.size(), value);
+  return text;
+}
+
+}  // namespace
+
+void PhotoUI::OnInit() {
+  BaseUI::OnInit();
+  gameObject()->SetLocalPosition({0, 0, 0});
+  if (eng::GameObject* buttons = bgButtons.Get())
+    for (size_t i = 0; i < buttons->ChildCount(); ++i) {
+      const int index = static_cast<int>(i) - 1;
+      ScreenParts::OnClick(ScreenParts::Ref(buttons->Child(i)), [this, index] { OnClickBackground(index); });
+    }
+  ScreenParts::OnClick(btnShoot, [this] { OnClickShoot(); });
+  ScreenParts::OnClick(btnClose, [this] { OnClickClose(); });
+}
+
+void PhotoUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  selected_ = -1;
+  shooting_ = false;
+  ShowSelection();
+  ScreenParts::SetActive(flash, false);
+  ScreenParts::Kill(panel);
+  ScreenParts::SetAnchored(panel, kBarHidden);
+  ScreenParts::MoveTo(panel, {0, 0}, kSlideSeconds);
+}
+
+void PhotoUI::OnClose() {
+  ScreenParts::Kill(panel);
+  ScreenParts::Kill(flash);
+  BaseUI::OnClose();
+}
+
+void PhotoUI::ShowSelection() {
+  eng::GameObject* buttons = bgButtons.Get();
+  if (!buttons) return;
+  for (size_t i = 0; i < buttons->ChildCount(); ++i)
+    if (eng::GameObject* mark = buttons->Child(i)->Find("Selected"))
+      mark->SetActive(static_cast<int>(i) - 1 == selected_);
+}
+
+void PhotoUI::OnClickBackground(int index) {
+  if (shooting_) return;
+  selected_ = index;
+  ShowSelection();
+  if (index < 0) EventMgr::Ins().Notify(ECapture::OnBGBtnCancel);
+  else EventMgr::Ins().Notify(ECapture::OnBGBtnSelected, MakeArgs(index));
+}
+
+void PhotoUI::OnClickShoot() {
+  if (shooting_) return;
+  CaptureStillImage* capture = CaptureStillImage::Ins.Get();
+  eng::Handle<PhotoUI> self(this);
+  shooting_ = capture && capture->Capture(kPhotoWidth, kPhotoHeight, [self](const eng::TexturePtr& picture) {
+    if (PhotoUI* photo = self.Get()) photo->OnCaptured(picture);
+  });
+  if (!shooting_) {
+    Util::ShowTips(ScreenParts::Localized("ID_305"));
+    return;
+  }
+  ScreenParts::PlaySound("tap");
+}
+
+void PhotoUI::OnCaptured(const eng::TexturePtr& picture) {
+  std::optional<std::string> saved = picture ? PhotoAlbum::Save(picture->Pixels()) : std::nullopt;
+  if (saved) {
+    eng::Log::Info("Photo saved: " + *saved);
+    Util::ShowTips(Replace(ScreenParts::Localized("ID_304"), "{0}", ShownFolder(*saved)));
+  } else {
+    Util::ShowTips(ScreenParts::Localized("ID_305"));
+  }
+  // A white flash says the picture was taken.
+  ScreenParts::SetActive(flash, true);
+  if (eng::CanvasGroup* group = ScreenParts::Group(flash)) group->SetAlpha(1);
+  eng::Handle<PhotoUI> self(this);
+  const std::string path = saved.value_or(std::string());
+  eng::Tween fade = ScreenParts::FadeTo(flash, 0, kFlashSeconds);
+  if (fade) {
+    fade.OnComplete([self, path] {
+      if (PhotoUI* photo = self.Get()) photo->Leave(path);
+    });
+  } else {
+    Leave(path);
+  }
+}
+
+void PhotoUI::OnClickClose() {
+  if (shooting_) return;
+  if (selected_ >= 0) EventMgr::Ins().Notify(ECapture::OnBGBtnCancel);
+  Leave({});
+}
+
+void PhotoUI::Leave(const std::string& savedPath) {
+  shooting_ = false;
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<PhotoUI>();
+  EventMgr::Ins().Notify(ECapture::End, MakeArgs(savedPath));
+}
+
+void PhotoUI::RegisterPrefabType() {
+  ScreenParts::Register<PhotoUI>("PhotoUI", {{"panel", &PhotoUI::panel},
+                                             {"bgButtons", &PhotoUI::bgButtons},
+                                             {"btnShoot", &PhotoUI::btnShoot},
+                                             {"btnClose", &PhotoUI::btnClose},
+                                             {"txtTitle", &PhotoUI::txtTitle},
+                                             {"flash", &PhotoUI::flash}});
+}
+
+}  // namespace parlor
