@@ -67,8 +67,6 @@ void RegisterBuiltInScenes() {
       else eng::Log::Error("paint: " + error);
     });
   if (!SceneRegistry::Find("startup")) SceneRegistry::Register("startup", StartupScene::Build);
-  // The start-up scene with its next scene left out: a packaging fault it reports.
-  if (!SceneRegistry::Find("startup-unnamed")) SceneRegistry::Register("startup-unnamed", StartupScene::BuildWithoutNextScene);
   if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", ShowcaseScene::Build);
   if (!SceneRegistry::Find("mix"))
     SceneRegistry::Register("mix", [](eng::World& w) {

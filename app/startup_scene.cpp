@@ -1,6 +1,7 @@
 #include "app/startup_scene.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +78,10 @@ void LoadTexts() {
     Fun::LogError("Splash: the consent texts could not be read" + (fault.empty() ? std::string() : ": " + fault));
 }
 
-void BuildSplash(eng::World& world, const std::string& nextScene) {
+// The layout names the next scene unless `nextScene` says otherwise.
+void BuildSplash(eng::World& world, const std::optional<std::string>& nextScene) {
+  // The scene log follows the build's environment before the game's root holds the switch.
+  Fun::SetEnvironment(GameSettings::Current().environment);
   GPLocalizedText::RegisterPrefabType();
   SplashADSample::RegisterPrefabType();
   InstallLoader(world);
@@ -91,7 +95,7 @@ void BuildSplash(eng::World& world, const std::string& nextScene) {
     return;
   }
   const GameSettings& settings = GameSettings::Current();
-  scene->nextSceneName = nextScene;
+  if (nextScene) scene->nextSceneName = *nextScene;
   scene->adjustEventToken = settings.adjustEventToken;
   scene->termsUrl = settings.termsUrl;
   scene->privacyUrl = settings.privacyUrl;
@@ -99,9 +103,7 @@ void BuildSplash(eng::World& world, const std::string& nextScene) {
 
 }  // namespace
 
-void StartupScene::Build(eng::World& world) { BuildSplash(world, "game"); }
-
-void StartupScene::BuildWithoutNextScene(eng::World& world) { BuildSplash(world, ""); }
+void StartupScene::Build(eng::World& world) { BuildSplash(world, std::nullopt); }
 
 void StartupScene::BuildLeadingTo(eng::World& world, const std::string& nextScene) { BuildSplash(world, nextScene); }
 

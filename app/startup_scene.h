@@ -11,9 +11,8 @@ namespace parlor {
 // scene's prefabs, pictures and configuration are read a few files a frame.
 class StartupScene {
  public:
+  // The next scene is the one the layout names.
   static void Build(eng::World& world);
-  // The start-up scene with no next scene: it logs the fault and starts nothing.
-  static void BuildWithoutNextScene(eng::World& world);
   // The start-up scene leading to another scene than the game (the ads test scene).
   static void BuildLeadingTo(eng::World& world, const std::string& nextScene);
 };

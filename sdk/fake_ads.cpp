@@ -36,6 +36,7 @@ void FakeAds::Send(const char* message) {
 float FakeAds::LoadDelay() const { return fill == FakeAdsFill::Slow ? kSlowLoadSeconds : kShortLoadSeconds; }
 
 void FakeAds::InitAds() {
+  if (fill == FakeAdsFill::Silent) return;
   Send("INIT_SUCCEED");
   LoadInterstitial();
   LoadRewardVideo();
@@ -47,7 +48,7 @@ void FakeAds::LoadRewardVideo() { Load(Kind::Reward, LoadDelay()); }
 void FakeAds::Load(Kind kind, float delay) {
   bool& loading = kind == Kind::Interstitial ? interstitialLoading_ : rewardLoading_;
   bool& ready = kind == Kind::Interstitial ? interstitialReady_ : rewardReady_;
-  if (loading || ready) return;
+  if (loading || ready || fill == FakeAdsFill::Silent) return;
   loading = true;
   Send(kind == Kind::Interstitial ? "INTERSTITIAL_REQUESTING" : "REWARD_REQUESTING");
   TimerSchedule::Schedule(this, delay, [this, kind, &loading, &ready] {

@@ -17,6 +17,7 @@ enum class FakeAdsFill {
   Fill,  // every ad loads after a short delay and can be shown
   Fail,  // every load fails
   Slow,  // loads take 10 s
+  Silent,  // the ad manager never answers, not even its start-up
 };
 
 // Pretend ads for runs without the Android host: banners at the top or bottom, an interstitial with its

@@ -32,20 +32,20 @@ void SplashADSample::Start() {
     Fun::LogError("请设置下一个要显示的场景名称");
     return;
   }
+  // A scene that is not in the build is a packaging fault of the same kind as a missing name: nothing starts.
+  std::string error;
+  if (!Loader().start || !Loader().start(nextSceneName, error)) {
+    Fun::LogError("Splash: cannot load the next scene \"" + nextSceneName + "\": " +
+                  (error.empty() ? "no scene loader" : error));
+    return;
+  }
+  loading_ = true;
   AdsManager* ads = AdsManager::instance.Get();
   if (!ads) {
     Fun::LogError("Splash: the start-up scene has no AdsManager; the next scene is let in at once");
   } else {
     ads->Init();
   }
-  std::string error;
-  if (!Loader().start || !Loader().start(nextSceneName, error)) {
-    // A scene that is not in the build is a packaging fault of the same kind as a missing name.
-    Fun::LogError("Splash: cannot load the next scene \"" + nextSceneName + "\": " +
-                  (error.empty() ? "no scene loader" : error));
-    return;
-  }
-  loading_ = true;
   OnClick(skipBtn, [this] { OnClickSkipBtn(); });
   OnClick(agreeBtn, [this] { OnClickGDPRBtn(true); });
   OnClick(refuseBtn, [this] { OnClickGDPRBtn(false); });

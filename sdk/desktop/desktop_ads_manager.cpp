@@ -37,15 +37,21 @@ const std::map<std::string, Method, std::less<>>& Methods() {
         }}},
       {"getRealCountry", {{}, T::String, [](FakeAds&, auto&) { return eng::JavaValue(""); }}},
       {"getGDPRStatus", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(!DesktopAdsManager::ConsentNeeded()); }}},
-      // There is no pretend splash: the splash scene hears that it failed and goes on.
+      // The pretend splash has nothing to draw: it loads at once (or fails) and counts as seen when shown.
       {"loadSplash",
        {{T::Object, T::Bool},
         T::Void,
-        [](FakeAds&, auto&) {
-          Send("SPLASH_FAILED");
+        [](FakeAds& a, auto&) {
+          if (a.fill != FakeAdsFill::Silent) Send(a.fill == FakeAdsFill::Fail ? "SPLASH_FAILED" : "SPLASH_LOADED");
           return Nothing();
         }}},
-      {"showSplash", {{T::Object}, T::Void, [](FakeAds&, auto&) { return Nothing(); }}},
+      {"showSplash",
+       {{T::Object},
+        T::Void,
+        [](FakeAds& a, auto&) {
+          if (a.fill != FakeAdsFill::Silent) Send("SPLASH_IMPRESSION");
+          return Nothing();
+        }}},
       {"showBanner",
        {{T::Object, T::Bool},
         T::Void,
