@@ -40,18 +40,15 @@ void AdsSample::Start() {
 }
 
 void AdsSample::BindButtons() {
-  using Operation = void (AdsSample::*)();
-  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
-           {"Buttons/OnClickShowBanner", &AdsSample::OnClickShowBanner},
-           {"Buttons/OnClickHideBanner", &AdsSample::OnClickHideBanner},
-           {"Buttons/OnClickShowInterstitialBtn", &AdsSample::OnClickShowInterstitialBtn},
-           {"Buttons/OnClickShowIntersPageBtn", &AdsSample::OnClickShowIntersPageBtn},
-           {"Buttons/OnClickShowRewardVideoBtn", &AdsSample::OnClickShowRewardVideoBtn},
-           {"Buttons/OnClickLoadNativeBtn", &AdsSample::OnClickLoadNativeBtn},
-           {"Buttons/OnClickShowNativeBtn", &AdsSample::OnClickShowNativeBtn},
-           {"Buttons/OnClickHideNativeBtn", &AdsSample::OnClickHideNativeBtn},
-           {"Buttons/initAdjustWithAndroid", &AdsSample::initAdjustWithAndroid}})
-    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+  SampleButtons::BindAll<AdsSample>(*this, {{"OnClickShowBanner", &AdsSample::OnClickShowBanner},
+                                            {"OnClickHideBanner", &AdsSample::OnClickHideBanner},
+                                            {"OnClickShowInterstitialBtn", &AdsSample::OnClickShowInterstitialBtn},
+                                            {"OnClickShowIntersPageBtn", &AdsSample::OnClickShowIntersPageBtn},
+                                            {"OnClickShowRewardVideoBtn", &AdsSample::OnClickShowRewardVideoBtn},
+                                            {"OnClickLoadNativeBtn", &AdsSample::OnClickLoadNativeBtn},
+                                            {"OnClickShowNativeBtn", &AdsSample::OnClickShowNativeBtn},
+                                            {"OnClickHideNativeBtn", &AdsSample::OnClickHideNativeBtn},
+                                            {"initAdjustWithAndroid", &AdsSample::initAdjustWithAndroid}});
 }
 
 void AdsSample::Listen(AdsManager::Event AdsManager::*event, std::string line, std::function<void()> then) {
@@ -190,26 +187,26 @@ void AdsSample::initAdjustWithAndroid() {
 void AdsSample::OnAdjustServerCallback(const std::string& args) { Log("Adjust深处转策略返回" + args); }
 
 void AdsSample::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("AdsSample", [](eng::GameObject& node, eng::JsonFieldReader& json,
-                                                 eng::PrefabLinker& linker) {
-    auto* sample = node.AddComponent<AdsSample>();
-    if (json.Has("coinText"))
-      linker.Reference(&node, json, "coinText", [sample](eng::GameObject* g) {
-        sample->coinText = g ? g->GetComponent<eng::UiText>() : nullptr;
+  eng::Prefab::RegisterComponent(
+      "AdsSample", [](eng::GameObject& node, eng::JsonFieldReader& json, eng::PrefabLinker& linker) {
+        auto* sample = node.AddComponent<AdsSample>();
+        if (json.Has("coinText"))
+          linker.Reference(&node, json, "coinText", [sample](eng::GameObject* g) {
+            sample->coinText = g ? g->GetComponent<eng::UiText>() : nullptr;
+          });
+        using Ref = eng::Handle<eng::GameObject> AdsSample::*;
+        for (auto [name, member] :
+             std::initializer_list<std::pair<const char*, Ref>>{{"bannerBtn", &AdsSample::bannerBtn},
+                                                                {"hideBannerBtn", &AdsSample::hideBannerBtn},
+                                                                {"interstitialBtn", &AdsSample::interstitialBtn},
+                                                                {"rewardVideoBtn", &AdsSample::rewardVideoBtn},
+                                                                {"floatingAdBtn", &AdsSample::floatingAdBtn},
+                                                                {"topToggleBtn", &AdsSample::topToggleBtn},
+                                                                {"nativeShowBtn", &AdsSample::nativeShowBtn},
+                                                                {"hideNativeBtn", &AdsSample::hideNativeBtn}})
+          if (json.Has(name))
+            linker.Reference(&node, json, name, [sample, member](eng::GameObject* g) { sample->*member = g; });
       });
-    using Ref = eng::Handle<eng::GameObject> AdsSample::*;
-    for (auto [name, member] : std::initializer_list<std::pair<const char*, Ref>>{
-             {"bannerBtn", &AdsSample::bannerBtn},
-             {"hideBannerBtn", &AdsSample::hideBannerBtn},
-             {"interstitialBtn", &AdsSample::interstitialBtn},
-             {"rewardVideoBtn", &AdsSample::rewardVideoBtn},
-             {"floatingAdBtn", &AdsSample::floatingAdBtn},
-             {"topToggleBtn", &AdsSample::topToggleBtn},
-             {"nativeShowBtn", &AdsSample::nativeShowBtn},
-             {"hideNativeBtn", &AdsSample::hideNativeBtn}})
-      if (json.Has(name))
-        linker.Reference(&node, json, name, [sample, member](eng::GameObject* g) { sample->*member = g; });
-  });
 }
 
 }  // namespace parlor

@@ -12,23 +12,21 @@
 namespace parlor {
 
 void AnalyticsSample::Start() {
-  using Operation = void (AnalyticsSample::*)();
-  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
-           {"Buttons/LogAdjustEvent", &AnalyticsSample::LogAdjustEvent},
-           {"Buttons/LogAdjustRevenueEvent", &AnalyticsSample::LogAdjustRevenueEvent},
-           {"Buttons/SetThinkTrackEvent", &AnalyticsSample::SetThinkTrackEvent},
-           {"Buttons/SetThinkLoginID", &AnalyticsSample::SetThinkLoginID},
-           {"Buttons/SetThinkVistorID", &AnalyticsSample::SetThinkVistorID},
-           {"Buttons/SetThinkLogout", &AnalyticsSample::SetThinkLogout},
-           {"Buttons/SetThinkSuperProperties", &AnalyticsSample::SetThinkSuperProperties},
-           {"Buttons/UnsetThinkProperties", &AnalyticsSample::UnsetThinkProperties},
-           {"Buttons/SetThinkTimeTrackEvent", &AnalyticsSample::SetThinkTimeTrackEvent},
-           {"Buttons/SetThinkUser", &AnalyticsSample::SetThinkUser},
-           {"Buttons/SetThinkUserOnce", &AnalyticsSample::SetThinkUserOnce},
-           {"Buttons/SetThinkUserAdd", &AnalyticsSample::SetThinkUserAdd},
-           {"Buttons/DeleteThinkUser", &AnalyticsSample::DeleteThinkUser},
-           {"Buttons/InitThird", &AnalyticsSample::InitThird}})
-    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+  SampleButtons::BindAll<AnalyticsSample>(*this,
+                                          {{"LogAdjustEvent", &AnalyticsSample::LogAdjustEvent},
+                                           {"LogAdjustRevenueEvent", &AnalyticsSample::LogAdjustRevenueEvent},
+                                           {"SetThinkTrackEvent", &AnalyticsSample::SetThinkTrackEvent},
+                                           {"SetThinkLoginID", &AnalyticsSample::SetThinkLoginID},
+                                           {"SetThinkVistorID", &AnalyticsSample::SetThinkVistorID},
+                                           {"SetThinkLogout", &AnalyticsSample::SetThinkLogout},
+                                           {"SetThinkSuperProperties", &AnalyticsSample::SetThinkSuperProperties},
+                                           {"UnsetThinkProperties", &AnalyticsSample::UnsetThinkProperties},
+                                           {"SetThinkTimeTrackEvent", &AnalyticsSample::SetThinkTimeTrackEvent},
+                                           {"SetThinkUser", &AnalyticsSample::SetThinkUser},
+                                           {"SetThinkUserOnce", &AnalyticsSample::SetThinkUserOnce},
+                                           {"SetThinkUserAdd", &AnalyticsSample::SetThinkUserAdd},
+                                           {"DeleteThinkUser", &AnalyticsSample::DeleteThinkUser},
+                                           {"InitThird", &AnalyticsSample::InitThird}});
 }
 
 void AnalyticsSample::LogAdjustEvent() { Analytics::LogAdjustEvent(kTestEventToken); }
@@ -55,8 +53,7 @@ void AnalyticsSample::UnsetThinkProperties() { Analytics::UnsetThinkProperties("
 void AnalyticsSample::SetThinkTimeTrackEvent() {
   Analytics::SetThinkTrackEvent("test_duration_times", std::nullopt);
   // The timed event ends with the scene if the scene goes first.
-  TimerSchedule::Schedule(this, kTimedEventSeconds,
-                          [] { Analytics::SetThinkTimeTrackEvent("test_duration_times"); });
+  TimerSchedule::Schedule(this, kTimedEventSeconds, [] { Analytics::SetThinkTimeTrackEvent("test_duration_times"); });
 }
 
 void AnalyticsSample::SetThinkUser() {

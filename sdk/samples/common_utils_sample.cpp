@@ -19,44 +19,39 @@ const char* Written(bool value) { return value ? "True" : "False"; }
 
 void CommonUtilsSample::Start() {
   using S = CommonUtilsSample;
-  using Operation = void (S::*)();
-  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
-           {"Buttons/Vibrator", &S::Vibrator},
-           {"Buttons/ShareInstagram", &S::ShareInstagram},
-           {"Buttons/SendEmail", &S::SendEmail},
-           {"Buttons/ShareMoreInLocal", &S::ShareMoreInLocal},
-           {"Buttons/CopyTextToClipboard", &S::CopyTextToClipboard},
-           {"Buttons/CheckAndroidPermission", &S::CheckAndroidPermission},
-           {"Buttons/RequestAndroidPermission", &S::RequestAndroidPermission},
-           {"Buttons/IsIphoneXAboveDivice", &S::IsIphoneXAboveDivice},
-           {"Buttons/SaveVideo", &S::SaveVideo},
-           {"Buttons/CopyFile", &S::CopyFile},
-           {"Buttons/OpenStore", &S::OpenStore},
-           {"Buttons/IsAppInstall", &S::IsAppInstall},
-           {"Buttons/GetChannelName", &S::GetChannelName},
-           {"Buttons/GetVerName", &S::GetVerName},
-           {"Buttons/GetVersionCode", &S::GetVersionCode},
-           {"Buttons/DownloadPromotionUrl", &S::DownloadPromotionUrl},
-           {"Buttons/RequestIosCameraPermission", &S::RequestIosCameraPermission},
-           {"Buttons/RequestIosAlbumPermission", &S::RequestIosAlbumPermission},
-           {"Buttons/RequestIosIDFAPermission", &S::RequestIosIDFAPermission}})
-    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+  SampleButtons::BindAll<S>(*this, {{"Vibrator", &S::Vibrator},
+                                    {"ShareInstagram", &S::ShareInstagram},
+                                    {"SendEmail", &S::SendEmail},
+                                    {"ShareMoreInLocal", &S::ShareMoreInLocal},
+                                    {"CopyTextToClipboard", &S::CopyTextToClipboard},
+                                    {"CheckAndroidPermission", &S::CheckAndroidPermission},
+                                    {"RequestAndroidPermission", &S::RequestAndroidPermission},
+                                    {"IsIphoneXAboveDivice", &S::IsIphoneXAboveDivice},
+                                    {"SaveVideo", &S::SaveVideo},
+                                    {"CopyFile", &S::CopyFile},
+                                    {"OpenStore", &S::OpenStore},
+                                    {"IsAppInstall", &S::IsAppInstall},
+                                    {"GetChannelName", &S::GetChannelName},
+                                    {"GetVerName", &S::GetVerName},
+                                    {"GetVersionCode", &S::GetVersionCode},
+                                    {"DownloadPromotionUrl", &S::DownloadPromotionUrl},
+                                    {"RequestIosCameraPermission", &S::RequestIosCameraPermission},
+                                    {"RequestIosAlbumPermission", &S::RequestIosAlbumPermission},
+                                    {"RequestIosIDFAPermission", &S::RequestIosIDFAPermission}});
   auto answer = [this](void (S::*method)(const std::string&)) {
     return [this, method](const std::string& message) { (this->*method)(message); };
   };
-  receiver_ = NativeHost::Messages()->Register(
-      kReceiverName, {{"ShareInstagramCallback", answer(&S::ShareInstagramCallback)},
-                      {"SendEMailCallback", answer(&S::SendEMailCallback)},
-                      {"ShareMoreInLocalCallback", answer(&S::ShareMoreInLocalCallback)},
-                      {"SaveMediaCallback", answer(&S::SaveMediaCallback)},
-                      {"PermissionCallbcak", answer(&S::PermissionCallbcak)}});
+  receiver_ = NativeHost::Messages()->Register(kReceiverName,
+                                               {{"ShareInstagramCallback", answer(&S::ShareInstagramCallback)},
+                                                {"SendEMailCallback", answer(&S::SendEMailCallback)},
+                                                {"ShareMoreInLocalCallback", answer(&S::ShareMoreInLocalCallback)},
+                                                {"SaveMediaCallback", answer(&S::SaveMediaCallback)},
+                                                {"PermissionCallbcak", answer(&S::PermissionCallbcak)}});
 }
 
 void CommonUtilsSample::OnDestroy() { receiver_.Reset(); }
 
-std::string CommonUtilsSample::CapturePath() {
-  return eng::FileSystem::DataDir() + "/" + captureImageName;
-}
+std::string CommonUtilsSample::CapturePath() { return eng::FileSystem::DataDir() + "/" + captureImageName; }
 
 bool CommonUtilsSample::Capture() {
   SdkTestScenes::CaptureScreen(CapturePath(), 2);
@@ -100,14 +95,13 @@ void CommonUtilsSample::CopyTextToClipboard() { CommonUtils::CopyTextToClipboard
 
 void CommonUtilsSample::CheckAndroidPermission() {
   CommonUtils::ShowToast(CommonUtils::CheckAndroidPermission(kStoragePermission) ? "已经拥有本地存储权限"
-                                                                                : "未拥有本地存储权限");
+                                                                                 : "未拥有本地存储权限");
 }
 
 void CommonUtilsSample::RequestAndroidPermission() {
   if (CommonUtils::CheckAndroidPermission(kStoragePermission))
     CommonUtils::ShowToast("已经拥有本地存储权限，不需要再进行请求");
-  else
-    CommonUtils::RequestAndroidPermission(kStoragePermission);
+  else CommonUtils::RequestAndroidPermission(kStoragePermission);
 }
 
 void CommonUtilsSample::IsIphoneXAboveDivice() {
@@ -161,10 +155,9 @@ void CommonUtilsSample::PermissionCallbcak(const std::string& msg) {
 }
 
 void CommonUtilsSample::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("CommonUtilsSample", [](eng::GameObject& node, eng::JsonFieldReader&,
-                                                         eng::PrefabLinker&) {
-    node.AddComponent<CommonUtilsSample>();
-  });
+  eng::Prefab::RegisterComponent(
+      "CommonUtilsSample",
+      [](eng::GameObject& node, eng::JsonFieldReader&, eng::PrefabLinker&) { node.AddComponent<CommonUtilsSample>(); });
 }
 
 }  // namespace parlor

@@ -9,13 +9,10 @@
 namespace parlor {
 
 void Main::Start() {
-  using Operation = void (Main::*)();
-  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
-           {"Buttons/OnClickAdsSampleBtn", &Main::OnClickAdsSampleBtn},
-           {"Buttons/OnClickPromotionSampleBtn", &Main::OnClickPromotionSampleBtn},
-           {"Buttons/OnClickUtilsSampleBtn", &Main::OnClickUtilsSampleBtn},
-           {"Buttons/onClickAnalyticsSample", &Main::onClickAnalyticsSample}})
-    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+  SampleButtons::BindAll<Main>(*this, {{"OnClickAdsSampleBtn", &Main::OnClickAdsSampleBtn},
+                                       {"OnClickPromotionSampleBtn", &Main::OnClickPromotionSampleBtn},
+                                       {"OnClickUtilsSampleBtn", &Main::OnClickUtilsSampleBtn},
+                                       {"onClickAnalyticsSample", &Main::onClickAnalyticsSample}});
 }
 
 void Main::OnClickAdsSampleBtn() {

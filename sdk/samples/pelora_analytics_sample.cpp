@@ -12,30 +12,27 @@ namespace parlor {
 
 void PeloraAnalyticsSample::Start() {
   using S = PeloraAnalyticsSample;
-  using Operation = void (S::*)();
-  for (auto [path, operation] : std::initializer_list<std::pair<const char*, Operation>>{
-           {"Buttons/SetupAnalyticsWithAppId", &S::SetupAnalyticsWithAppId},
-           {"Buttons/LogLaunchWithType", &S::LogLaunchWithType},
-           {"Buttons/LogPageViewBeginEventWithPage", &S::LogPageViewBeginEventWithPage},
-           {"Buttons/LogPageViewEndEventWithPage", &S::LogPageViewEndEventWithPage},
-           {"Buttons/LogPageViewEndEventWithPageWithName", &S::LogPageViewEndEventWithPageWithName},
-           {"Buttons/LogClickEventWithPage", &S::LogClickEventWithPage},
-           {"Buttons/LogTaskEventWithPageNew", &S::LogTaskEventWithPageNew},
-           {"Buttons/LogShowEventWithPage", &S::LogShowEventWithPage},
-           {"Buttons/LogEndEventWithArgs", &S::LogEndEventWithArgs},
-           {"Buttons/SetUserProperty", &S::SetUserProperty},
-           {"Buttons/AddUserProperty", &S::AddUserProperty},
-           {"Buttons/UpdateUserProperty", &S::UpdateUserProperty},
-           {"Buttons/ResetSession", &S::ResetSession},
-           {"Buttons/IncreaseRewardShowCount", &S::IncreaseRewardShowCount},
-           {"Buttons/IncreaseInterstitialShowCount", &S::IncreaseInterstitialShowCount},
-           {"Buttons/IncreaseNativeShowCount", &S::IncreaseNativeShowCount},
-           {"Buttons/IncreaseBannerShowCount", &S::IncreaseBannerShowCount},
-           {"Buttons/IncreaseSplashShowCount", &S::IncreaseSplashShowCount},
-           {"Buttons/InterspageShowCount", &S::InterspageShowCount},
-           {"Buttons/UpdateTrackerNetwork", &S::UpdateTrackerNetwork},
-           {"Buttons/GetDeviceId", &S::GetDeviceId}})
-    SampleButtons::Bind(*gameObject(), path, [this, operation] { (this->*operation)(); });
+  SampleButtons::BindAll<S>(*this, {{"SetupAnalyticsWithAppId", &S::SetupAnalyticsWithAppId},
+                                    {"LogLaunchWithType", &S::LogLaunchWithType},
+                                    {"LogPageViewBeginEventWithPage", &S::LogPageViewBeginEventWithPage},
+                                    {"LogPageViewEndEventWithPage", &S::LogPageViewEndEventWithPage},
+                                    {"LogPageViewEndEventWithPageWithName", &S::LogPageViewEndEventWithPageWithName},
+                                    {"LogClickEventWithPage", &S::LogClickEventWithPage},
+                                    {"LogTaskEventWithPageNew", &S::LogTaskEventWithPageNew},
+                                    {"LogShowEventWithPage", &S::LogShowEventWithPage},
+                                    {"LogEndEventWithArgs", &S::LogEndEventWithArgs},
+                                    {"SetUserProperty", &S::SetUserProperty},
+                                    {"AddUserProperty", &S::AddUserProperty},
+                                    {"UpdateUserProperty", &S::UpdateUserProperty},
+                                    {"ResetSession", &S::ResetSession},
+                                    {"IncreaseRewardShowCount", &S::IncreaseRewardShowCount},
+                                    {"IncreaseInterstitialShowCount", &S::IncreaseInterstitialShowCount},
+                                    {"IncreaseNativeShowCount", &S::IncreaseNativeShowCount},
+                                    {"IncreaseBannerShowCount", &S::IncreaseBannerShowCount},
+                                    {"IncreaseSplashShowCount", &S::IncreaseSplashShowCount},
+                                    {"InterspageShowCount", &S::InterspageShowCount},
+                                    {"UpdateTrackerNetwork", &S::UpdateTrackerNetwork},
+                                    {"GetDeviceId", &S::GetDeviceId}});
 }
 
 void PeloraAnalyticsSample::SetupAnalyticsWithAppId() {
@@ -62,7 +59,9 @@ void PeloraAnalyticsSample::LogTaskEventWithPageNew() {
                                            {PropertyMap{{"0", "a"}, {"1", "b"}, {"2", "c"}}});
 }
 
-void PeloraAnalyticsSample::LogShowEventWithPage() { PeloraAnalytics::LogShowEventWithPage("test", "test", "test", {}); }
+void PeloraAnalyticsSample::LogShowEventWithPage() {
+  PeloraAnalytics::LogShowEventWithPage("test", "test", "test", {});
+}
 
 void PeloraAnalyticsSample::LogEndEventWithArgs() {}
 

@@ -41,19 +41,19 @@ void SamplePanel::ShowToast(const std::string& text) {
 }
 
 void SamplePanel::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("SamplePanel", [](eng::GameObject& node, eng::JsonFieldReader& json,
-                                                     eng::PrefabLinker& linker) {
-    auto* view = node.AddComponent<SamplePanel>();
-    if (json.Has("logText"))
-      linker.Reference(&node, json, "logText", [view](eng::GameObject* g) {
-        view->logText = g ? g->GetComponent<eng::UiText>() : nullptr;
-      });
-    if (json.Has("toast"))
-      linker.Reference(&node, json, "toast", [view](eng::GameObject* g) {
-        view->toast = g;
-        view->toastText = g ? g->GetComponentInChildren<eng::UiText>(true) : nullptr;
-      });
-  });
+  eng::Prefab::RegisterComponent("SamplePanel",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& json, eng::PrefabLinker& linker) {
+                                   auto* view = node.AddComponent<SamplePanel>();
+                                   if (json.Has("logText"))
+                                     linker.Reference(&node, json, "logText", [view](eng::GameObject* g) {
+                                       view->logText = g ? g->GetComponent<eng::UiText>() : nullptr;
+                                     });
+                                   if (json.Has("toast"))
+                                     linker.Reference(&node, json, "toast", [view](eng::GameObject* g) {
+                                       view->toast = g;
+                                       view->toastText = g ? g->GetComponentInChildren<eng::UiText>(true) : nullptr;
+                                     });
+                                 });
 }
 
 }  // namespace parlor

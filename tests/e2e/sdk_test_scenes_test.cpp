@@ -196,7 +196,8 @@ TEST_F(SdkTestScenesTest, TheAnalyticsSceneSendsEachCallWithItsTestValues) {
   EXPECT_EQ(CallsBut({"has"}), expected) << Dump(Events());
   // Nine seconds on, the timed event has not ended yet.
   fs::remove(dir / "events.log");
-  ASSERT_EQ(Play("AnalyticsSample", "wait 0.1\ntap AnalyticsSample/Buttons/SetThinkTimeTrackEvent\nwait 9\n").exitCode, 0);
+  ASSERT_EQ(Play("AnalyticsSample", "wait 0.1\ntap AnalyticsSample/Buttons/SetThinkTimeTrackEvent\nwait 9\n").exitCode,
+            0);
   EXPECT_EQ(Events(), std::vector<std::string>{"logThinkingDataEvent test_duration_times null"}) << Dump(Events());
 }
 
@@ -262,7 +263,8 @@ TEST_F(SdkTestScenesTest, TheDeviceUtilitiesSceneCallsEachServiceAndReadsItsAnsw
        {"checkPermission android.permission.WRITE_EXTERNAL_STORAGE", "showToast 已经拥有本地存储权限"},
        {}},
       {"RequestAndroidPermission",
-       {"checkPermission android.permission.WRITE_EXTERNAL_STORAGE", "showToast 已经拥有本地存储权限，不需要再进行请求"},
+       {"checkPermission android.permission.WRITE_EXTERNAL_STORAGE",
+        "showToast 已经拥有本地存储权限，不需要再进行请求"},
        {}},
       {"IsIphoneXAboveDivice", {}, {"是否为刘海平手机False"}},
       {"SaveVideo", {"saveToAlbum CommonUtilsSample SaveMediaCallback ${DATA}/test_image.png 0"}, {"====保存成功"}},
@@ -292,8 +294,10 @@ TEST_F(SdkTestScenesTest, TheDeviceUtilitiesSceneCallsEachServiceAndReadsItsAnsw
   std::vector<std::string> events = Events();
   std::string version, code;
   for (const std::string& e : events) {
-    if (e.rfind("showToast 获取应用的版本名称 :", 0) == 0) version = e.substr(std::string("showToast 获取应用的版本名称 :").size());
-    if (e.rfind("showToast  获取应用的版本号 :", 0) == 0) code = e.substr(std::string("showToast  获取应用的版本号 :").size());
+    if (e.rfind("showToast 获取应用的版本名称 :", 0) == 0)
+      version = e.substr(std::string("showToast 获取应用的版本名称 :").size());
+    if (e.rfind("showToast  获取应用的版本号 :", 0) == 0)
+      code = e.substr(std::string("showToast  获取应用的版本号 :").size());
   }
   EXPECT_FALSE(version.empty());
   EXPECT_NE(code, "0");
@@ -301,7 +305,8 @@ TEST_F(SdkTestScenesTest, TheDeviceUtilitiesSceneCallsEachServiceAndReadsItsAnsw
   for (const Case& c : cases)
     for (std::string call : c.calls) {
       for (auto [key, value] : {std::pair<std::string, std::string>{"${DATA}", (dir / "data").string()},
-                                {"${VERSION}", version}, {"${CODE}", code}})
+                                {"${VERSION}", version},
+                                {"${CODE}", code}})
         if (auto at = call.find(key); at != std::string::npos) call.replace(at, key.size(), value);
       expected.push_back(call);
     }
