@@ -1,5 +1,6 @@
 #include "app/game_scene.h"
 
+#include "ads/gdpr_mgr.h"
 #include "app/app_audio.h"
 #include "app/game_startup.h"
 #include "app/native_setup.h"
@@ -102,6 +103,9 @@ void BuildGameScene(eng::World&) {
   }
 
   eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
+  // The game's own consent dialog waits hidden above the screens.
+  GDPRmgr::RegisterPrefabType();
+  eng::Prefab::Instantiate(kConsentPrefab);
 }
 
 }  // namespace parlor

@@ -8,6 +8,8 @@ namespace parlor {
 
 // The stage of the game scene: cameras, background, the character, the tool parent, the outline.
 inline constexpr const char* kStagePrefab = "Stage/GameStage";
+// The game's own consent dialog (GDPRmgr), hidden until something shows it.
+inline constexpr const char* kConsentPrefab = "Ads/GDPRPanel";
 
 // The ads bridge and, on the desktop, its pretend ads; nothing when the bridge already stands.
 void AddAdsBridge();

@@ -67,6 +67,7 @@ void RegisterBuiltInScenes() {
       else eng::Log::Error("paint: " + error);
     });
   if (!SceneRegistry::Find("startup")) SceneRegistry::Register("startup", StartupScene::Build);
+  if (!SceneRegistry::Find("consent")) SceneRegistry::Register("consent", StartupScene::BuildConsentDialog);
   if (!SceneRegistry::Find("showcase")) SceneRegistry::Register("showcase", ShowcaseScene::Build);
   if (!SceneRegistry::Find("mix"))
     SceneRegistry::Register("mix", [](eng::World& w) {

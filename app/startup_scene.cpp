@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ads/gdpr_mgr.h"
 #include "app/game_scene.h"
 #include "app/scene_preload.h"
 #include "app/scene_registry.h"
@@ -104,6 +105,17 @@ void BuildSplash(eng::World& world, const std::optional<std::string>& nextScene)
 }  // namespace
 
 void StartupScene::Build(eng::World& world) { BuildSplash(world, std::nullopt); }
+
+void StartupScene::BuildConsentDialog(eng::World&) {
+  Fun::SetEnvironment(GameSettings::Current().environment);
+  GDPRmgr::RegisterPrefabType();
+  GPLocalizedText::RegisterPrefabType();
+  AddAdsBridge();
+  LoadTexts();
+  eng::Prefab::Instantiate(kConsentPrefab);
+  if (GDPRmgr* dialog = GDPRmgr::instance.Get()) dialog->Show();
+  else Fun::LogError(std::string("consent: ") + kConsentPrefab + " has no GDPRmgr");
+}
 
 void StartupScene::BuildLeadingTo(eng::World& world, const std::string& nextScene) { BuildSplash(world, nextScene); }
 

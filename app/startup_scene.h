@@ -15,6 +15,8 @@ class StartupScene {
   static void Build(eng::World& world);
   // The start-up scene leading to another scene than the game (the ads test scene).
   static void BuildLeadingTo(eng::World& world, const std::string& nextScene);
+  // The game's own consent dialog (GDPRmgr) shown on its own, to look at and try.
+  static void BuildConsentDialog(eng::World& world);
 };
 
 }  // namespace parlor

@@ -161,3 +161,22 @@ TEST_F(SplashSceneTest, ANextSceneMissingOrUnknownIsReportedAndNothingStarts) {
 }
 
 }  // namespace
+
+namespace {
+
+// The game's own consent dialog passes either answer on and closes.
+TEST_F(SplashSceneTest, TheGamesConsentDialogPassesTheAnswerOnAndCloses) {
+  for (const auto& [button, answer] : {std::pair{"AgreeBtn", "agreeGDPR true"}, std::pair{"RefuseBtn", "agreeGDPR false"}}) {
+    SCOPED_TRACE(button);
+    fs::remove(scratch / "events.log");
+    std::ofstream(scratch / "script.txt") << "wait 0.2\nexpect GDPRPanel/GDPRDialog shown\ntap GDPRPanel/GDPRDialog/Body/"
+                                          << button << "\nwait 0.2\nexpect GDPRPanel/GDPRDialog hidden\n";
+    const ParlorRun run = RunParlor("--headless --scene consent --settings " + (scratch / "settings.json") +
+                                    " --data-dir " + (scratch / "data") + " --event-log " + (scratch / "events.log") +
+                                    " --script " + (scratch / "script.txt"));
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(AdCalls(), std::vector<std::string>{answer}) << Dump(AdCalls());
+  }
+}
+
+}  // namespace
