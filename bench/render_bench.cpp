@@ -9,6 +9,7 @@
 #include "platform/render/graphics.h"
 #include "platform/render/layer_composite.h"
 #include "platform/render/renderer.h"
+#include "platform/render/scaled_copy_cache.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
@@ -176,6 +177,27 @@ static void BM_SceneFrame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_SceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// A character layer the size of the canvas resized for the zoomed base (2.5 times, the part on screen kept),
+// on one thread: what a zoom costs per layer and frame.
+static void BM_ResizeLayer(benchmark::State& state) {
+  Image art(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  for (int y = 0; y < art.Height(); ++y)
+    for (int x = 0; x < art.Width(); ++x)
+      art.Set(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, static_cast<uint8_t>(x + y < 900 ? 0 : 255)});
+  auto layer = std::make_shared<Texture>(std::move(art));
+  const IntRect onScreen{1080, 1920, Camera::kCanvasWidth, Camera::kCanvasHeight};
+  for (auto _ : state) {
+    ScaledCopyCache cache;
+    const ScaledCopy& copy = cache.Get(layer, {0, 0, Camera::kCanvasWidth, Camera::kCanvasHeight},
+                                       Camera::kCanvasWidth * 5 / 2, Camera::kCanvasHeight * 5 / 2, false, false,
+                                       onScreen);
+    benchmark::DoNotOptimize(copy.pixels.Data());
+  }
+  state.counters["Mpx/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * onScreen.w * onScreen.h / 1e6,
+                                               benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ResizeLayer)->Unit(benchmark::kMillisecond);
 
 // The yardstick: copying one 1440x2560 RGBA frame.
 static void BM_FrameMemcpy(benchmark::State& state) {

@@ -21,7 +21,7 @@ Image::Image(const Image& other) {
 
 Image& Image::operator=(const Image& other) {
   if (this == &other) return *this;
-  Reinitialize(other.width_, other.height_);
+  Reinitialize(other.width_, other.height_, false);
   if (pixels_) std::memcpy(pixels_, other.pixels_, static_cast<size_t>(Pitch()) * height_);
   return *this;
 }
@@ -95,7 +95,7 @@ std::vector<Color> Image::Colors() const {
   return out;
 }
 
-void Image::Reinitialize(int width, int height) {
+void Image::Reinitialize(int width, int height, bool clear) {
   long need = static_cast<long>(width) * height * 4;
   if (need > capacity_ || need * 4 < capacity_) {
     Release();
@@ -104,7 +104,7 @@ void Image::Reinitialize(int width, int height) {
     width_ = width;
     height_ = height;
   }
-  Fill(Rgba8{});
+  if (clear) Fill(Rgba8{});
 }
 
 namespace {

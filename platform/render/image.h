@@ -36,8 +36,9 @@ class Image {
   // Every pixel as a colour, in row order from the top row.
   std::vector<Color> Colors() const;
 
-  // New size, content undefined then cleared to transparent; keeps the buffer when it is big enough.
-  void Reinitialize(int width, int height);
+  // New size, cleared to transparent (or, for a caller about to write every pixel, left as it is); keeps the
+  // buffer when it is big enough.
+  void Reinitialize(int width, int height, bool clear = true);
   // A copy scaled to the given size (box filter when shrinking, bilinear when growing).
   Image Scaled(int width, int height) const;
   // Copies the part of `src` inside `from` to (x, y) of this picture, clipped to both.

@@ -6,16 +6,14 @@
 
 #include "platform/base/worker_pool.h"
 
-#include "platform/render/blend_kernels.h"
+#include "platform/render/bilinear_rows.h"
 
 namespace eng {
 namespace {
 
-// Where one output column (or row) samples: two neighbouring source pixels and the weight of the second, 0..256.
-struct Tap {
-  int first, second, weight;
-};
+using Tap = BilinearRows::Tap;
 
+// Where one output column (or row) samples.
 Tap TapFor(int out, int outSize, int fromStart, int fromSize, bool mirrored) {
   if (mirrored) out = outSize - 1 - out;
   // Pixel centres: output centre (out + 0.5) lands on source centre u + 0.5.
@@ -27,14 +25,6 @@ Tap TapFor(int out, int outSize, int fromStart, int fromSize, bool mirrored) {
   int w = static_cast<int>(std::lround((u - i) * 256));
   if (w == 256) return {fromStart + i + 1, fromStart + i + 1, 0};
   return {fromStart + i, fromStart + i + 1, w};
-}
-
-struct Premul {
-  uint32_t c[4];
-};
-
-Premul Load(const Rgba8& p) {
-  return {{BlendKernels::Mul(p.r, p.a), BlendKernels::Mul(p.g, p.a), BlendKernels::Mul(p.b, p.a), p.a}};
 }
 
 }  // namespace
@@ -152,7 +142,8 @@ IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, in
 void ScaledCopyCache::Allocate(Entry& e, const Key& k) {
   if (!e.fresh) return;
   e.fresh = false;
-  e.copy.pixels.Reinitialize(k.window.w, k.window.h);
+  // A new copy is resampled in full before it is drawn.
+  e.copy.pixels.Reinitialize(k.window.w, k.window.h, false);
   e.copy.rows.assign(k.window.h, {});
 }
 
@@ -191,59 +182,40 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
     }
   }
   if (x1 <= x0) return;
-  // Source rows premultiplied once each, the two last ones kept (neighbouring output rows share them).
-  struct PremulRow {
+  // Each source row is premultiplied and weighed into the output columns once; the two last ones are kept
+  // (neighbouring output rows share them).
+  const int span = src_x1 - src_x0, columns = x1 - x0;
+  std::vector<Tap> taps(xs.begin() + x0, xs.begin() + x1);
+  for (Tap& t : taps) t.first -= src_x0, t.second -= src_x0;
+  std::vector<uint16_t> premultiplied(4 * (static_cast<size_t>(span) + 1));
+  struct WeighedRow {
     int source = -1;
-    std::vector<Premul> px;
+    std::vector<uint16_t> lanes;
   };
-  PremulRow cache[2];
-  auto premultiplied = [&](int source, int slot) -> const Premul* {
-    PremulRow& r = cache[slot];
+  WeighedRow cache[2];
+  auto weighed = [&](int source, int slot) -> const uint16_t* {
+    WeighedRow& r = cache[slot];
     if (r.source != source) {
       if (cache[1 - slot].source == source) std::swap(r, cache[1 - slot]);
       if (r.source != source) {
         r.source = source;
-        r.px.resize(src_x1 - src_x0);
-        const Rgba8* row = src.View().Row(source);
-        for (int i = src_x0; i < src_x1; ++i) r.px[i - src_x0] = Load(row[i]);
+        r.lanes.resize(4 * static_cast<size_t>(columns));
+        BilinearRows::Premultiply(src.View().Row(source) + src_x0, span, premultiplied.data());
+        BilinearRows::Horizontal(premultiplied.data(), taps.data(), columns, r.lanes.data());
       }
     }
-    return r.px.data();
+    return r.lanes.data();
   };
   PixelView out = e.copy.pixels.View();
   for (int j = row_begin; j < row_end; ++j) {
     const Tap ty = TapFor(win.y + j, k.height, from.y, from.h, k.flipY);
     if (ty.second < changed.y || ty.first >= changed.Bottom()) continue;
-    const Premul* top = premultiplied(ty.first, 0);
-    const Premul* bottom = premultiplied(ty.second, 1);
-    const uint32_t wy = ty.weight;
+    const uint16_t* top = weighed(ty.first, 0);
+    const uint16_t* bottom = weighed(ty.second, 1);
     Rgba8* row = out.Row(j);
-    for (int i = x0; i < x1; ++i) {
-      const Tap& t = xs[i];
-      const int f = t.first - src_x0, g = t.second - src_x0;
-      const Premul &a = top[f], &b = top[g], &c = bottom[f], &d = bottom[g];
-      const uint32_t wx = t.weight;
-      uint8_t v[4];
-      for (int ch = 0; ch < 4; ++ch) {
-        uint32_t upper = a.c[ch] * (256 - wx) + b.c[ch] * wx;
-        uint32_t lower = c.c[ch] * (256 - wx) + d.c[ch] * wx;
-        v[ch] = static_cast<uint8_t>((upper * (256 - wy) + lower * wy + 32768) >> 16);
-      }
-      row[i] = {v[0], v[1], v[2], v[3]};
-    }
-    ScaledCopy::Span& span = e.copy.rows[j];
-    span = {win.w, win.w, true};
-    for (int i = 0; i < win.w; ++i)
-      if (row[i].a) {
-        span.begin = i;
-        break;
-      }
-    for (int i = win.w; i > span.begin; --i)
-      if (row[i - 1].a) {
-        span.end = i;
-        break;
-      }
-    for (int i = span.begin; i < span.end && span.opaque; ++i) span.opaque = row[i].a == 255;
+    BilinearRows::Vertical(top, bottom, columns, ty.weight, row + x0);
+    const BilinearRows::Visible v = BilinearRows::VisibleSpan(row, win.w);
+    e.copy.rows[j] = {v.begin, v.end, v.opaque};
   }
 }
 
