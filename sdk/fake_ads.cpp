@@ -42,6 +42,11 @@ void FakeAds::InitAds() {
   LoadRewardVideo();
 }
 
+void FakeAds::LoadSplash() {
+  if (fill == FakeAdsFill::Silent) return;
+  TimerSchedule::Schedule(this, LoadDelay(), [this] { Send(fill == FakeAdsFill::Fail ? "SPLASH_FAILED" : "SPLASH_LOADED"); });
+}
+
 void FakeAds::LoadInterstitial() { Load(Kind::Interstitial, LoadDelay()); }
 void FakeAds::LoadRewardVideo() { Load(Kind::Reward, LoadDelay()); }
 

@@ -54,6 +54,8 @@ class FakeAds : public eng::Component {
 
   // What the native ad manager does around the panels: start-up, loads and what is ready.
   void InitAds();
+  // The splash ad answers once its load time has passed: "SPLASH_LOADED", or "SPLASH_FAILED" when loads fail.
+  void LoadSplash();
   void LoadInterstitial();
   void LoadRewardVideo();
   bool HasInterstitial() const { return interstitialReady_; }

@@ -37,12 +37,12 @@ const std::map<std::string, Method, std::less<>>& Methods() {
         }}},
       {"getRealCountry", {{}, T::String, [](FakeAds&, auto&) { return eng::JavaValue(""); }}},
       {"getGDPRStatus", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(!DesktopAdsManager::ConsentNeeded()); }}},
-      // The pretend splash has nothing to draw: it loads at once (or fails) and counts as seen when shown.
+      // The pretend splash has nothing to draw: it loads as the other ads do and counts as seen when shown.
       {"loadSplash",
        {{T::Object, T::Bool},
         T::Void,
         [](FakeAds& a, auto&) {
-          if (a.fill != FakeAdsFill::Silent) Send(a.fill == FakeAdsFill::Fail ? "SPLASH_FAILED" : "SPLASH_LOADED");
+          a.LoadSplash();
           return Nothing();
         }}},
       {"showSplash",

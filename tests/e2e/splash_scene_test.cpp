@@ -84,11 +84,13 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
     std::vector<std::string> logLines;
     std::vector<std::string> calls;  // the start-up's ad calls, in order, before the game's own
   };
+  // The splash ad takes its load time: the splash stays up meanwhile.
+  const std::string kSplashWaits = "wait 0.5\nexpect StartupScene/SplashAD shown\nexpect Canvas/HomePageUI hidden\n";
   const std::string agree = "wait 0.3\nexpect StartupScene/GDPRDialog shown\nexpect StartupScene/SplashAD/SkipBtn shown\n";
   const Case cases[] = {
       {"no consent needed: the splash loads and shows, the Adjust event goes once",
        "",
-       "wait 1\n" + std::string(kHomeShown),
+       kSplashWaits + "wait 1.5\n" + kHomeShown,
        {"不需要显示GDPR界面，直接加载开屏广告", "开屏加载成功", "开屏展示成功", "home page is up"},
        {"initAds", "getGDPRStatus", "loadSplash false", "logAdjustEvent k7x2qa", "showSplash"}},
       {"consent needed and given: no splash ad, no Adjust event",
@@ -103,7 +105,7 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
        {"initAds", "getGDPRStatus", "agreeGDPR false"}},
       {"the splash fails to load",
        "--ads fail",
-       "wait 1\n" + std::string(kHomeShown),
+       kSplashWaits + "wait 1.5\n" + kHomeShown,
        {"开屏加载失败", "home page is up"},
        {"initAds", "getGDPRStatus", "loadSplash false", "logAdjustEvent k7x2qa"}},
       {"no native ad manager: a failed start-up",
@@ -111,6 +113,11 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
        "wait 1\n" + std::string(kHomeShown),
        {"聚合初始化异常", "广告初始化失败，加载下一个场景", "home page is up"},
        {}},
+      {"a splash ad slow to load: the skip control ends the wait",
+       "--ads slow",
+       kSplashWaits + "tap StartupScene/SplashAD/SkipBtn\nwait 1\n" + kHomeShown,
+       {"不需要显示GDPR界面，直接加载开屏广告", "home page is up"},
+       {"initAds", "getGDPRStatus", "loadSplash false", "logAdjustEvent k7x2qa"}},
       {"the native side never answers: the splash waits for the skip control",
        "--ads silent",
        "wait 3\nexpect StartupScene/SplashAD/SkipBtn shown\ntap StartupScene/SplashAD/SkipBtn\nwait 1\n" +
