@@ -13,6 +13,7 @@
 #include "core/game_root.h"
 #include "core/game_settings.h"
 #include "platform/base/log.h"
+#include "platform/host/scene_renderer.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/font_cache.h"
 #include "platform/services/pref_store.h"
 #include "platform/services/url_opener.h"
+#include "platform/world2d/camera.h"
 #include "platform/ui/selectable.h"
 #include "screens/back_button.h"
 #include "sdk/native_host.h"
@@ -109,6 +111,7 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     const Clock::time_point start = Clock::now();
     world_.Tick(dt);
     ++ran_;
+    if (!window_) DrawPendingCaptures();
     if (frameStats_) RecordFrame(start - lastStart, (paced - polled) + (Clock::now() - start), ran_ == 1);
     lastStart = start;
     SaveEveryKFrames();
@@ -117,6 +120,13 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     if (autoplay_ && autoplay_->Done()) break;
     if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
   }
+}
+
+void GameSession::DrawPendingCaptures() {
+  // Headless frames are drawn only when asked for; a camera waiting for a capture (a photo) asks.
+  const std::vector<eng::Camera*> cameras = eng::Camera::AllEnabled();
+  if (std::any_of(cameras.begin(), cameras.end(), [](const eng::Camera* c) { return c->HasPendingCapture(); }))
+    eng::SceneRenderer::Render(world_, capture_.GetRenderer(), &ui_);
 }
 
 void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first) {

@@ -39,6 +39,7 @@ class GameSession {
   // The root raises its quit event once, however often the window and the end of the run report it.
   static void ReportQuit();
   void SaveEveryKFrames();
+  void DrawPendingCaptures();
   void RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first);
 
   RunOptions options_;

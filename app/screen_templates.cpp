@@ -6,6 +6,7 @@
 #include "platform/content/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
+#include "screens/gallery_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
@@ -56,6 +57,7 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   manager.loadingUI = Screen<LoadingUI>(holder, "LoadingUI", "Screens/LoadingUI");
   // Screens the game grew later register beside the first fourteen.
   manager.extraTemplates.push_back({"photoUI", Screen<PhotoUI>(holder, "PhotoUI", "Screens/PhotoUI")});
+  manager.extraTemplates.push_back({"galleryUI", Screen<GalleryUI>(holder, "GalleryUI", "Screens/GalleryUI")});
   // A committed mix opens the unlock screen with its three items.
   MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>(std::move(mix));

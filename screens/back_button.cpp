@@ -2,6 +2,7 @@
 
 #include "core/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
+#include "screens/gallery_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
@@ -31,6 +32,7 @@ void BackButton::Press() {
   if (Open<SettingUI>(*ui)) return ui->OnClose<SettingUI>();
   if (SingleBtnPopupUI* popup = Open<SingleBtnPopupUI>(*ui)) return popup->OnBtnConfirmClick();
   if (Open<UnlockUI>(*ui) || Open<LoadingUI>(*ui)) return;
+  if (GalleryUI* gallery = Open<GalleryUI>(*ui)) return gallery->OnBack();
   if (PhotoUI* photo = Open<PhotoUI>(*ui)) return photo->OnClickClose();
   if (RoleFinishUI* finish = Open<RoleFinishUI>(*ui)) return finish->OnClickBtnHome();
   if (Open<MainUI>(*ui) || Open<TaskUI>(*ui) || Open<MixColorUI>(*ui)) {

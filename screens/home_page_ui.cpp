@@ -6,6 +6,7 @@
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "platform/base/log.h"
+#include "screens/gallery_ui.h"
 #include "screens/setting_ui.h"
 #include "screens/stage_link.h"
 #include "screens/task_ui.h"
@@ -16,6 +17,7 @@ void HomePageUI::OnInit() {
   BaseUI::OnInit();
   ScreenParts::OnClick(btnStart, [this] { OnBtnStartClick(); });
   ScreenParts::OnClick(btnSetting, [this] { OnBtnSettingClick(); });
+  ScreenParts::OnClick(btnGallery, [this] { OnBtnGalleryClick(); });
   ScreenParts::OnClick(btnAgeReminding, [this] { OnBtnAgeRemindingClick(); });
   const auto& config = ConfigMgr::Ins().configModel;
   const bool compliance = config && config->showAntiAddiction > 0;
@@ -43,6 +45,10 @@ void HomePageUI::OnBtnSettingClick() {
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<SettingUI>();
 }
 
+void HomePageUI::OnBtnGalleryClick() {
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<GalleryUI>();
+}
+
 void HomePageUI::OnBtnAgeRemindingClick() {
   // The age advice belongs to the verification service; until it answers, the notice itself is the advice.
   Fun::Log("HomePageUI: age advice");
@@ -51,6 +57,7 @@ void HomePageUI::OnBtnAgeRemindingClick() {
 void HomePageUI::RegisterPrefabType() {
   ScreenParts::Register<HomePageUI>("HomePageUI", {{"btnStart", &HomePageUI::btnStart},
                                                    {"btnSetting", &HomePageUI::btnSetting},
+                                                   {"btnGallery", &HomePageUI::btnGallery},
                                                    {"btnAgeReminding", &HomePageUI::btnAgeReminding},
                                                    {"objGameZhongGao", &HomePageUI::objGameZhongGao}});
 }

@@ -6,16 +6,17 @@
 namespace parlor {
 
 // The title screen over the character: the start button leads to the customer's chat, the settings
-// button opens the settings; the age advice and the health-gaming notice show only where the compliance
+// button opens the settings, the gallery button the photos of past looks; the age advice and the health-gaming notice show only where the compliance
 // rules ask for them.
 class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
  public:
-  ScreenParts::Ref btnStart, btnSetting, btnAgeReminding, objGameZhongGao;
+  ScreenParts::Ref btnStart, btnSetting, btnGallery, btnAgeReminding, objGameZhongGao;
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr tuple) override;
   void OnBtnStartClick();
   void OnBtnSettingClick();
+  void OnBtnGalleryClick();
   void OnBtnAgeRemindingClick();
 
   static void RegisterPrefabType();

@@ -1,5 +1,6 @@
 #include "screens/screen_types.h"
 
+#include "screens/gallery_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
@@ -29,6 +30,7 @@ void ScreenTypes::RegisterAll() {
   UnlockUI::RegisterPrefabType();
   RoleFinishUI::RegisterPrefabType();
   PhotoUI::RegisterPrefabType();
+  GalleryUI::RegisterPrefabType();
   ViewMatchRate::RegisterPrefabType();
   SettingUI::RegisterPrefabType();
   QuitGameUI::RegisterPrefabType();

@@ -23,6 +23,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/game_stage_screens.h"
+#include "screens/gallery_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
@@ -155,5 +156,6 @@ class ScreensTest : public ::testing::Test {
     ui->toolSelectPanel = Template<parlor::ToolSelectPanel>(holder, "Screens/ToolSelectPanel");
     ui->stepsDescriptionUI = Template<parlor::StepsDescriptionUI>(holder, "Screens/StepsDescriptionUI");
     ui->extraTemplates.push_back({"photoUI", Template<parlor::PhotoUI>(holder, "Screens/PhotoUI")});
+    ui->extraTemplates.push_back({"galleryUI", Template<parlor::GalleryUI>(holder, "Screens/GalleryUI")});
   }
 };

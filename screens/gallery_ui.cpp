@@ -1,0 +1,216 @@
+#include "screens/gallery_ui.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/event_mgr.h"
+#include "core/ui_mgr.h"
+#include "platform/base/log.h"
+#include "platform/content/prefab.h"
+#include "platform/input/input.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
+#include "screens/photo_album.h"
+
+namespace parlor {
+namespace {
+
+constexpr eng::Color kWaiting{0.93f, 0.89f, 0.97f, 1};
+
+}  // namespace
+
+void GalleryUI::OnInit() {
+  BaseUI::OnInit();
+  gameObject()->SetLocalPosition({0, 0, 0});
+  ScreenParts::OnClick(btnClose, [this] {
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GalleryUI>();
+  });
+  ScreenParts::OnClick(btnViewerClose, [this] { CloseViewer(); });
+  ScreenParts::OnClick(btnDelete, [this] { AskDelete(); });
+  ScreenParts::OnClick(btnConfirmDelete, [this] { ConfirmDelete(); });
+  ScreenParts::OnClick(btnConfirmCancel, [this] { ScreenParts::SetActive(confirm, false); });
+  EventMgr::Ins().RegHandler(EGallery::OnImgCardClick, EventMgr::Action::Bind(this, &GalleryUI::OnImgCardClick), this);
+}
+
+void GalleryUI::OnOpen(ArgTuplePtr tuple) {
+  BaseUI::OnOpen(std::move(tuple));
+  ScreenParts::SetActive(viewer, false);
+  ScreenParts::SetActive(confirm, false);
+  opened_ = -1;
+  loads_ = 0;
+  pressed_ = dragged_ = false;
+  scroll_ = 0;
+  Refresh();
+  eng::Log::Info("Gallery: " + std::to_string(photos_.size()) + " photos in " + PhotoAlbum::Folder());
+}
+
+void GalleryUI::OnClose() {
+  // The thumbnails go with the screen; the next opening reads the ones in view again.
+  thumbnails_.clear();
+  thumbnailOrder_.clear();
+  if (eng::UiImage* photo = ScreenParts::Image(viewerPhoto)) photo->SetSprite(nullptr);
+  BaseUI::OnClose();
+}
+
+float GalleryUI::ViewHeight() const {
+  eng::RectTransform* rect = ScreenParts::Rect(grid);
+  return rect ? rect->CanvasRect().h : 0;
+}
+
+float GalleryUI::MaxScroll() const {
+  const int rows = (static_cast<int>(photos_.size()) + kColumns - 1) / kColumns;
+  return std::max(0.f, rows * kRowPitch - kGap - ViewHeight());
+}
+
+void GalleryUI::SetScroll(float scroll) {
+  scroll_ = std::clamp(scroll, 0.f, MaxScroll());
+  Layout();
+}
+
+void GalleryUI::Refresh() {
+  photos_ = PhotoAlbum::List();
+  ScreenParts::SetActive(txtEmpty, photos_.empty());
+  // Enough cards for every row that can show at once, plus the one coming into view.
+  const size_t needed = kColumns * (static_cast<size_t>(std::ceil(ViewHeight() / kRowPitch)) + 1);
+  while (grid && cards_.size() < needed) {
+    eng::GameObject* copy = eng::Prefab::Instantiate(cardPrefab, grid.Get());
+    const size_t slot = cards_.size();
+    cards_.push_back({ScreenParts::Ref(copy), -1});
+    ScreenParts::OnClick(cards_.back().node, [this, slot] {
+      const int photo = cards_[slot].photo;
+      if (dragged_ || photo < 0 || photo >= static_cast<int>(photos_.size())) return;
+      EventMgr::Ins().Notify(EGallery::OnImgCardClick, MakeArgs(photo, photos_[photo]));
+    });
+  }
+  SetScroll(scroll_);
+  LoadVisibleThumbnails();
+}
+
+void GalleryUI::Layout() {
+  const int first = static_cast<int>(scroll_ / kRowPitch);
+  const int last = static_cast<int>((scroll_ + ViewHeight()) / kRowPitch);
+  for (size_t slot = 0; slot < cards_.size(); ++slot) {
+    Card& card = cards_[slot];
+    const int row = first + static_cast<int>(slot) / kColumns, column = static_cast<int>(slot) % kColumns;
+    const int photo = row * kColumns + column;
+    const bool shown = row <= last && photo < static_cast<int>(photos_.size());
+    ScreenParts::SetActive(card.node, shown);
+    card.photo = shown ? photo : -1;
+    if (!shown) continue;
+    ScreenParts::SetAnchored(card.node, {(column - 1) * (kCardWidth + kGap), scroll_ - row * kRowPitch - kCardHeight / 2});
+    if (eng::GameObject* node = card.node.Get())
+      if (eng::UiImage* picture = ScreenParts::Image(ScreenParts::Ref(node->Find("Picture")))) {
+        eng::SpritePtr thumb = Thumbnail(photos_[photo]);
+        picture->SetSprite(thumb);
+        picture->SetColor(thumb ? eng::Color::White() : kWaiting);
+      }
+  }
+}
+
+eng::SpritePtr GalleryUI::Thumbnail(const std::string& path) const {
+  auto it = thumbnails_.find(path);
+  return it == thumbnails_.end() ? nullptr : it->second;
+}
+
+void GalleryUI::LoadVisibleThumbnails() {
+  int budget = kLoadsPerFrame;
+  bool loaded = false;
+  for (const Card& card : cards_) {
+    if (budget == 0) break;
+    if (card.photo < 0 || thumbnails_.count(photos_[card.photo])) continue;
+    const std::string& path = photos_[card.photo];
+    eng::TexturePtr texture = PhotoAlbum::LoadThumbnail(path);
+    // A photo that does not read keeps its empty card and is not tried again while the gallery is open.
+    thumbnails_[path] = texture ? eng::Sprite::FromTexture(texture, path) : nullptr;
+    thumbnailOrder_.push_back(path);
+    ++loads_;
+    --budget;
+    loaded = true;
+  }
+  while (thumbnailOrder_.size() > kKeptThumbnails) {
+    thumbnails_.erase(thumbnailOrder_.front());
+    thumbnailOrder_.pop_front();
+  }
+  if (loaded) Layout();
+}
+
+void GalleryUI::FollowPointer() {
+  if (ScreenParts::IsActive(viewer)) return;
+  const eng::Vec2 at = eng::Input::PointerPosition();
+  if (eng::Input::PointerDown()) {
+    eng::RectTransform* rect = ScreenParts::Rect(grid);
+    pressed_ = rect && rect->CanvasRect().Contains(at.x, at.y);
+    dragged_ = false;
+    pressY_ = at.y;
+    pressScroll_ = scroll_;
+  }
+  if (pressed_ && (eng::Input::PointerHeld() || eng::Input::PointerUp())) {
+    // Pushing the grid up shows the later rows.
+    const float moved = at.y - pressY_;
+    if (std::abs(moved) > kDragSlop) dragged_ = true;
+    if (dragged_) SetScroll(pressScroll_ + moved);
+  }
+  if (eng::Input::PointerUp()) pressed_ = false;
+}
+
+void GalleryUI::Update() {
+  if (!activeSelf()) return;
+  FollowPointer();
+  LoadVisibleThumbnails();
+}
+
+void GalleryUI::OnImgCardClick(ArgTuplePtr msg) {
+  const int* index = msg ? msg->Get<int>(0) : nullptr;
+  if (index && activeSelf()) OpenPhoto(*index);
+}
+
+void GalleryUI::OpenPhoto(int index) {
+  if (index < 0 || index >= static_cast<int>(photos_.size())) return;
+  eng::TexturePtr full = PhotoAlbum::LoadPhoto(photos_[index]);
+  if (eng::UiImage* photo = ScreenParts::Image(viewerPhoto))
+    photo->SetSprite(full ? eng::Sprite::FromTexture(full, photos_[index]) : Thumbnail(photos_[index]));
+  opened_ = index;
+  ScreenParts::SetActive(confirm, false);
+  ScreenParts::SetActive(viewer, true);
+}
+
+void GalleryUI::CloseViewer() {
+  ScreenParts::SetActive(confirm, false);
+  ScreenParts::SetActive(viewer, false);
+  if (eng::UiImage* photo = ScreenParts::Image(viewerPhoto)) photo->SetSprite(nullptr);
+  opened_ = -1;
+}
+
+void GalleryUI::AskDelete() {
+  if (opened_ >= 0) ScreenParts::SetActive(confirm, true);
+}
+
+void GalleryUI::ConfirmDelete() {
+  if (opened_ < 0 || opened_ >= static_cast<int>(photos_.size())) return CloseViewer();
+  const std::string path = photos_[opened_];
+  if (PhotoAlbum::Delete(path)) eng::Log::Info("Gallery: deleted " + path);
+  thumbnails_.erase(path);
+  CloseViewer();
+  Refresh();
+}
+
+void GalleryUI::OnBack() {
+  if (ScreenParts::IsActive(confirm)) return ScreenParts::SetActive(confirm, false);
+  if (ScreenParts::IsActive(viewer)) return CloseViewer();
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GalleryUI>();
+}
+
+void GalleryUI::RegisterPrefabType() {
+  ScreenParts::Register<GalleryUI>("GalleryUI", {{"btnClose", &GalleryUI::btnClose},
+                                                 {"grid", &GalleryUI::grid},
+                                                 {"txtEmpty", &GalleryUI::txtEmpty},
+                                                 {"viewer", &GalleryUI::viewer},
+                                                 {"viewerPhoto", &GalleryUI::viewerPhoto},
+                                                 {"btnViewerClose", &GalleryUI::btnViewerClose},
+                                                 {"btnDelete", &GalleryUI::btnDelete},
+                                                 {"confirm", &GalleryUI::confirm},
+                                                 {"btnConfirmDelete", &GalleryUI::btnConfirmDelete},
+                                                 {"btnConfirmCancel", &GalleryUI::btnConfirmCancel}});
+}
+
+}  // namespace parlor

@@ -1,0 +1,81 @@
+#pragma once
+#include <deque>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "core/base_ui.h"
+#include "platform/render/sprite.h"
+#include "platform/scene/component.h"
+#include "screens/screen_parts.h"
+
+namespace parlor {
+
+// The gallery of past looks: the saved photos, newest first, as thumbnails in a grid that scrolls with a
+// drag. Only the cards in view exist (a few rows, reused as the grid moves) and their thumbnails load a few
+// a frame as they come into view, so a folder of hundreds of photos opens at once. A tap raises the
+// gallery's card notification and opens that photo large; from there it can be deleted, after a question.
+class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
+ public:
+  static constexpr int kColumns = 3;
+  static constexpr float kCardWidth = 400, kCardHeight = 680, kGap = 56;
+  static constexpr float kRowPitch = kCardHeight + kGap;
+  // Pointer travel (canvas pixels) after which a press is a drag, not a tap.
+  static constexpr float kDragSlop = 24;
+  static constexpr int kLoadsPerFrame = 2;
+  static constexpr size_t kKeptThumbnails = 60;
+
+  // One card of the grid: an image "Picture" inside a button.
+  std::string cardPrefab = "Screens/GalleryCard";
+  // grid: the scrolling area; viewer: the photo opened large, with "Photo", "BtnClose" and "BtnDelete"; confirm: the
+  // question before deleting, with "BtnDelete" and "BtnCancel".
+  ScreenParts::Ref btnClose, grid, txtEmpty, viewer, viewerPhoto, btnViewerClose, btnDelete, confirm,
+      btnConfirmDelete, btnConfirmCancel;
+
+  void OnInit() override;
+  void OnOpen(ArgTuplePtr tuple) override;
+  void OnClose() override;
+  void Update() override;
+
+  // The back button: the question, then the large photo, then the gallery itself closes.
+  void OnBack();
+  void OnImgCardClick(ArgTuplePtr msg);
+  void OpenPhoto(int index);
+  void AskDelete();
+  void ConfirmDelete();
+
+  const std::vector<std::string>& Photos() const { return photos_; }
+  float Scroll() const { return scroll_; }
+  void SetScroll(float scroll);
+  float MaxScroll() const;
+  int OpenedPhoto() const { return opened_; }
+  // Thumbnails read so far since the gallery opened (each photo's at most once while it is kept).
+  int ThumbnailLoads() const { return loads_; }
+
+  static void RegisterPrefabType();
+
+ private:
+  struct Card {
+    ScreenParts::Ref node;
+    int photo = -1;
+  };
+  void Refresh();
+  void Layout();
+  void LoadVisibleThumbnails();
+  void FollowPointer();
+  void CloseViewer();
+  eng::SpritePtr Thumbnail(const std::string& path) const;
+  float ViewHeight() const;
+
+  std::vector<std::string> photos_;
+  std::vector<Card> cards_;
+  std::unordered_map<std::string, eng::SpritePtr> thumbnails_;
+  std::deque<std::string> thumbnailOrder_;
+  float scroll_ = 0;
+  bool pressed_ = false, dragged_ = false;
+  float pressY_ = 0, pressScroll_ = 0;
+  int opened_ = -1;
+  int loads_ = 0;
+};
+
+}  // namespace parlor
