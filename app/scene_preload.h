@@ -15,6 +15,7 @@ class ScenePreload {
   bool Step(int count);
   bool Finished() const { return next_ >= files_.size(); }
   size_t FileCount() const { return files_.size(); }
+  float Progress() const { return files_.empty() ? 1.f : static_cast<float>(next_) / static_cast<float>(files_.size()); }
 
  private:
   std::vector<std::string> files_;

@@ -68,6 +68,7 @@ void InstallLoader(eng::World& world) {
       },
       [] { return Pending().preload.Step(kFilesPerFrame); },
       ActivateNextScene,
+      [] { return Pending().preload.Progress(); },
   });
 }
 

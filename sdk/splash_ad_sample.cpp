@@ -70,12 +70,10 @@ void SplashADSample::SubscribeToAds() {
       if (SplashADSample* s = self.Get()) act(*s);
     };
   };
-  ads->onGetAdvertismentID += [self](const std::string& id) {
-    if (self.Get()) Log("用户的广告ID" + id);
-  };
-  ads->onImpressionDataCallback += [self](const std::string& data) {
-    if (self.Get()) Log("广告展示数据：" + data);
-  };
+  // The lines that only log stay subscribed after the switch, as the bridge does.
+  ads->onGetAdvertismentID += [](const std::string& id) { Log("用户的广告ID" + id); };
+  ads->onImpressionDataCallback += [](const std::string& data) { Log("广告展示数据：" + data); };
+  ads->onSplashImpression += [] { Fun::Log("开屏展示成功"); };
   ads->onInitAdsSucceed += guarded([](SplashADSample& s) { s.OnInitAdsSucceed(); });
   ads->onInitAdsFailed += guarded([](SplashADSample& s) {
     Log("广告初始化失败，加载下一个场景");
@@ -90,7 +88,6 @@ void SplashADSample::SubscribeToAds() {
     Fun::Log("开屏加载失败");
     s.AllowActivation();
   });
-  ads->onSplashImpression += guarded([](SplashADSample&) { Fun::Log("开屏展示成功"); });
 }
 
 void SplashADSample::OnInitAdsSucceed() {
@@ -133,10 +130,19 @@ void SplashADSample::AllowActivation() {
   TryActivate();
 }
 
-void SplashADSample::Update() { TryActivate(); }
+void SplashADSample::Update() {
+  // The next scene is read a little every frame while the splash waits, not only once it may start.
+  if (loading_ && !loaded_) {
+    loaded_ = !Loader().finished || Loader().finished();
+    if (loaded_) Log("all of \"" + nextSceneName + "\" is read");
+  }
+  if (eng::UiImage* bar = progressFill.Get())
+    if (loading_ && Loader().progress) bar->SetFillAmount(Loader().progress());
+  TryActivate();
+}
 
 void SplashADSample::TryActivate() {
-  if (!loading_ || !activationAllowed_ || activated_ || !Loader().finished || !Loader().finished()) return;
+  if (!loading_ || !loaded_ || !activationAllowed_ || activated_) return;
   activated_ = true;
   Log("loaded; switching to \"" + nextSceneName + "\"");
   if (Loader().activate) Loader().activate();
@@ -156,6 +162,9 @@ void SplashADSample::RegisterPrefabType() {
       if (json.Has(name))
         linker.Reference(&node, json, name,
                          [splash, member](eng::GameObject* g) { splash->*member = eng::Handle<eng::GameObject>(g); });
+    if (json.Has("progressFill"))
+      linker.Reference(&node, json, "progressFill",
+                       [splash](eng::GameObject* g) { splash->progressFill = g->GetComponent<eng::UiImage>(); });
   });
 }
 

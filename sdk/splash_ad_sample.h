@@ -5,6 +5,7 @@
 #include "platform/base/handle.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/ui_image.h"
 
 namespace parlor {
 
@@ -21,12 +22,16 @@ class SplashADSample : public eng::Component {
     std::function<bool()> finished;
     // Replaces the start-up scene with the loaded one.
     std::function<void()> activate;
+    // How much of it has been read, 0 to 1.
+    std::function<float()> progress;
   };
   static void SetSceneLoader(SceneLoader loader);
 
   std::string nextSceneName;
   eng::Handle<eng::GameObject> GDPRDialog, splashAD, skipBtn;
   eng::Handle<eng::GameObject> agreeBtn, refuseBtn, termsBtn, privacyBtn;
+  // The bar that fills as the next scene is read.
+  eng::Handle<eng::UiImage> progressFill;
   // The Adjust event sent when no consent is needed and the two pages of the dialog's links.
   std::string adjustEventToken, termsUrl, privacyUrl;
 
@@ -52,6 +57,7 @@ class SplashADSample : public eng::Component {
   void TryActivate();
 
   bool loading_ = false;
+  bool loaded_ = false;
   bool activationAllowed_ = false;
   bool activated_ = false;
 };

@@ -120,7 +120,8 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
        {"initAds", "getGDPRStatus", "loadSplash false", "logAdjustEvent k7x2qa"}},
       {"the native side never answers: the splash waits for the skip control",
        "--ads silent",
-       "wait 3\nexpect StartupScene/SplashAD/SkipBtn shown\ntap StartupScene/SplashAD/SkipBtn\nwait 1\n" +
+       "wait 3\nexpect-log Splash: all of \"game\" is read\nexpect StartupScene/SplashAD/SkipBtn shown\n"
+       "tap StartupScene/SplashAD/SkipBtn\nwait 1\n" +
            std::string(kHomeShown),
        {"home page is up"},
        {"initAds"}},
