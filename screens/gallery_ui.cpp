@@ -170,8 +170,18 @@ void GalleryUI::OpenPhoto(int index) {
   if (eng::UiImage* photo = ScreenParts::Image(viewerPhoto))
     photo->SetSprite(full ? eng::Sprite::FromTexture(full, photos_[index]) : Thumbnail(photos_[index]));
   opened_ = index;
+  ScreenParts::SetText(txtPhotoDate, DateOf(photos_[index]));
   ScreenParts::SetActive(confirm, false);
   ScreenParts::SetActive(viewer, true);
+}
+
+std::string GalleryUI::DateOf(const std::string& photo) {
+  std::string name = photo.substr(photo.rfind('/') + 1);
+  if (name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0) name.resize(name.size() - 4);
+  // Date, time of day to the minute: "YYYY-MM-DD HH.MM" at the start.
+  const bool dated = name.size() >= 16 && name[4] == '-' && name[7] == '-' && name[10] == ' ' && name[13] == '.';
+  if (!dated) return name;
+  return name.substr(0, 13) + ":" + name.substr(14, 2);
 }
 
 void GalleryUI::CloseViewer() {
@@ -206,6 +216,7 @@ void GalleryUI::RegisterPrefabType() {
                                                  {"txtEmpty", &GalleryUI::txtEmpty},
                                                  {"viewer", &GalleryUI::viewer},
                                                  {"viewerPhoto", &GalleryUI::viewerPhoto},
+                                                 {"txtPhotoDate", &GalleryUI::txtPhotoDate},
                                                  {"btnViewerClose", &GalleryUI::btnViewerClose},
                                                  {"btnDelete", &GalleryUI::btnDelete},
                                                  {"confirm", &GalleryUI::confirm},

@@ -27,9 +27,9 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
 
   // One card of the grid: an image "Picture" inside a button.
   std::string cardPrefab = "Screens/GalleryCard";
-  // grid: the scrolling area; viewer: the photo opened large, with "Photo", "BtnClose" and "BtnDelete"; confirm: the
+  // grid: the scrolling area; viewer: the photo opened large, with "Photo", "Date", "BtnClose" and "BtnDelete"; confirm: the
   // question before deleting, with "BtnDelete" and "BtnCancel".
-  ScreenParts::Ref btnClose, grid, txtEmpty, viewer, viewerPhoto, btnViewerClose, btnDelete, confirm,
+  ScreenParts::Ref btnClose, grid, txtEmpty, viewer, viewerPhoto, txtPhotoDate, btnViewerClose, btnDelete, confirm,
       btnConfirmDelete, btnConfirmCancel;
 
   void OnInit() override;
@@ -51,6 +51,9 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   int OpenedPhoto() const { return opened_; }
   // Thumbnails read so far since the gallery opened (each photo's at most once while it is kept).
   int ThumbnailLoads() const { return loads_; }
+
+  // "2026-12-24 11.38.37.png" reads "2026-12-24 11:38"; a name of another shape reads as it is.
+  static std::string DateOf(const std::string& photo);
 
   static void RegisterPrefabType();
 

@@ -16,12 +16,21 @@ namespace {
 
 constexpr float kFlashSeconds = 0.4f;
 
-// The folder as the player would type it: the home folder as "~".
+// The folder as the player would type it (the home folder as "~"), cut to its last parts when it would
+// not fit on one line of the tip.
 std::string ShownFolder(const std::string& photo) {
+  constexpr size_t kMostCharacters = 32;
   std::string folder = photo.substr(0, photo.rfind('/'));
   const std::string home = eng::FileSystem::HomeDir();
   if (!home.empty() && folder.rfind(home + "/", 0) == 0) folder = "~" + folder.substr(home.size());
-  return folder;
+  if (folder.size() <= kMostCharacters) return folder;
+  // The last parts that fit after ".../", at least the last one.
+  size_t from = folder.rfind('/');
+  for (size_t before = from; before != 0 && before != std::string::npos; before = folder.rfind('/', before - 1)) {
+    if (folder.size() - before + 3 > kMostCharacters) break;
+    from = before;
+  }
+  return "..." + folder.substr(from);
 }
 
 std::string Replace(std::string text, const std::string& marker, const std::string& value) {

@@ -148,6 +148,16 @@ TEST_F(GalleryTest, DeletingAsksFirstAndTakesThePhotoAndItsThumbnail) {
   EXPECT_FALSE(Open<GalleryUI>());
 }
 
+TEST(GalleryDates, APhotosNameReadsAsItsDateAndTimeOfDay) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/p/2026-12-24 11.38.37.png", "2026-12-24 11:38"},
+      {"/p/2026-12-24 11.38.37 (2).png", "2026-12-24 11:38"},
+      {"/p/holiday.png", "holiday"},
+      {"/p/2026_12_24 11.38.37.png", "2026_12_24 11.38.37"},
+  };
+  for (const auto& [path, shown] : cases) EXPECT_EQ(GalleryUI::DateOf(path), shown) << path;
+}
+
 TEST_F(GalleryTest, AnEmptyOrMissingFolderSaysThereAreNoPhotosYet) {
   GalleryUI* gallery = ui->OnOpen<GalleryUI>();
   ASSERT_NE(gallery, nullptr);
