@@ -113,7 +113,9 @@ TEST_F(SdkSamplesTest, TheAdsSceneLogsEachAdMessageAndSwitchesItsButtons) {
     SCOPED_TRACE(c.message);
     Deliver(AdsManager::kReceiverName, "Callback", c.message);
     EXPECT_TRUE(Logged(std::string("AdsSample: ") + c.line));
-    if (c.button) EXPECT_EQ(Enabled(std::string("AdsSample/Buttons/") + c.button), c.enabled);
+    if (c.button) {
+      EXPECT_EQ(Enabled(std::string("AdsSample/Buttons/") + c.button), c.enabled);
+    }
   }
   // A coin for each video watched to the end; none for one closed early.
   EXPECT_EQ(sample->coinText.Get()->Text(), "金币数量:0");
