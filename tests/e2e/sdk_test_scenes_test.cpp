@@ -159,6 +159,25 @@ expect-log AdsSample: 初始化Adjust
   EXPECT_EQ(calls, expected) << Dump(calls);
 }
 
+TEST_F(SdkTestScenesTest, WithoutAnAdManagerTheAdsSceneSaysSoAndItsButtonsDoNothing) {
+  const ParlorRun run = Play("AdsSample", R"(wait 1.5
+expect-log 聚合初始化异常
+expect AdsSample/Buttons/OnClickShowInterstitialBtn disabled
+expect AdsSample/Buttons/OnClickShowRewardVideoBtn disabled
+tap AdsSample/Buttons/OnClickShowBanner
+wait 0.2
+tap AdsSample/Buttons/OnClickLoadNativeBtn
+wait 0.2
+tap AdsSample/Buttons/OnClickShowIntersPageBtn
+wait 0.2
+expect FakeAds/BottomBanner hidden
+expect AdsSample/Buttons/OnClickShowBanner enabled
+)",
+                             "--ads none");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(Events(), std::vector<std::string>{}) << Dump(Events());
+}
+
 TEST_F(SdkTestScenesTest, TheAnalyticsSceneSendsEachCallWithItsTestValues) {
   struct Case {
     const char* button;
