@@ -87,7 +87,7 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     eng::UrlOpener::SetHandler([](const std::string& url) { eng::Log::Info("headless run: link not opened: " + url); });
 }
 
-GameSession::~GameSession() = default;
+GameSession::~GameSession() { SdkTestSceneSetup::Uninstall(); }
 
 void GameSession::ReportQuit() {
   if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();

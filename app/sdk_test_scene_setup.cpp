@@ -99,4 +99,9 @@ void SdkTestSceneSetup::Install(eng::World& world, const eng::UiSystem& ui, eng:
   });
 }
 
+void SdkTestSceneSetup::Uninstall() {
+  SdkTestScenes::SetOpener({});
+  SdkTestScenes::SetCapture({});
+}
+
 }  // namespace parlor

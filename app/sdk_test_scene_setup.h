@@ -16,6 +16,8 @@ class SdkTestSceneSetup {
   static void RegisterScenes();
   // Lets the test scenes switch scenes in this world and capture its screen.
   static void Install(eng::World& world, const eng::UiSystem& ui, eng::FrameCapture& capture);
+  // Before the world goes: the scenes open and capture nothing more.
+  static void Uninstall();
 };
 
 }  // namespace parlor
