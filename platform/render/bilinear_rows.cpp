@@ -1,6 +1,7 @@
 #include "platform/render/bilinear_rows.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -22,6 +23,15 @@ void PremultiplyPlain(const Rgba8* src, int n, uint16_t* out) {
     out[4 * i + 1] = BlendKernels::Mul(p.g, p.a);
     out[4 * i + 2] = BlendKernels::Mul(p.b, p.a);
     out[4 * i + 3] = p.a;
+  }
+}
+
+void WidenPlain(const Rgba8* src, int n, uint16_t* out) {
+  for (int i = 0; i < n; ++i) {
+    out[4 * i] = src[i].r;
+    out[4 * i + 1] = src[i].g;
+    out[4 * i + 2] = src[i].b;
+    out[4 * i + 3] = src[i].a;
   }
 }
 
@@ -86,6 +96,17 @@ void PremultiplySse(const Rgba8* src, int n, uint16_t* out) {
     Store(out + 4 * i + 8, premultiplied(_mm_unpackhi_epi8(px, zero)));
   }
   PremultiplyPlain(src + i, n - i, out + 4 * i);
+}
+
+void WidenSse(const Rgba8* src, int n, uint16_t* out) {
+  const __m128i zero = _mm_setzero_si128();
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    __m128i px = Load(src + i);
+    Store(out + 4 * i, _mm_unpacklo_epi8(px, zero));
+    Store(out + 4 * i + 8, _mm_unpackhi_epi8(px, zero));
+  }
+  WidenPlain(src + i, n - i, out + 4 * i);
 }
 
 // One output column: a tap's two neighbouring pixels come in one load, their lanes paired with the
@@ -168,6 +189,27 @@ void BilinearRows::Premultiply(const Rgba8* src, int n, uint16_t* out, bool vect
   if (vectorised) return PremultiplySse(src, n, out);
 #endif
   PremultiplyPlain(src, n, out);
+}
+
+BilinearRows::Tap BilinearRows::TapFor(int out, int outSize, int fromStart, int fromSize, bool mirrored) {
+  if (mirrored) out = outSize - 1 - out;
+  // Pixel centres: output centre (out + 0.5) lands on source centre u + 0.5.
+  double u = (out + 0.5) * fromSize / outSize - 0.5;
+  int last = fromSize - 1;
+  if (u <= 0) return {fromStart, fromStart, 0};
+  if (u >= last) return {fromStart + last, fromStart + last, 0};
+  int i = static_cast<int>(u);
+  int w = static_cast<int>(std::lround((u - i) * 256));
+  if (w == 256) return {fromStart + i + 1, fromStart + i + 1, 0};
+  return {fromStart + i, fromStart + i + 1, w};
+}
+
+void BilinearRows::Widen(const Rgba8* src, int n, uint16_t* out, bool vectorised) {
+  std::fill_n(out + 4 * n, 4, uint16_t{0});
+#if defined(__SSE2__)
+  if (vectorised) return WidenSse(src, n, out);
+#endif
+  WidenPlain(src, n, out);
 }
 
 void BilinearRows::Horizontal(const uint16_t* row, const Tap* taps, int n, uint16_t* out, bool vectorised) {

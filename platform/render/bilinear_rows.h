@@ -19,9 +19,16 @@ class BilinearRows {
     int first, second, weight;
   };
 
+  // Where output `out` of `outSize` samples a span of `fromSize` source pixels from `fromStart` (pixel
+  // centres line up; clamped at the ends of the span; `mirrored` counts the output from the other end).
+  static Tap TapFor(int out, int outSize, int fromStart, int fromSize, bool mirrored);
+
   // `n` straight pixels premultiplied into 4·n lanes (r, g, b, a), and one clear pixel after them (a tap at
   // the last pixel reads its neighbour with weight 0).
   static void Premultiply(const Rgba8* src, int n, uint16_t* out, bool vectorised = true);
+  // `n` pixels widened into 4·n lanes as they are (a frame whose alpha is not looked at), with a clear pixel
+  // after them.
+  static void Widen(const Rgba8* src, int n, uint16_t* out, bool vectorised = true);
   // `n` output columns of a premultiplied row, 4 lanes each; the taps index pixels of `row`.
   static void Horizontal(const uint16_t* row, const Tap* taps, int n, uint16_t* out, bool vectorised = true);
   // `n` output pixels from two weighed rows: top·(256 − weight) + bottom·weight, rounded.

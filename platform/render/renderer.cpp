@@ -58,20 +58,31 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canv
     Log::Error(std::string("cannot start a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
-  r->frameTexture_ = SDL_CreateTexture(r->windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                       canvasWidth, canvasHeight);
-  if (!r->frameTexture_) {
-    Log::Error(std::string("cannot make the window's picture: ") + SDL_GetError());
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(r->frameTexture_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(r->frameTexture_, SDL_ScaleModeLinear);
+  if (!r->MakeFrameTexture(canvasWidth, canvasHeight)) return nullptr;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r->windowRenderer_, &info) == 0)
     DeviceInfo::SetGraphicsInterfaceName(std::string("CPU, shown through SDL ") + info.name);
   r->toUpload_.Reset(canvasWidth, canvasHeight);
   r->toUpload_.AddAll();
   return r;
+}
+
+bool Renderer::MakeFrameTexture(int width, int height) {
+  if (frameTexture_ && width == frameTextureWidth_ && height == frameTextureHeight_) return true;
+  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
+  // Static: the renderer keeps no copy of its own of a texture it is only sent rectangles of.
+  frameTexture_ = SDL_CreateTexture(windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+  frameTextureWidth_ = frameTexture_ ? width : 0;
+  frameTextureHeight_ = frameTexture_ ? height : 0;
+  if (!frameTexture_) {
+    Log::Error(std::string("cannot make the window's picture: ") + SDL_GetError());
+    return false;
+  }
+  SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
+  // A picture made at the window's size is copied pixel for pixel; the canvas itself is scaled smoothly.
+  const bool ownSize = width != canvas_.Width() || height != canvas_.Height();
+  SDL_SetTextureScaleMode(frameTexture_, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+  return true;
 }
 
 Renderer::~Renderer() {
@@ -283,25 +294,48 @@ void Renderer::ReleaseSettledPictures() {
 void Renderer::Present() {
   if (!windowRenderer_) return;
   Flush();
-  const std::vector<IntRect> rects = toUpload_.Rects();
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(windowRenderer_, &outW, &outH);
+  const IntRect box = Letterbox::Fit(outW, outH, canvas_.Width(), canvas_.Height());
+  // A window smaller than the canvas is sent the canvas shrunk to its size: a fraction of the bytes, and its
+  // renderer only copies them.
+  const bool shrink = box.w > 0 && box.h > 0 && box.w < canvas_.Width() && box.h < canvas_.Height();
+  const int pictureW = shrink ? box.w : canvas_.Width(), pictureH = shrink ? box.h : canvas_.Height();
+  if (pictureW != frameTextureWidth_ || pictureH != frameTextureHeight_) {
+    if (!MakeFrameTexture(pictureW, pictureH)) return;
+    toUpload_.AddAll();
+    presentRequested_ = true;
+  }
+  if (shrink) shrunk_.Resize(canvas_.Width(), canvas_.Height(), pictureW, pictureH);
+  else shrunk_.Resize(0, 0, 0, 0);
+  std::vector<IntRect> rects = toUpload_.Rects();
   toUpload_.Reset(canvas_.Width(), canvas_.Height());
   if (rects.empty() && !presentRequested_) return;
   presentRequested_ = false;
-  // Only the changed rectangles go to the window's texture.
-  for (const IntRect& r : rects) {
-    SDL_Rect area{r.x, r.y, r.w, r.h};
-    SDL_UpdateTexture(frameTexture_, &area, canvas_.Data() + static_cast<size_t>(r.y) * canvas_.Pitch() + r.x * 4,
-                      canvas_.Pitch());
+  if (shrink) {
+    DirtyRegion areas;
+    areas.Reset(pictureW, pictureH);
+    for (const IntRect& r : rects) areas.Add(shrunk_.Area(r));
+    rects = areas.Rects();
+    shrunk_.Update(canvas_.View(), rects, *pool_);
+    Upload(shrunk_.Pixels().Data(), shrunk_.Pixels().Pitch(), rects);
+  } else {
+    Upload(canvas_.Data(), canvas_.Pitch(), rects);
   }
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(windowRenderer_, &outW, &outH);
-  IntRect box = Letterbox::Fit(outW, outH, canvas_.Width(), canvas_.Height());
   SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
   SDL_RenderClear(windowRenderer_);
   SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(windowRenderer_, frameTexture_, nullptr, &dst);
   SDL_RenderPresent(windowRenderer_);
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
+}
+
+void Renderer::Upload(const uint8_t* pixels, int pitch, const std::vector<IntRect>& rects) {
+  // Only the changed rectangles go to the window's texture.
+  for (const IntRect& r : rects) {
+    SDL_Rect area{r.x, r.y, r.w, r.h};
+    SDL_UpdateTexture(frameTexture_, &area, pixels + static_cast<size_t>(r.y) * pitch + r.x * 4, pitch);
+  }
 }
 
 bool Renderer::BeginOffscreen(int width, int height) {

@@ -11,6 +11,7 @@
 #include "platform/render/image.h"
 #include "platform/render/scaled_copy_cache.h"
 #include "platform/render/texture.h"
+#include "platform/render/window_picture.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -91,6 +92,9 @@ class Renderer {
   void Flush();
   void DrawRects(const std::vector<IntRect>& rects);
   void ReleaseSettledPictures();
+  // The window's texture for a picture of this size (the canvas's, or the shrunk one).
+  bool MakeFrameTexture(int width, int height);
+  void Upload(const uint8_t* pixels, int pitch, const std::vector<IntRect>& rects);
 
   Image canvas_;
   Image offscreen_;
@@ -109,6 +113,9 @@ class Renderer {
 
   SDL_Renderer* windowRenderer_ = nullptr;
   SDL_Texture* frameTexture_ = nullptr;
+  int frameTextureWidth_ = 0, frameTextureHeight_ = 0;
+  // In a window smaller than the canvas, what it is sent instead of the canvas.
+  WindowPicture shrunk_;
   DirtyRegion toUpload_;
   bool presentRequested_ = true;
   FrameFigures lastFrame_;

@@ -9,25 +9,8 @@
 #include "platform/render/bilinear_rows.h"
 
 namespace eng {
-namespace {
 
 using Tap = BilinearRows::Tap;
-
-// Where one output column (or row) samples.
-Tap TapFor(int out, int outSize, int fromStart, int fromSize, bool mirrored) {
-  if (mirrored) out = outSize - 1 - out;
-  // Pixel centres: output centre (out + 0.5) lands on source centre u + 0.5.
-  double u = (out + 0.5) * fromSize / outSize - 0.5;
-  int last = fromSize - 1;
-  if (u <= 0) return {fromStart, fromStart, 0};
-  if (u >= last) return {fromStart + last, fromStart + last, 0};
-  int i = static_cast<int>(u);
-  int w = static_cast<int>(std::lround((u - i) * 256));
-  if (w == 256) return {fromStart + i + 1, fromStart + i + 1, 0};
-  return {fromStart + i, fromStart + i + 1, w};
-}
-
-}  // namespace
 
 size_t ScaledCopyCache::KeyHash::operator()(const Key& k) const {
   size_t h = std::hash<uint64_t>{}(k.texture);
@@ -128,7 +111,7 @@ IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, in
   auto span = [](int outSize, int start, int size, bool mirrored, int c0, int c1) {
     int lo = outSize, hi = 0;
     for (int i = 0; i < outSize; ++i) {
-      Tap t = TapFor(i, outSize, start, size, mirrored);
+      Tap t = BilinearRows::TapFor(i, outSize, start, size, mirrored);
       if (t.second >= c0 && t.first < c1) lo = std::min(lo, i), hi = std::max(hi, i + 1);
     }
     return std::pair{lo, hi};
@@ -174,7 +157,7 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   std::vector<Tap> xs(win.w);
   int x0 = win.w, x1 = 0, src_x0 = from.Right(), src_x1 = from.x;
   for (int i = 0; i < win.w; ++i) {
-    xs[i] = TapFor(win.x + i, k.width, from.x, from.w, k.flipX);
+    xs[i] = BilinearRows::TapFor(win.x + i, k.width, from.x, from.w, k.flipX);
     if (xs[i].second >= changed.x && xs[i].first < changed.Right()) {
       x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
       src_x0 = std::min({src_x0, xs[i].first, xs[i].second});
@@ -208,7 +191,7 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   };
   PixelView out = e.copy.pixels.View();
   for (int j = row_begin; j < row_end; ++j) {
-    const Tap ty = TapFor(win.y + j, k.height, from.y, from.h, k.flipY);
+    const Tap ty = BilinearRows::TapFor(win.y + j, k.height, from.y, from.h, k.flipY);
     if (ty.second < changed.y || ty.first >= changed.Bottom()) continue;
     const uint16_t* top = weighed(ty.first, 0);
     const uint16_t* bottom = weighed(ty.second, 1);
