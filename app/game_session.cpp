@@ -8,6 +8,7 @@
 
 #include "app/app_audio.h"
 #include "app/command_line.h"
+#include "app/paint_mask_dump.h"
 #include "app/sdk_test_scene_setup.h"
 #include "config/config_mgr.h"
 #include "core/game_root.h"
@@ -53,6 +54,7 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
       return capture_.Save(file, captureError_) || (eng::Log::Error(captureError_), false);
     });
     script_->SetBack([] { BackButton::Press(); });
+    script_->SetDump([this](const std::string& dir) { return PaintMaskDump::Write(world_, dir); });
     script_->SetRectResolver([this](const std::string& path) { return eng::FrameCapture::ScreenRect(world_, path); });
     script_->SetStateResolver([this](const std::string& path) -> std::optional<bool> {
       eng::GameObject* object = world_.Find(path);

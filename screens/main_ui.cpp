@@ -5,6 +5,7 @@
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "platform/services/pref_store.h"
+#include "platform/ui/button.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/level_road.h"
 #include "screens/quit_game_ui.h"
@@ -27,7 +28,26 @@ void MainUI::OnInit() {
   ScreenParts::OnClick(btnLastStep, [this] { OnClicBtnLastStep(); });
   ScreenParts::OnClick(btnGoFinishUI, [this] { OnClickGoFinish(); });
   ScreenParts::OnClick(btnGoZhuangShi, [this] { OnClickGoZhuangShi(); });
+  ScreenParts::OnClick(btnUndo, [this] { OnClickUndoBtn(); });
+  ScreenParts::OnClick(btnClear, [this] { OnClickClearBtn(); });
+  ScreenParts::SetActive(btnUndo, false);
+  ScreenParts::SetActive(btnClear, false);
 }
+
+void MainUI::Update() {
+  // The painting tool comes, switches eyes and leaves on its own; the buttons follow it.
+  const bool painting = StageLink::PaintingUnderWay();
+  ScreenParts::SetActive(btnUndo, painting);
+  ScreenParts::SetActive(btnClear, painting);
+  if (!painting) return;
+  if (eng::Button* undo = ScreenParts::Button(btnUndo)) undo->SetInteractable(StageLink::PaintUndoDepth() > 0);
+}
+
+void MainUI::OnClickUndoBtn() {
+  if (!StageLink::UndoPaintStroke()) Fun::Log("MainUI: no stroke to take back");
+}
+
+void MainUI::OnClickClearBtn() { StageLink::ClearPaintStep(); }
 
 void MainUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(tuple);
@@ -136,7 +156,9 @@ void MainUI::RegisterPrefabType() {
                                            {"btnHome", &MainUI::btnHome},
                                            {"txtTitle", &MainUI::txtTitle},
                                            {"topViewTrans", &MainUI::topViewTrans},
-                                           {"bottomViewTrans", &MainUI::bottomViewTrans}});
+                                           {"bottomViewTrans", &MainUI::bottomViewTrans},
+                                           {"btnUndo", &MainUI::btnUndo},
+                                           {"btnClear", &MainUI::btnClear}});
 }
 
 }  // namespace parlor

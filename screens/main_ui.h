@@ -11,6 +11,8 @@ class MainUI : public eng::Cloneable<MainUI, BaseUI> {
  public:
   ScreenParts::Ref btnNextStep, btnLastStep, btnGoZhuangShi, btnGoFinishUI, btnSetting, btnHome, txtTitle, topViewTrans,
       bottomViewTrans;
+  // Shown while a painting step takes strokes: take back the latest stroke, start the step afresh.
+  ScreenParts::Ref btnUndo, btnClear;
   static inline eng::Handle<MainUI> Ins;
   static constexpr float kFlySeconds = 0.5f;
 
@@ -28,6 +30,8 @@ class MainUI : public eng::Cloneable<MainUI, BaseUI> {
   void OnClickGoFinish();
   void OnClickSettingBtn();
   void OnClickBackBtn();
+  void OnClickUndoBtn();
+  void OnClickClearBtn();
 
   // The step buttons as a step starts.
   void SetStepButtons(bool next, bool last, bool finish);
@@ -38,6 +42,9 @@ class MainUI : public eng::Cloneable<MainUI, BaseUI> {
   static std::string TitleFor(int stepIndex);
 
   static void RegisterPrefabType();
+
+ protected:
+  void Update() override;
 
  private:
   eng::Vec2 topRest_, bottomRest_;

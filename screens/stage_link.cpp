@@ -94,6 +94,32 @@ bool StageLink::CreatePaintingTool(ArgTuplePtr tuple) {
   return stage && stage->CreatePaintingTool(std::move(tuple)) != nullptr;
 }
 
+namespace {
+ToolBase* PaintingTool() {
+  CanvasController* stage = Stage();
+  return stage ? stage->paintingTool.Get() : nullptr;
+}
+}  // namespace
+
+bool StageLink::PaintingUnderWay() {
+  ToolBase* tool = PaintingTool();
+  return tool && tool->Painting();
+}
+
+std::size_t StageLink::PaintUndoDepth() {
+  ToolBase* tool = PaintingTool();
+  return tool ? tool->UndoDepth() : 0;
+}
+
+bool StageLink::UndoPaintStroke() {
+  ToolBase* tool = PaintingTool();
+  return tool && tool->UndoStroke();
+}
+
+void StageLink::ClearPaintStep() {
+  if (ToolBase* tool = PaintingTool()) tool->ClearStep();
+}
+
 void StageLink::ClearStageForNextLevel() {
   if (CanvasController* stage = Stage()) stage->ClearStageForNextLevel();
 }

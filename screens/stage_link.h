@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 
 #include "core/arg_tuple.h"
@@ -41,6 +42,12 @@ class StageLink {
   // Creates the level's painting tool with (mixed colour, shading colour, percentage); false when the
   // stage could not.
   static bool CreatePaintingTool(ArgTuplePtr tuple);
+  // The painting step's undo and clear: whether the tool takes strokes now, how many strokes it can take
+  // back, taking back the latest, and starting the step afresh.
+  static bool PaintingUnderWay();
+  static std::size_t PaintUndoDepth();
+  static bool UndoPaintStroke();
+  static void ClearPaintStep();
   // The finish screen's next button: tools, outline, banner and the character's layers go.
   static void ClearStageForNextLevel();
   // The quit dialog's confirmation: the stage is cleared and the home page opens.

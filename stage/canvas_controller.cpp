@@ -135,6 +135,7 @@ ToolBase* CanvasController::CreatePaintingTool(ArgTuplePtr tuple) {
     object->Destroy();
     return nullptr;
   }
+  paintingTool = tool;
   tool->InitTool(std::move(tuple));
   return tool;
 }

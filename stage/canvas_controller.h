@@ -65,6 +65,8 @@ class CanvasController : public YaSingleMono<CanvasController> {
   // with (mixed colour, shading colour, percentage), as the unlock screen does when it closes. Null,
   // logged, when the level or its template is missing.
   ToolBase* CreatePaintingTool(ArgTuplePtr tuple);
+  // The painting tool of the step under way; empty once it has left.
+  eng::Handle<ToolBase> paintingTool;
   // Called by a painting tool that has finished: the main screen offers the accessories or the finish.
   void OnPaintingDone();
 

@@ -71,6 +71,8 @@ bool DrawableExt::InitPaint(eng::SpriteRenderer* layer) {
   mPenMat = std::make_shared<eng::Material>(BrushTemplate());
   GetOrigColor();
   dressRoot = target->gameObject();
+  // Strokes kept for another layer or an earlier start would put back the wrong picture.
+  undo_.clear();
   canPaint = true;
   return true;
 }
@@ -203,6 +205,12 @@ bool DrawableExt::UndoStroke() {
   targetRenderTexture->Replace(std::move(undo_.back()));
   undo_.pop_back();
   return true;
+}
+
+eng::Image DrawableExt::PaintedRegion() {
+  eng::Image region;
+  if (targetRenderTexture) ReadRegion(region);
+  return region;
 }
 
 void DrawableExt::ClearStrokes() {

@@ -76,6 +76,8 @@ class DrawableExt : public eng::Cloneable<DrawableExt> {
   // The mask region that is read back, in mask pixels from the top-left corner.
   eng::IntRect TexRect() const;
   void CopyTexture(eng::Vec2 penpos);
+  // The measured region of the mask as it is now (what GetPaintPercent counts).
+  eng::Image PaintedRegion();
 
  protected:
   void OnDestroy() override;

@@ -1,7 +1,9 @@
 #include "stage/tool_base.h"
 
 #include <algorithm>
+#include <cstdio>
 
+#include "core/fun.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/services/pref_store.h"
@@ -245,12 +247,43 @@ bool ToolBase::UndoStroke() {
   bool undone = false;
   for (const auto& surface : PaintSurfaces())
     if (DrawableExt* s = surface.Get()) undone = s->UndoStroke() || undone;
+  if (undone) LogShare("a stroke taken back");
   return undone;
 }
 
 void ToolBase::ClearStep() {
   for (const auto& surface : PaintSurfaces())
     if (DrawableExt* s = surface.Get()) s->ClearStrokes();
+  LogShare("the step cleared");
+}
+
+bool ToolBase::Painting() const {
+  const auto surfaces = PaintSurfaces();
+  return std::any_of(surfaces.begin(), surfaces.end(), [](const auto& s) { return s && s->canPaint; });
+}
+
+std::size_t ToolBase::UndoDepth() const {
+  std::size_t depth = 0;
+  for (const auto& surface : PaintSurfaces())
+    if (const DrawableExt* s = surface.Get(); s && s->canPaint) depth = std::max(depth, s->UndoDepth());
+  return depth;
+}
+
+std::size_t ToolBase::UndoBytes() const {
+  std::size_t bytes = 0;
+  for (const auto& surface : PaintSurfaces())
+    if (const DrawableExt* s = surface.Get()) bytes += s->UndoBytes();
+  return bytes;
+}
+
+void ToolBase::LogShare(const std::string& after) const {
+  const auto surfaces = PaintSurfaces();
+  DrawableExt* base = surfaces.empty() ? nullptr : surfaces.front().Get();
+  if (!base) return;
+  char share[16];
+  std::snprintf(share, sizeof share, "%.4f", base->GetPaintPercent());
+  Fun::Log("Paint: " + after + "; painted share " + share + ", " + std::to_string(UndoDepth()) +
+           " strokes kept in " + std::to_string(UndoBytes()) + " bytes");
 }
 
 }  // namespace parlor

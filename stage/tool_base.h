@@ -40,6 +40,12 @@ class ToolBase : public YaSingleMono<ToolBase> {
   bool UndoStroke();
   // Starts the painting step afresh: clear masks, nothing to undo.
   void ClearStep();
+  // Whether a surface of this tool takes strokes now (false while arriving, between eyes and once done).
+  bool Painting() const;
+  // How many strokes an undo can still take back.
+  std::size_t UndoDepth() const;
+  // The bytes every surface's kept strokes hold together.
+  std::size_t UndoBytes() const;
 
   void OpenUpEye();
   void CloseEye();
@@ -82,6 +88,8 @@ class ToolBase : public YaSingleMono<ToolBase> {
 
   // Call as a stroke starts, so that it can be taken back.
   void BeginStroke();
+  // A debug line with the base surface's painted share and the undo history's size.
+  void LogShare(const std::string& after) const;
   // Keeps a tween this tool started so that it dies with the tool.
   eng::Tween Track(eng::Tween tween);
   // A callback that runs only while this tool is alive.

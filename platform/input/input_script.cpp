@@ -156,6 +156,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (ok) c.key = static_cast<int>(*key);
     } else if (verb == "back") {
       c.kind = K::Back;
+    } else if (verb == "dump") {
+      c.kind = K::Dump;
+      ok = i < words.size();
+      if (ok) c.file = words[i++];
     } else if (verb == "screenshot") {
       c.kind = K::Screenshot;
       ok = i < words.size();
@@ -170,6 +174,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                : verb == "hold"       ? "POINT SECONDS"
                : verb == "drag"       ? "POINT POINT SECONDS"
                : verb == "screenshot" ? "FILE"
+               : verb == "dump"       ? "DIR"
                : verb == "scrub"      ? "PATH SECONDS [DX DY]"
                : verb == "expect"     ? "PATH shown|hidden|enabled|disabled"
                : verb == "expect-log" ? "TEXT"
@@ -376,6 +381,13 @@ void ScriptedPointer::Step(double now) {
         return;
       case K::Back:
         if (back_) back_();
+        next();
+        continue;
+      case K::Dump:
+        if (!dump_ || !dump_(c.file)) {
+          Fail(c, "could not dump into '" + c.file + "'");
+          return;
+        }
         next();
         continue;
       case K::Screenshot:

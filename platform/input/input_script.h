@@ -20,17 +20,17 @@ struct ScriptPoint {
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
 //   scrub PATH S [DX DY] | expect PATH shown|hidden|enabled|disabled | expect-log TEXT | back
-//   type P TEXT | key NAME
+//   type P TEXT | key NAME | dump DIR
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 // `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
 // character; `key` presses backspace, delete, left, right, home, end or enter.
 struct ScriptCommand {
-  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back };
+  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back, Dump };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint from, to;
   float seconds = 0;
-  std::string file;          // screenshot file, the text expect-log looks for, or the text to type
+  std::string file;          // screenshot file or dump folder, the text expect-log looks for, or the text to type
   Vec2 shift;                // scrub: the zig-zag moved by this many pixels
   bool expectShown = false;  // expect: shown (true) or hidden
   std::optional<bool> expectEnabled;  // expect: whether the control takes touches (enabled|disabled)
@@ -67,6 +67,8 @@ class ScriptedPointer {
   void SetStateResolver(StateResolver resolver) { stateResolver_ = std::move(resolver); }
   // What `back` does: the phone's back button (Esc in a window).
   void SetBack(std::function<void()> back) { back_ = std::move(back); }
+  // What `dump` does with its folder; false when it could not write there.
+  void SetDump(std::function<bool(const std::string& dir)> dump) { dump_ = std::move(dump); }
 
   // The zig-zag a scrub follows over a rectangle: rows from the top edge to the bottom, left and right.
   static std::vector<Vec2> ScrubPath(Rect area);
@@ -91,6 +93,7 @@ class ScriptedPointer {
   LogSearch logSearch_;
   StateResolver stateResolver_;
   std::function<void()> back_;
+  std::function<bool(const std::string&)> dump_;
   std::vector<Vec2> scrubPath_;
   size_t index_ = 0;
   int typeFrame_ = 0;

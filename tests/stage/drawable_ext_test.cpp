@@ -117,7 +117,9 @@ TEST_F(DrawableExtTest, ALayerInATextureOfAnotherSizeGetsAMaskOfItsOwnSize) {
   eng::GameObject* other = eng::GameObject::Create("bigger");
   auto* bigger = other->AddComponent<eng::SpriteRenderer>();
   bigger->SetSprite(eng::Sprite::FromTexture(eng::Texture::Create(800, 400, "bigger"), "bigger"));
+  s.BeginStroke();
   ASSERT_TRUE(s.InitPaint(bigger));
+  EXPECT_FALSE(s.UndoStroke()) << "a stroke on the layer left behind is not put back on the new one";
   EXPECT_EQ(s.targetRenderTexture->Width(), 200);
   EXPECT_EQ(s.targetRenderTexture->Height(), 100);
   s.CopyTexture({3.5f, 1.5f});  // near the corner: the stamp stays inside the mask

@@ -20,7 +20,8 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
                  Case{"scrub 10 20 1\n", "s.txt:1: wrong arguments for 'scrub'"},
                  Case{"scrub Canvas/X 1 5\n", "s.txt:1: wrong arguments for 'scrub'"},
                  Case{"expect Canvas/X visible\n", "s.txt:1: wrong arguments for 'expect'"},
-                 Case{"expect-log\n", "s.txt:1: wrong arguments for 'expect-log'"}}) {
+                 Case{"expect-log\n", "s.txt:1: wrong arguments for 'expect-log'"},
+                 Case{"dump\n", "s.txt:1: wrong arguments for 'dump'"}}) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
