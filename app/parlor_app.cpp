@@ -19,6 +19,7 @@
 #include "app/startup_scene.h"
 #include "config/data_validator.h"
 #include "core/game_settings.h"
+#include "core/player_options.h"
 #include "platform/base/log.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -136,6 +137,7 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   eng::PrefStore::Main().Open(dataDir + "/prefs.db");
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
+  PlayerOptions::ApplyTextSize();
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
   InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads, options.consent == "needed");

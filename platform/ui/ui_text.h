@@ -35,13 +35,24 @@ class UiText : public UiGraphic {
 
   void DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) override;
 
+  // Every text's size is multiplied by this (the player's text-size choice), but a text is drawn no
+  // larger than fits its box, and never smaller than its own size.
+  static void SetScale(float scale);
+  static float Scale();
+  // The pixel size the text is drawn at in a box of w x h.
+  int FittedSize(int w, int h) const;
+
  private:
+  TextStyle ScaledStyle() const;
+
   std::string text_;
   TextStyle style_;
   // What the cached glyph texture shows.
   std::string drawnText_;
   TextStyle drawnStyle_;
   int drawnW_ = -1, drawnH_ = -1;
+  float drawnScale_ = 1;
+  int drawnSize_ = 0;
   TexturePtr glyphs_;
 };
 
