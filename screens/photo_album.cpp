@@ -65,28 +65,38 @@ bool PhotoAlbum::WriteThumbnail(const eng::Image& photo, const std::string& path
   return true;
 }
 
+std::optional<eng::Image> PhotoAlbum::ReadPicture(const std::string& path) {
+  std::string error;
+  int width = 0, height = 0;
+  if (!eng::PngCodec::ReadSize(path, width, height, error)) {
+    Fun::LogError("PhotoAlbum: " + error);
+    return std::nullopt;
+  }
+  if (width > kMostPixelsAcross || height > kMostPixelsAcross) {
+    Fun::LogError("PhotoAlbum: " + path + " is " + std::to_string(width) + " x " + std::to_string(height) +
+                  " pixels, larger than a photo of the game; it is not shown");
+    return std::nullopt;
+  }
+  std::optional<eng::Image> picture = eng::PngCodec::Load(path, error);
+  if (!picture) Fun::LogError("PhotoAlbum: " + error);
+  return picture;
+}
+
 eng::TexturePtr PhotoAlbum::LoadThumbnail(const std::string& photo) {
   const std::string thumb = ThumbnailPath(photo);
   std::string error;
   if (eng::FileSystem::Exists(thumb))
     if (std::optional<eng::Image> small = eng::PngCodec::Load(thumb, error))
       return std::make_shared<eng::Texture>(std::move(*small), FileName(thumb));
-  std::optional<eng::Image> full = eng::PngCodec::Load(photo, error);
-  if (!full) {
-    Fun::LogError("PhotoAlbum: " + error);
-    return nullptr;
-  }
+  std::optional<eng::Image> full = ReadPicture(photo);
+  if (!full) return nullptr;
   WriteThumbnail(*full, thumb);
   return std::make_shared<eng::Texture>(full->Scaled(kThumbWidth, kThumbHeight), FileName(thumb));
 }
 
 eng::TexturePtr PhotoAlbum::LoadPhoto(const std::string& photo) {
-  std::string error;
-  std::optional<eng::Image> full = eng::PngCodec::Load(photo, error);
-  if (!full) {
-    Fun::LogError("PhotoAlbum: " + error);
-    return nullptr;
-  }
+  std::optional<eng::Image> full = ReadPicture(photo);
+  if (!full) return nullptr;
   return std::make_shared<eng::Texture>(std::move(*full), FileName(photo));
 }
 

@@ -14,6 +14,9 @@ class PhotoAlbum {
  public:
   static constexpr int kThumbWidth = 270, kThumbHeight = 480;
   static constexpr const char* kThumbFolder = ".thumbs";
+  // A picture wider or taller than this is not read: no photo of the game is, and decoding it could take
+  // more memory than the gallery should.
+  static constexpr int kMostPixelsAcross = 8192;
 
   static std::string Folder();
   // Writes the photo under a new name (never over another) and makes its thumbnail; the photo's path,
@@ -30,6 +33,7 @@ class PhotoAlbum {
 
  private:
   static bool WriteThumbnail(const eng::Image& photo, const std::string& path);
+  static std::optional<eng::Image> ReadPicture(const std::string& path);
 };
 
 }  // namespace parlor

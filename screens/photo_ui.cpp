@@ -92,11 +92,7 @@ void PhotoUI::OnClickShoot() {
   shooting_ = capture && capture->Capture(kPhotoWidth, kPhotoHeight, [self](const eng::TexturePtr& picture) {
     if (PhotoUI* photo = self.Get()) photo->OnCaptured(picture);
   });
-  if (!shooting_) {
-    Util::ShowTips(ScreenParts::Localized("ID_305"));
-    return;
-  }
-  ScreenParts::PlaySound("tap");
+  if (!shooting_) Util::ShowTips(ScreenParts::Localized("ID_305"));
 }
 
 void PhotoUI::OnCaptured(const eng::TexturePtr& picture) {

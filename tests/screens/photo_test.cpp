@@ -122,16 +122,31 @@ TEST_F(PhotoTest, TheAlbumKeepsEveryPhotoWithAThumbnailAndDeletesBoth) {
   ASSERT_NE(PhotoAlbum::LoadThumbnail(*first), nullptr);
   EXPECT_TRUE(eng::FileSystem::Exists(PhotoAlbum::ThumbnailPath(*first)));
 
-  // A file that is no picture shows as nothing, and is not touched.
-  const std::string broken = scratch / "photos/broken.png";
+  // A file that is no picture, or a picture far larger than a photo, shows as nothing and is not touched.
+  const std::string broken = scratch / "photos/broken.png", huge = scratch / "photos/huge.png";
   ASSERT_TRUE(eng::FileSystem::WriteText(broken, "not a png"));
-  EXPECT_EQ(PhotoAlbum::LoadThumbnail(broken), nullptr);
-  EXPECT_TRUE(eng::FileSystem::Exists(broken));
+  std::string written;
+  ASSERT_TRUE(eng::PngCodec::Save(Picture(PhotoAlbum::kMostPixelsAcross + 1, 2, {1, 2, 3, 255}), huge, written));
+  for (const std::string& bad : {broken, huge}) {
+    EXPECT_EQ(PhotoAlbum::LoadThumbnail(bad), nullptr) << bad;
+    EXPECT_EQ(PhotoAlbum::LoadPhoto(bad), nullptr) << bad;
+    EXPECT_TRUE(eng::FileSystem::Exists(bad));
+    EXPECT_FALSE(eng::FileSystem::Exists(PhotoAlbum::ThumbnailPath(bad)));
+  }
 
   EXPECT_TRUE(PhotoAlbum::Delete(*first));
   EXPECT_FALSE(eng::FileSystem::Exists(*first));
   EXPECT_FALSE(eng::FileSystem::Exists(PhotoAlbum::ThumbnailPath(*first)));
-  EXPECT_EQ(PhotoAlbum::List().size(), 2u);
+  EXPECT_EQ(PhotoAlbum::List().size(), 3u);
+}
+
+TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
+  // The pictures folder's place is taken by a file.
+  ASSERT_TRUE(eng::FileSystem::WriteText(scratch / "taken", "x"));
+  eng::PicturesFolder::SetPath(scratch / "taken");
+  EXPECT_EQ(PhotoAlbum::Save(Picture(1440, 2560, {1, 2, 3, 255})), std::nullopt);
+  EXPECT_EQ(eng::FileSystem::ReadText(scratch / "taken"), "x");
+  EXPECT_TRUE(PhotoAlbum::List().empty());
 }
 
 }  // namespace
