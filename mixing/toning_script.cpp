@@ -146,6 +146,8 @@ void ToningScript::InitConfig() {
     if (bean.x == 1 && bean.y == 2) SecondLevelXColors[2] = bean.mColor;
   }
   for (int i = 0; i < 3; ++i) Tint(mButtonImage[i], Display(OneLevelXColors[i]));
+  colorAid.Bind(*gameObject());
+  colorAid.ShowBaseColors({Display(OneLevelXColors[0]), Display(OneLevelXColors[1]), Display(OneLevelXColors[2])});
 }
 
 void ToningScript::LayTheSquareUnderTheDisplay() {
@@ -327,6 +329,7 @@ void ToningScript::ClickConfirmButton() {
   brushColor = targetColor;
   painter.penMat.SetColor("_Color", targetColor);
   Tint(mUltimateImage, targetColor);
+  colorAid.ShowMix(mList, targetColor);
   if (eng::Camera* camera = mCamera.Get()) camera->SetEnabled(false);
   Show(bubble.mBubbleButton, false);
   Show(mColorMenuPanel, false);

@@ -7,6 +7,7 @@
 
 #include "ads/reward_video_offer.h"
 #include "config/draw_color_bean.h"
+#include "mixing/board_color_aid.h"
 #include "mixing/board_painter.h"
 #include "mixing/board_tutorial.h"
 #include "mixing/bubble_drift.h"
@@ -73,6 +74,7 @@ class ToningScript : public eng::Component {
   BubbleDrift bubble;
   BoardTutorial tutorial;
   BoardPainter painter;
+  BoardColorAid colorAid;
   eng::Handle<eng::Camera> mCamera;
 
   void Init(int type, eng::Color color1, eng::Color color2, const std::vector<int>& OriginColorNum, CommitCall call,

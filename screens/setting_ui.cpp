@@ -3,6 +3,7 @@
 #include "core/audio_manager.h"
 #include "core/fun.h"
 #include "core/game_settings.h"
+#include "core/player_options.h"
 #include "core/ui_mgr.h"
 #include "core/vibrate_mgr.h"
 #include "platform/services/pref_store.h"
@@ -36,6 +37,17 @@ void SettingUI::OnInit() {
   BaseUI::OnInit();
   RefreshSounds();
   RefreshVibration();
+  RefreshPlayerOptions();
+  if (eng::Toggle* t = ScreenParts::Toggle(toggleColorAid))
+    t->OnValueChanged().AddListener([](bool on) {
+      ScreenParts::PlaySound("tap");
+      PlayerOptions::SetColorBlindAid(on);
+    });
+  if (eng::Toggle* t = ScreenParts::Toggle(toggleLargeText))
+    t->OnValueChanged().AddListener([](bool on) {
+      ScreenParts::PlaySound("tap");
+      PlayerOptions::SetLargeText(on);
+    });
   for (const auto* toggle : {&toggleSound, &toggleMusic})
     if (eng::Toggle* t = ScreenParts::Toggle(*toggle))
       t->OnValueChanged().AddListener([this](bool) {
@@ -95,6 +107,11 @@ void SettingUI::ChangeVibration() {
   RefreshVibration();
 }
 
+void SettingUI::RefreshPlayerOptions() {
+  Show(toggleColorAid, PlayerOptions::ColorBlindAid());
+  Show(toggleLargeText, PlayerOptions::LargeText());
+}
+
 void SettingUI::OnClickPrivacyBtn() {
   Fun::Log("弹出隐私页");
   OpenPage(GameSettings::Current().privacyUrl, "privacy-policy");
@@ -115,7 +132,9 @@ void SettingUI::RegisterPrefabType() {
                                                  {"panel", &SettingUI::panel},
                                                  {"btnPrivacy", &SettingUI::btnPrivacy},
                                                  {"btnService", &SettingUI::btnService},
-                                                 {"btnClose", &SettingUI::btnClose}});
+                                                 {"btnClose", &SettingUI::btnClose},
+                                                 {"toggleColorAid", &SettingUI::toggleColorAid},
+                                                 {"toggleLargeText", &SettingUI::toggleLargeText}});
 }
 
 }  // namespace parlor

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/player_options.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_text.h"
 #include "screens/back_button.h"
 #include "screens/stage_link.h"
 #include "screens_fixture.h"
@@ -33,6 +35,27 @@ TEST_F(ScreensTest, EachSwitchStartsOnIsStoredAtOnceAndTheStageWaitsWhileTheSett
   // The next opening shows what is stored.
   settings = ui->OnOpen<SettingUI>();
   EXPECT_FALSE(settings->gameObject()->Find("SettingUI_window/Sound/Toggle")->GetComponent<eng::Toggle>()->IsOn());
+  ui->OnClose<SettingUI>();
+}
+
+TEST_F(ScreensTest, TheColourAidAndLargeTextStartOffAndAreStoredAtOnce) {
+  SettingUI* settings = ui->OnOpen<SettingUI>();
+  ASSERT_NE(settings, nullptr);
+  for (const Switch& s : {Switch{"ColorAid", PlayerOptions::kColorBlindAidKey},
+                          Switch{"LargeText", PlayerOptions::kLargeTextKey}}) {
+    SCOPED_TRACE(s.key);
+    eng::Toggle* toggle =
+        settings->gameObject()->Find(std::string("SettingUI_window/") + s.row + "/Toggle")->GetComponent<eng::Toggle>();
+    EXPECT_FALSE(toggle->IsOn()) << "nothing stored reads off";
+    toggle->PointerClick();
+    EXPECT_EQ(eng::PrefStore::Main().GetInt(s.key, -1), 1);
+    EXPECT_TRUE(toggle->gameObject()->Find("On")->ActiveSelf());
+  }
+  EXPECT_FLOAT_EQ(eng::UiText::Scale(), PlayerOptions::kLargeTextScale) << "large text takes effect at once";
+  EXPECT_TRUE(PlayerOptions::ColorBlindAid());
+  settings->gameObject()->Find("SettingUI_window/LargeText/Toggle")->GetComponent<eng::Toggle>()->PointerClick();
+  EXPECT_FLOAT_EQ(eng::UiText::Scale(), 1.f);
+  EXPECT_EQ(eng::PrefStore::Main().GetInt(PlayerOptions::kLargeTextKey, -1), 0);
   ui->OnClose<SettingUI>();
 }
 
