@@ -98,6 +98,7 @@ void GameSession::ReportQuit() {
 void GameSession::Loop(const SceneRegistry::Builder& scene) {
   GameRoot::ClearQuitRequest();
   scene(world_);
+  if (options_.checkRedraw) FrameRenderer().CheckRedraws(true);
   const int limit = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   int afterScript = 0;
   endRequested_ = false;
@@ -113,7 +114,8 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     const Clock::time_point start = Clock::now();
     world_.Tick(dt);
     ++ran_;
-    if (!window_) DrawPendingCaptures();
+    if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
+    else if (!window_) DrawPendingCaptures();
     if (frameStats_) RecordFrame(start - lastStart, (paced - polled) + (Clock::now() - start), ran_ == 1);
     lastStart = start;
     SaveEveryKFrames();
@@ -122,6 +124,14 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     if (autoplay_ && autoplay_->Done()) break;
     if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
   }
+}
+
+eng::Renderer& GameSession::FrameRenderer() { return window_ ? window_->Host().GetRenderer() : capture_.GetRenderer(); }
+
+void GameSession::DrawForRedrawCheck() {
+  // Headless frames are otherwise drawn only when looked at; the check looks at every one.
+  eng::SceneRenderer::Render(world_, capture_.GetRenderer(), &ui_);
+  capture_.GetRenderer().Canvas();
 }
 
 void GameSession::DrawPendingCaptures() {
@@ -156,6 +166,7 @@ int GameSession::ShutDown(const std::string& dataDir) {
   if (shotFailed) std::cerr << "parlor: --screenshot: " << captureError_ << "\n";
   ReportQuit();
   if (frameStats_) frameStats_->Finish();
+  const eng::Renderer::RedrawCheck checked = FrameRenderer().Checked();
   window_.reset();
   world_.Clear();
   AppAudio::Close();
@@ -166,6 +177,11 @@ int GameSession::ShutDown(const std::string& dataDir) {
   // The script's fault is already in the log, once.
   if (script_ && script_->Failed()) return CommandLine::kExitBadInput;
   if (shotFailed) return CommandLine::kExitBadInput;
+  if (options_.checkRedraw) {
+    std::fprintf(stderr, "parlor: --check-redraw: %ld frames compared with a full redraw, %ld differed\n",
+                 checked.frames, checked.differed);
+    if (checked.differed > 0 || checked.frames == 0) return kExitStartupFailed;
+  }
   const bool startupFailed = ConfigMgr::Ins().StartupFailed();
   if (autoplay_ && !autoplay_->Done()) {
     std::fprintf(stderr, "parlor: --autoplay: the run ended after %d of %d levels\n", autoplay_->FinishedLevels(),

@@ -40,6 +40,9 @@ class GameSession {
   static void ReportQuit();
   void SaveEveryKFrames();
   void DrawPendingCaptures();
+  void DrawForRedrawCheck();
+  // The renderer the player's frames go through: the window's, or headless the capture's.
+  eng::Renderer& FrameRenderer();
   void RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first);
 
   RunOptions options_;

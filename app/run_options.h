@@ -23,6 +23,7 @@ struct RunOptions {
   std::string ads = "fill";                // the pretend ads on the desktop: fill, none, fail or slow
   std::string consent = "not-needed";      // whether the desktop host asks for the consent dialog
   std::string frameStatsPath;              // figures of every frame
+  bool checkRedraw = false;                // every frame also drawn in full and compared
   int level = 0;                           // the character scene's level ...
   std::vector<std::string> looks;          // ... and looks
   std::string screenshotPath;              // a PNG of the last frame (headless)

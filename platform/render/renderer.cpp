@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 
 #include "platform/base/log.h"
@@ -218,7 +219,8 @@ void Renderer::Flush() {
   if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_)) dirty.AddAll();
   else FrameDiff::Compare(drawn_, frame_, dirty);
   const std::vector<IntRect> rects = dirty.Rects();
-  DrawRects(rects);
+  DrawRects(canvas_, frame_, rects);
+  if (checkRedraws_) CompareWithFullRedraw();
   long pixels = 0;
   for (const IntRect& r : rects) {
     pixels += static_cast<long>(r.w) * r.h;
@@ -243,9 +245,10 @@ void Renderer::Flush() {
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
-void Renderer::DrawRects(const std::vector<IntRect>& rects) {
+void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws,
+                         const std::vector<IntRect>& rects) const {
   if (rects.empty()) return;
-  const int width = canvas_.Width(), height = canvas_.Height();
+  const int width = target.Width(), height = target.Height();
   // Bands of rows with about the same number of pixels to draw.
   std::vector<long> row_pixels(height + 1, 0);
   long total = 0;
@@ -264,17 +267,49 @@ void Renderer::DrawRects(const std::vector<IntRect>& rects) {
     }
   }
   cuts.push_back(height);
-  PixelView view = canvas_.View();
+  PixelView view = target.View();
   pool_->Run(static_cast<int>(cuts.size()) - 1, [&](int band) {
     const IntRect rows{0, cuts[band], width, cuts[band + 1] - cuts[band]};
     for (const IntRect& r : rects) {
       const IntRect area = r.Intersect(rows);
       if (area.Empty()) continue;
-      canvas_.Fill(area, background_);
-      for (const DrawCommand& d : frame_)
+      target.Fill(area, background_);
+      for (const DrawCommand& d : draws)
         if (!d.bounds.Intersect(area).Empty()) Execute(d, view, d.clip.Intersect(area));
     }
   });
+}
+
+void Renderer::CompareWithFullRedraw() {
+  ScaledCopyCache fresh;
+  std::vector<DrawCommand> draws = frame_;
+  for (DrawCommand& d : draws)
+    if (d.copy) d.copy = &fresh.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
+  fresh.RefreshPending(*pool_);
+  Image full(canvas_.Width(), canvas_.Height());
+  DrawRects(full, draws, {full.Bounds()});
+  ++checked_.frames;
+  long differing = 0;
+  int firstX = -1, firstY = -1;
+  for (int y = 0; y < full.Height(); ++y) {
+    const Rgba8* a = canvas_.View().Row(y);
+    const Rgba8* b = full.View().Row(y);
+    for (int x = 0; x < full.Width(); ++x)
+      if (!(a[x] == b[x])) {
+        if (differing++ == 0) firstX = x, firstY = y;
+      }
+  }
+  if (differing == 0) return;
+  constexpr long kReported = 10;
+  if (checked_.differed++ >= kReported) return;
+  const Rgba8 drawn = canvas_.At(firstX, firstY), wanted = full.At(firstX, firstY);
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "redraw check: frame %ld differs from a full redraw in %ld pixels, first at (%d, %d): drawn %d,%d,%d,%d, "
+                "full %d,%d,%d,%d",
+                checked_.frames, differing, firstX, firstY, drawn.r, drawn.g, drawn.b, drawn.a, wanted.r, wanted.g,
+                wanted.b, wanted.a);
+  Log::Error(line);
 }
 
 void Renderer::ReleaseSettledPictures() {

@@ -72,6 +72,14 @@ class Renderer {
   // Every frame drawn in full (a yardstick for tests and benchmarks).
   void SetAlwaysRedrawAll(bool on) { alwaysRedrawAll_ = on; }
 
+  // Every frame drawn on the canvas is also drawn in full, from copies made afresh, and the two compared
+  // pixel for pixel; a frame that differs is reported in the log (the first ones, with a pixel that differs).
+  void CheckRedraws(bool on) { checkRedraws_ = on; }
+  struct RedrawCheck {
+    long frames = 0, differed = 0;
+  };
+  const RedrawCheck& Checked() const { return checked_; }
+
   // Texture pixels taken into the renderer's copies so far (tests check that only changes are taken).
   size_t UploadedBytes() const { return copies_.TakenBytes(); }
   size_t CachedTextures() const { return copies_.Size(); }
@@ -90,7 +98,9 @@ class Renderer {
   void Execute(const DrawCommand& command, PixelView dst, IntRect clip) const;
   // Draws the frame's changes onto the canvas.
   void Flush();
-  void DrawRects(const std::vector<IntRect>& rects);
+  // Fills the rectangles of `target` with the background and draws `draws` into them, in bands on the pool.
+  void DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects) const;
+  void CompareWithFullRedraw();
   void ReleaseSettledPictures();
   // The window's texture for a picture of this size (the canvas's, or the shrunk one).
   bool MakeFrameTexture(int width, int height);
@@ -119,6 +129,8 @@ class Renderer {
   DirtyRegion toUpload_;
   bool presentRequested_ = true;
   FrameFigures lastFrame_;
+  bool checkRedraws_ = false;
+  RedrawCheck checked_;
   std::chrono::steady_clock::time_point frameBegan_;
 };
 
