@@ -1,5 +1,7 @@
 #include "screens/photo_ui.h"
 
+#include <utility>
+
 #include "core/event_mgr.h"
 #include "core/fun.h"
 #include "core/ui_mgr.h"
@@ -7,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/services/file_system.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_image.h"
 #include "screens/photo_album.h"
 #include "screens/tips_mgr_ui.h"
 #include "stage/capture_still_image.h"
@@ -58,6 +61,8 @@ void PhotoUI::OnOpen(ArgTuplePtr tuple) {
   shooting_ = false;
   ShowSelection();
   ScreenParts::SetActive(flash, false);
+  ScreenParts::SetActive(preview, false);
+  ScreenParts::SetActive(btnClose, true);
   ScreenParts::Kill(panel);
   ScreenParts::SetAnchored(panel, kBarHidden);
   ScreenParts::MoveTo(panel, {0, 0}, kSlideSeconds);
@@ -66,6 +71,7 @@ void PhotoUI::OnOpen(ArgTuplePtr tuple) {
 void PhotoUI::OnClose() {
   ScreenParts::Kill(panel);
   ScreenParts::Kill(flash);
+  ScreenParts::Kill(preview);
   BaseUI::OnClose();
 }
 
@@ -97,25 +103,35 @@ void PhotoUI::OnClickShoot() {
 
 void PhotoUI::OnCaptured(const eng::TexturePtr& picture) {
   std::optional<std::string> saved = picture ? PhotoAlbum::Save(picture->Pixels()) : std::nullopt;
-  if (saved) {
-    eng::Log::Info("Photo saved: " + *saved);
-    Util::ShowTips(Replace(ScreenParts::Localized("ID_304"), "{0}", ShownFolder(*saved)));
-  } else {
-    Util::ShowTips(ScreenParts::Localized("ID_305"));
-  }
+  if (saved) eng::Log::Info("Photo saved: " + *saved);
+  // The tip waits for the preview, so nothing covers the photo while it shows.
+  tip_ = saved ? Replace(ScreenParts::Localized("ID_304"), "{0}", ShownFolder(*saved)) : ScreenParts::Localized("ID_305");
   // A white flash says the picture was taken.
   ScreenParts::SetActive(flash, true);
   if (eng::CanvasGroup* group = ScreenParts::Group(flash)) group->SetAlpha(1);
+  ScreenParts::FadeTo(flash, 0, kFlashSeconds);
+  ShowPreview(picture, saved.value_or(std::string()));
+}
+
+void PhotoUI::ShowPreview(const eng::TexturePtr& picture, const std::string& savedPath) {
+  eng::GameObject* frame = preview.Get();
+  eng::UiImage* image = frame ? ScreenParts::Image(ScreenParts::Ref(frame->Find("Picture"))) : nullptr;
+  if (!image || !picture) return Leave(savedPath);
+  image->SetSprite(eng::Sprite::FromTexture(picture, "photo"));
+  frame->SetActive(true);
+  ScreenParts::SetActive(btnClose, false);
+  ScreenParts::Kill(preview);
+  ScreenParts::SetScale(preview, 1);
+  ScreenParts::Kill(panel);
+  ScreenParts::MoveTo(panel, kBarHidden, kSlideSeconds);
   eng::Handle<PhotoUI> self(this);
-  const std::string path = saved.value_or(std::string());
-  eng::Tween fade = ScreenParts::FadeTo(flash, 0, kFlashSeconds);
-  if (fade) {
-    fade.OnComplete([self, path] {
-      if (PhotoUI* photo = self.Get()) photo->Leave(path);
-    });
-  } else {
-    Leave(path);
-  }
+  eng::TweenService::Main()
+      .NewSequence()
+      .Append(ScreenParts::ScaleTo(preview, kPreviewScale, kPreviewShrinkSeconds, eng::Ease::OutBack))
+      .AppendInterval(kPreviewSeconds)
+      .AppendCallback([self, savedPath] {
+        if (PhotoUI* photo = self.Get()) photo->Leave(savedPath);
+      });
 }
 
 void PhotoUI::OnClickClose() {
@@ -126,7 +142,12 @@ void PhotoUI::OnClickClose() {
 
 void PhotoUI::Leave(const std::string& savedPath) {
   shooting_ = false;
+  ScreenParts::SetActive(preview, false);
+  if (eng::GameObject* frame = preview.Get())
+    if (eng::GameObject* picture = frame->Find("Picture"))
+      if (eng::UiImage* image = picture->GetComponent<eng::UiImage>()) image->SetSprite(nullptr);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<PhotoUI>();
+  if (!tip_.empty()) Util::ShowTips(std::exchange(tip_, std::string()));
   EventMgr::Ins().Notify(ECapture::End, MakeArgs(savedPath));
 }
 
@@ -136,7 +157,8 @@ void PhotoUI::RegisterPrefabType() {
                                              {"btnShoot", &PhotoUI::btnShoot},
                                              {"btnClose", &PhotoUI::btnClose},
                                              {"txtTitle", &PhotoUI::txtTitle},
-                                             {"flash", &PhotoUI::flash}});
+                                             {"flash", &PhotoUI::flash},
+                                             {"preview", &PhotoUI::preview}});
 }
 
 }  // namespace parlor

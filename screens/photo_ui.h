@@ -17,10 +17,13 @@ class PhotoUI : public eng::Cloneable<PhotoUI, BaseUI> {
   static constexpr int kPhotoWidth = 1440, kPhotoHeight = 2560;
   static constexpr float kSlideSeconds = 0.3f;
   static constexpr eng::Vec2 kBarHidden{0, -900};
+  // The photo just taken shrinks into its frame and shows for a moment before the screen goes.
+  static constexpr float kPreviewScale = 0.6f, kPreviewShrinkSeconds = 0.4f, kPreviewSeconds = 1.f;
 
   // bgButtons holds one button per choice: the first is "none", the next ones backdrop 0, 1, ...; each
   // has a child "Selected" shown while it is the choice.
-  ScreenParts::Ref panel, bgButtons, btnShoot, btnClose, txtTitle, flash;
+  // preview: the photo just taken, in a frame, with its picture in the child "Picture".
+  ScreenParts::Ref panel, bgButtons, btnShoot, btnClose, txtTitle, flash, preview;
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr tuple) override;
@@ -38,9 +41,11 @@ class PhotoUI : public eng::Cloneable<PhotoUI, BaseUI> {
   void ShowSelection();
   void OnCaptured(const eng::TexturePtr& picture);
   void Leave(const std::string& savedPath);
+  void ShowPreview(const eng::TexturePtr& picture, const std::string& savedPath);
 
   int selected_ = -1;
   bool shooting_ = false;
+  std::string tip_;
 };
 
 }  // namespace parlor
