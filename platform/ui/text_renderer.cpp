@@ -42,6 +42,10 @@ std::vector<char32_t> DecodeUtf8(std::string_view s) {
 bool IsThai(char32_t c) { return c >= 0x0E00 && c <= 0x0E7F; }
 bool IsThaiMark(char32_t c) { return c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E); }
 bool IsCombining(char32_t c) { return IsThaiMark(c) || (c >= 0x0300 && c <= 0x036F); }
+// Thai vowels written before their consonant, and those that only ever follow one: a line never ends
+// on the first kind nor starts with the second.
+bool IsThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+bool IsThaiFollowingVowel(char32_t c) { return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0E46; }
 bool IsHan(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
@@ -85,13 +89,15 @@ int Measure(const std::vector<char32_t>& text, Script script, int size) {
   return w;
 }
 
-// Splits a word wider than the box into pieces that fit, keeping marks with their letters.
+// Splits a word wider than the box into pieces that fit, keeping marks and vowels with their letters.
 std::vector<Token> SplitWide(const Token& t, int size, int maxWidth) {
   std::vector<Token> out;
   Token piece{{}, t.script, false, false};
   for (size_t i = 0; i < t.text.size(); ++i) {
     std::vector<char32_t> cluster{t.text[i]};
-    while (i + 1 < t.text.size() && IsCombining(t.text[i + 1])) cluster.push_back(t.text[++i]);
+    if (IsThaiLeadingVowel(t.text[i]) && i + 1 < t.text.size()) cluster.push_back(t.text[++i]);
+    while (i + 1 < t.text.size() && (IsCombining(t.text[i + 1]) || IsThaiFollowingVowel(t.text[i + 1])))
+      cluster.push_back(t.text[++i]);
     std::vector<char32_t> grown = piece.text;
     grown.insert(grown.end(), cluster.begin(), cluster.end());
     if (!piece.text.empty() && Measure(grown, t.script, size) > maxWidth) {

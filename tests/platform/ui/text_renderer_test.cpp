@@ -2,6 +2,7 @@
 
 #include "platform/ui/font_finder.h"
 #include "platform/ui/text_renderer.h"
+#include "platform/ui/ui_text.h"
 
 using eng::Script;
 using eng::TextAnchor;
@@ -77,21 +78,36 @@ TEST(TextRenderer, LatinWordsStayWholeWhateverTheNeutralFont) {
   }
 }
 
-TEST(TextRenderer, ThaiMarksStayWithTheirLetterWhenAWordBreaks) {
+// The code points of a UTF-8 text that is all Thai (three bytes each).
+std::u32string ThaiCodePoints(const std::string& s) {
+  std::u32string out;
+  for (size_t i = 0; i + 2 < s.size(); i += 3)
+    out.push_back(((s[i] & 0x0F) << 12) | ((s[i + 1] & 0x3F) << 6) | (s[i + 2] & 0x3F));
+  return out;
+}
+
+TEST(TextRenderer, ThaiMarksAndVowelsStayWithTheirLetterWhenAWordBreaks) {
   TextStyle style;
   style.size = 40;
-  // One long Thai word with marks; a narrow box forces breaks inside it.
-  std::string word = "สวัสดีครับยินดีต้อนรับ";
-  auto lines = TextRenderer::Layout(word, style, 90);
-  ASSERT_GT(lines.size(), 1u);
-  for (const auto& line : lines) {
-    ASSERT_EQ(line.runs.size(), 1u);
-    EXPECT_EQ(line.runs[0].script, Script::Thai);
-    // The first code point of a line (3 UTF-8 bytes) is never a mark.
-    const std::string& s = line.runs[0].utf8;
-    char32_t cp = ((s[0] & 0x0F) << 12) | ((s[1] & 0x3F) << 6) | (s[2] & 0x3F);
-    EXPECT_FALSE(cp == 0x0E31 || (cp >= 0x0E34 && cp <= 0x0E3A) || (cp >= 0x0E47 && cp <= 0x0E4E)) << s;
-  }
+  // Long Thai words without spaces; narrow boxes force breaks inside them.
+  for (const std::string word : {"สวัสดีครับยินดีต้อนรับ", "อยู่ใต้ไฟเวทีต้องสวยมากแน่นอนเลยจ้ะ"})
+    for (int width : {90, 150, 210}) {
+      SCOPED_TRACE(word + " in " + std::to_string(width));
+      auto lines = TextRenderer::Layout(word, style, width);
+      ASSERT_GT(lines.size(), 1u);
+      for (const auto& line : lines) {
+        ASSERT_EQ(line.runs.size(), 1u);
+        EXPECT_EQ(line.runs[0].script, Script::Thai);
+        const std::u32string cps = ThaiCodePoints(line.runs[0].utf8);
+        ASSERT_FALSE(cps.empty());
+        const char32_t first = cps.front(), last = cps.back();
+        EXPECT_FALSE(first == 0x0E31 || (first >= 0x0E34 && first <= 0x0E3A) || (first >= 0x0E47 && first <= 0x0E4E))
+            << "a line starts with a mark: " << line.runs[0].utf8;
+        EXPECT_FALSE(first == 0x0E30 || first == 0x0E32 || first == 0x0E33 || first == 0x0E45 || first == 0x0E46)
+            << "a line starts with a vowel that follows its letter: " << line.runs[0].utf8;
+        EXPECT_FALSE(last >= 0x0E40 && last <= 0x0E44) << "a line ends on a vowel written before its letter";
+      }
+    }
 }
 
 TEST(TextRenderer, MixedScriptsSplitIntoRunsAndAlignmentMovesTheInk) {
@@ -130,3 +146,47 @@ TEST(TextRenderer, BrokenUtf8StillDraws) {
   int first = 0, last = 0;
   EXPECT_GT(InkColumns(img, first, last), 0);
 }
+
+namespace {
+
+TEST(UiTextScale, LargeTextGrowsAsFarAsItsBoxAllowsAndNeverBelowItsOwnSize) {
+  eng::UiText::SetScale(1.25f);
+  TextStyle base;
+  base.size = 64;
+  base.wrap = false;
+  const int width64 = TextRenderer::PreferredWidth("Colour-blind aid", base);
+  struct Case {
+    const char* text;
+    bool wrap;
+    int w, h;
+    int atLeast, atMost;
+  };
+  const Case cases[] = {
+      {"Sound", false, 640, 200, 80, 80},                       // room to spare: the full factor
+      {"Colour-blind aid", false, width64 + 20, 200, 64, 79},  // grows only as far as the width allows
+      {"Colour-blind aid", false, width64 / 2, 200, 64, 64},   // already too wide: its own size, no smaller
+      {"Paint the eyeshadow onto her eyelids", true, 520, 100, 64, 64},  // no room for another line
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text + std::string(" in ") + std::to_string(c.w) + "x" + std::to_string(c.h));
+    eng::UiText text;
+    text.SetText(c.text);
+    text.SetFontSize(64);
+    text.SetWrap(c.wrap);
+    const int fitted = text.FittedSize(c.w, c.h);
+    EXPECT_GE(fitted, c.atLeast);
+    EXPECT_LE(fitted, c.atMost);
+    if (fitted > 64) {
+      TextStyle style = base;
+      style.size = fitted;
+      EXPECT_LE(TextRenderer::PreferredWidth(c.text, style), c.w);
+    }
+  }
+  eng::UiText::SetScale(1);
+  eng::UiText plain;
+  plain.SetText("Sound");
+  plain.SetFontSize(64);
+  EXPECT_EQ(plain.FittedSize(640, 200), 64) << "the normal size draws every text at its own size";
+}
+
+}  // namespace
