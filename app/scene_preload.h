@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,14 +12,18 @@ class ScenePreload {
  public:
   // The game scene's prefabs, pictures and configuration files.
   static ScenePreload ForGameScene();
-  // Reads the next `count` files; true once every file has been read.
-  bool Step(int count);
+  // Reads the next files, about `byteBudget` bytes of them (at least one file); true once all are read.
+  bool Step(std::uintmax_t byteBudget);
   bool Finished() const { return next_ >= files_.size(); }
   size_t FileCount() const { return files_.size(); }
   float Progress() const { return files_.empty() ? 1.f : static_cast<float>(next_) / static_cast<float>(files_.size()); }
 
  private:
-  std::vector<std::string> files_;
+  struct File {
+    std::string name;
+    std::uintmax_t bytes = 0;
+  };
+  std::vector<File> files_;
   size_t next_ = 0;
   std::vector<std::shared_ptr<const void>> kept_;
 };

@@ -1,5 +1,6 @@
 #include "app/startup_scene.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +25,9 @@ namespace parlor {
 namespace {
 
 constexpr const char* kStartupPrefab = "Splash/StartupScene";
-// Files read per frame while the splash shows: the splash keeps drawing smoothly.
-constexpr int kFilesPerFrame = 24;
+// Bytes of files read per frame while the splash shows (pictures decode at about 10 MB/s): a few
+// milliseconds a frame, so the splash keeps drawing smoothly.
+constexpr std::uintmax_t kBytesPerFrame = 64 * 1024;
 
 struct PendingScene {
   std::string name;
@@ -66,7 +68,7 @@ void InstallLoader(eng::World& world) {
         Fun::Log("Splash: reading " + std::to_string(Pending().preload.FileCount()) + " files of \"" + name + "\"");
         return true;
       },
-      [] { return Pending().preload.Step(kFilesPerFrame); },
+      [] { return Pending().preload.Step(kBytesPerFrame); },
       ActivateNextScene,
       [] { return Pending().preload.Progress(); },
   });
