@@ -70,10 +70,15 @@ void SplashADSample::SubscribeToAds() {
       if (SplashADSample* s = self.Get()) act(*s);
     };
   };
-  // The lines that only log stay subscribed after the switch, as the bridge does.
-  ads->onGetAdvertismentID += [](const std::string& id) { Log("用户的广告ID" + id); };
-  ads->onImpressionDataCallback += [](const std::string& data) { Log("广告展示数据：" + data); };
-  ads->onSplashImpression += [] { Fun::Log("开屏展示成功"); };
+  // The lines that only log stay subscribed after the switch, as the bridge does: once per bridge, however
+  // often a start-up scene comes back (the SDK test menu opens it again).
+  static eng::Handle<AdsManager> logging;
+  if (logging.Get() != ads) {
+    logging = ads;
+    ads->onGetAdvertismentID += [](const std::string& id) { Log("用户的广告ID" + id); };
+    ads->onImpressionDataCallback += [](const std::string& data) { Log("广告展示数据：" + data); };
+    ads->onSplashImpression += [] { Fun::Log("开屏展示成功"); };
+  }
   ads->onInitAdsSucceed += guarded([](SplashADSample& s) { s.OnInitAdsSucceed(); });
   ads->onInitAdsFailed += guarded([](SplashADSample& s) {
     Log("广告初始化失败，加载下一个场景");
@@ -104,6 +109,8 @@ void SplashADSample::OnInitAdsSucceed() {
   } else {
     Log("广告初始化完成，显示GDPR界面");
     if (eng::GameObject* dialog = GDPRDialog.Get()) dialog->SetActive(true);
+    // The answer is what lets the game in now: no skip control behind the dialog.
+    if (eng::GameObject* skip = skipBtn.Get()) skip->SetActive(false);
   }
 }
 

@@ -86,7 +86,7 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
   };
   // The splash ad takes its load time: the splash stays up meanwhile.
   const std::string kSplashWaits = "wait 0.5\nexpect StartupScene/SplashAD shown\nexpect Canvas/HomePageUI hidden\n";
-  const std::string agree = "wait 0.3\nexpect StartupScene/GDPRDialog shown\nexpect StartupScene/SplashAD/SkipBtn shown\n";
+  const std::string agree = "wait 0.3\nexpect StartupScene/GDPRDialog shown\nexpect StartupScene/SplashAD/SkipBtn hidden\n";
   const Case cases[] = {
       {"no consent needed: the splash loads and shows, the Adjust event goes once",
        "",
