@@ -65,6 +65,12 @@ std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont
       tokens.push_back({{}, neutralFont, false, true});
       continue;
     }
+    // A zero-width space marks where a line may break between words of a script that has no spaces
+    // (Thai); it takes no room and draws nothing.
+    if (c == 0x200B) {
+      tokens.push_back({{}, neutralFont, true, false});
+      continue;
+    }
     bool space = c == ' ' || c == '\t' || c == 0x3000;
     if (c == '\t') c = ' ';
     Token* last = tokens.empty() ? nullptr : &tokens.back();

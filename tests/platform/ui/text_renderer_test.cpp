@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/ui/font_finder.h"
 #include "platform/ui/text_renderer.h"
 #include "platform/ui/ui_text.h"
@@ -108,6 +111,31 @@ TEST(TextRenderer, ThaiMarksAndVowelsStayWithTheirLetterWhenAWordBreaks) {
         EXPECT_FALSE(last >= 0x0E40 && last <= 0x0E44) << "a line ends on a vowel written before its letter";
       }
     }
+}
+
+TEST(TextRenderer, ThaiBreaksAtTheZeroWidthSpacesBetweenItsWords) {
+  TextStyle style;
+  style.size = 40;
+  const std::vector<std::string> words{"การแต่งหน้า", "ใน", "ด่าน", "นี้", "จะ", "ไม่", "ถูก", "บันทึก"};
+  std::string text;
+  for (const std::string& w : words) text += (text.empty() ? "" : "\u200b") + w;
+  int widest = 0;
+  for (const std::string& w : words) widest = std::max(widest, TextRenderer::PreferredWidth(w, style));
+  for (int width : {widest + 4, widest * 3 / 2, widest * 2}) {
+    SCOPED_TRACE(width);
+    auto lines = TextRenderer::Layout(text, style, width);
+    ASSERT_GT(lines.size(), 1u);
+    // Every line holds whole words, in order, and nothing of the invisible spaces.
+    size_t next = 0;
+    for (const auto& line : lines) {
+      std::string shown;
+      for (const auto& run : line.runs) shown += run.utf8;
+      std::string whole;
+      while (next < words.size() && whole.size() < shown.size()) whole += words[next++];
+      EXPECT_EQ(shown, whole);
+    }
+    EXPECT_EQ(next, words.size());
+  }
 }
 
 TEST(TextRenderer, MixedScriptsSplitIntoRunsAndAlignmentMovesTheInk) {
