@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/text_renderer.h"
 
 namespace eng {
@@ -63,9 +64,14 @@ int UiText::FittedSize(int w, int h) const {
   return style.size;
 }
 
+Vec2 UiText::LayoutSize() const {
+  const RectTransform* rt = gameObject()->GetComponent<RectTransform>();
+  return rt ? rt->Size() : Vec2{};
+}
+
 float UiText::PreferredHeight() const {
   return static_cast<float>(
-      TextRenderer::PreferredHeight(text_, ScaledStyle(), static_cast<int>(std::lround(CanvasRect().w))));
+      TextRenderer::PreferredHeight(text_, ScaledStyle(), static_cast<int>(std::lround(LayoutSize().x))));
 }
 
 float UiText::PreferredWidth() const { return static_cast<float>(TextRenderer::PreferredWidth(text_, ScaledStyle())); }
@@ -76,7 +82,15 @@ float UiText::WidthOf(std::string_view utf8) const {
 
 void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   if (text_.empty() || rect.w < 1 || rect.h < 1) return;
-  int w = static_cast<int>(std::lround(rect.w)), h = static_cast<int>(std::lround(rect.h));
+  // Text under a scaled parent is laid out at its own size and shrinks with it, so a card popping in
+  // shows the same lines throughout instead of full-size glyphs wrapping in a small box.
+  Vec2 own = LayoutSize();
+  int w = static_cast<int>(std::lround(own.x)), h = static_cast<int>(std::lround(own.y));
+  const bool scaled = w >= 1 && h >= 1 && (std::fabs(rect.w - own.x) >= 0.5f || std::fabs(rect.h - own.y) >= 0.5f);
+  if (!scaled) {
+    w = static_cast<int>(std::lround(rect.w));
+    h = static_cast<int>(std::lround(rect.h));
+  }
   TextStyle white = style_;
   white.color = Color::White();
   bool same = glyphs_ && drawnText_ == text_ && drawnW_ == w && drawnH_ == h && drawnSize_ == style_.size &&
@@ -95,7 +109,8 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
     drawnH_ = h;
   }
   Color c = GetColor();
-  renderer.Draw(glyphs_, {0, 0, w, h}, {rect.x, rect.y, static_cast<float>(w), static_cast<float>(h)},
+  Rect to = scaled ? rect : Rect{rect.x, rect.y, static_cast<float>(w), static_cast<float>(h)};
+  renderer.Draw(glyphs_, {0, 0, w, h}, to,
                 {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha});
 }
 

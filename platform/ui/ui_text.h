@@ -44,6 +44,8 @@ class UiText : public UiGraphic {
 
  private:
   TextStyle ScaledStyle() const;
+  // The rectangle's size before any scale: the box the lines are laid out in.
+  Vec2 LayoutSize() const;
 
   std::string text_;
   TextStyle style_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
@@ -232,6 +234,49 @@ TEST_F(UiFixture, TextPreferredHeightFollowsItsWidth) {
   EXPECT_GE(text->PreferredHeight(), 2 * one);
   o->GetComponent<RectTransform>()->SetSizeDelta({300, 100});
   EXPECT_GE(text->PreferredHeight(), 5 * one);
+}
+
+// The box around the pixels that are not black, in canvas pixels (y downwards).
+static IntRect InkBounds(const Image& shot) {
+  int x0 = shot.Width(), y0 = shot.Height(), x1 = -1, y1 = -1;
+  for (int y = 0; y < shot.Height(); ++y)
+    for (int x = 0; x < shot.Width(); ++x) {
+      Rgba8 p = shot.At(x, y);
+      if (p.r < 40 && p.g < 40 && p.b < 40) continue;
+      x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+    }
+  return x1 < 0 ? IntRect{} : IntRect{x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+}
+
+// A card popping in scales its text with it: the same lines, smaller, never full-size glyphs re-wrapped
+// in the shrunken box.
+TEST_F(UiFixture, TextUnderAScaledParentShrinksWithItAndKeepsItsLines) {
+  auto renderer = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  GameObject* card = Control("Card", {720, 1280}, {900, 300});
+  GameObject* label = Control("Text", {0, 0}, {800, 200}, card);
+  auto* text = label->AddComponent<UiText>();
+  text->SetFontSize(56);
+  text->SetAlignment(TextAnchor::MiddleCenter);
+  text->SetText("Brush her eyelids");
+  auto inkAt = [&](float scale) {
+    card->SetLocalScale({scale, scale, 1});
+    renderer->Clear(Color::Black());
+    ui.Draw(*renderer);
+    return InkBounds(renderer->ReadCanvas());
+  };
+  const IntRect full = inkAt(1);
+  ASSERT_GT(full.w, 0);
+  ASSERT_LT(full.h, 100) << "the fixture's text should sit on one line at full size";
+  for (float scale : {0.5f, 0.2f}) {
+    SCOPED_TRACE(scale);
+    const IntRect small = inkAt(scale);
+    EXPECT_NEAR(small.w, full.w * scale, 4);
+    EXPECT_NEAR(small.h, full.h * scale, 4);
+    // Still centred where the card is.
+    EXPECT_NEAR(small.x + small.w / 2.f, full.x + full.w / 2.f, 3);
+    EXPECT_NEAR(small.y + small.h / 2.f, full.y + full.h / 2.f, 3);
+  }
+  EXPECT_EQ(inkAt(1), full);
 }
 
 // Screens stretch over their canvas; a rectangle on the canvas object itself must not shrink them.
