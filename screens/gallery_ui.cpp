@@ -8,6 +8,7 @@
 #include "platform/base/log.h"
 #include "platform/content/prefab.h"
 #include "platform/input/input.h"
+#include "platform/scene/game_time.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "screens/photo_album.h"
@@ -39,6 +40,7 @@ void GalleryUI::OnOpen(ArgTuplePtr tuple) {
   opened_ = -1;
   loads_ = 0;
   pressed_ = dragged_ = false;
+  velocity_ = 0;
   scroll_ = 0;
   Refresh();
   eng::Log::Info("Gallery: " + std::to_string(photos_.size()) + " photos in " + PhotoAlbum::Folder());
@@ -143,19 +145,39 @@ void GalleryUI::FollowPointer() {
     dragged_ = false;
     pressY_ = at.y;
     pressScroll_ = scroll_;
+    velocity_ = 0;
   }
   if (pressed_ && (eng::Input::PointerHeld() || eng::Input::PointerUp())) {
     // Pushing the grid up shows the later rows.
     const float moved = at.y - pressY_;
     if (std::abs(moved) > kDragSlop) dragged_ = true;
-    if (dragged_) SetScroll(pressScroll_ + moved);
+    if (dragged_) {
+      const float before = scroll_, dt = eng::Time::DeltaTime();
+      SetScroll(pressScroll_ + moved);
+      // The finger's speed over its last few frames; a finger held still soon reads as none.
+      if (dt > 0) velocity_ = 0.6f * velocity_ + 0.4f * (scroll_ - before) / dt;
+    }
   }
-  if (eng::Input::PointerUp()) pressed_ = false;
+  if (eng::Input::PointerUp()) {
+    pressed_ = false;
+    if (!dragged_ || std::abs(velocity_) < kSlowestFling) velocity_ = 0;
+  }
+}
+
+void GalleryUI::Fling() {
+  if (pressed_ || velocity_ == 0) return;
+  const float dt = eng::Time::DeltaTime();
+  const float before = scroll_;
+  SetScroll(scroll_ + velocity_ * dt);
+  velocity_ *= std::exp(-kFlingDecayPerSecond * dt);
+  // It stops when it slows down or meets either end of the grid.
+  if (std::abs(velocity_) < kSlowestFling || scroll_ == before) velocity_ = 0;
 }
 
 void GalleryUI::Update() {
   if (!activeSelf()) return;
   FollowPointer();
+  Fling();
   LoadVisibleThumbnails();
 }
 

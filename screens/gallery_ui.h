@@ -22,6 +22,9 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   static constexpr float kRowPitch = kCardHeight + kGap;
   // Pointer travel (canvas pixels) after which a press is a drag, not a tap.
   static constexpr float kDragSlop = 24;
+  // A flick keeps the grid moving: the finger's speed, losing this share of itself each second, until
+  // it falls under the slowest.
+  static constexpr float kFlingDecayPerSecond = 4, kSlowestFling = 50;
   static constexpr int kLoadsPerFrame = 2;
   static constexpr size_t kKeptThumbnails = 60;
 
@@ -46,6 +49,7 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
 
   const std::vector<std::string>& Photos() const { return photos_; }
   float Scroll() const { return scroll_; }
+  bool Flinging() const { return !pressed_ && velocity_ != 0; }
   void SetScroll(float scroll);
   float MaxScroll() const;
   int OpenedPhoto() const { return opened_; }
@@ -66,6 +70,7 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   void Layout();
   void LoadVisibleThumbnails();
   void FollowPointer();
+  void Fling();
   void CloseViewer();
   eng::SpritePtr Thumbnail(const std::string& path) const;
   float ViewHeight() const;
@@ -77,6 +82,8 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   float scroll_ = 0;
   bool pressed_ = false, dragged_ = false;
   float pressY_ = 0, pressScroll_ = 0;
+  // Canvas pixels a second: while dragged, the finger's; after, the fling's.
+  float velocity_ = 0;
   int opened_ = -1;
   int loads_ = 0;
 };

@@ -105,10 +105,30 @@ TEST_F(GalleryTest, ADragScrollsWithoutOpeningAPhotoAndATapOpensOne) {
     eng::Input::QueuePointer(start + (end - start) * (step / 10.f), true);
     Frames(1);
   }
+  // Held still before it lifts: no flick.
+  Frames(10);
   eng::Input::QueuePointer(end, false);
   Frames(2);
   EXPECT_NEAR(gallery->Scroll(), 600, 1) << "the grid follows the finger up";
+  EXPECT_FALSE(gallery->Flinging());
   EXPECT_TRUE(tapped.empty()) << "a drag is no tap";
+
+  // A flick lifted while moving carries the grid on, slows down and stops.
+  gallery->SetScroll(0);
+  eng::Input::QueuePointer(start, true);
+  Frames(1);
+  for (int step = 1; step <= 3; ++step) {
+    eng::Input::QueuePointer(start + (end - start) * (step / 3.f), true);
+    Frames(1);
+  }
+  eng::Input::QueuePointer(end, false);
+  Frames(1);
+  EXPECT_TRUE(gallery->Flinging());
+  ASSERT_NE(RunUntil([&] { return !gallery->Flinging(); }, 5), -1);
+  EXPECT_GT(gallery->Scroll(), 1200) << "further than the finger went";
+  EXPECT_LE(gallery->Scroll(), gallery->MaxScroll());
+  EXPECT_TRUE(tapped.empty());
+  gallery->SetScroll(600);
 
   eng::GameObject* card = CardOf(*gallery, 4);
   const eng::Vec2 at = card->GetComponent<eng::RectTransform>()->CanvasCenter();
