@@ -13,7 +13,8 @@ struct ScaledCopy;
 // One draw of a frame, kept until the next frame so the two can be compared: what it shows and where
 // (which decides its pixels), the canvas pixels it may touch, and who drew it.
 struct DrawCommand {
-  enum class Kind : uint8_t { Copy, CopyStraight, CopyTurned, Fill };
+  // Solid: a resized picture of one colour, drawn as the copy would be without making it.
+  enum class Kind : uint8_t { Copy, CopyStraight, CopyTurned, Fill, Solid };
 
   Kind kind = Kind::Fill;
   // Who drew it and which of their draws this is: pairs it with its counterpart in the last frame.
@@ -28,6 +29,7 @@ struct DrawCommand {
   int copy_w = 0, copy_h = 0;
   IntRect window;  // the part of a resized copy kept and drawn (copy pixels)
   Rgba8 tint;      // or the fill colour
+  Rgba8 solid;     // a solid draw's colour, premultiplied
   float degrees = 0;
   Vec2 pivot;
   bool flipX = false, flipY = false;
@@ -46,7 +48,8 @@ struct DrawCommand {
   bool SameLook(const DrawCommand& o) const {
     return kind == o.kind && texture_id == o.texture_id && from == o.from && to == o.to && at == o.at &&
            copy_w == o.copy_w && copy_h == o.copy_h && tint == o.tint && degrees == o.degrees && pivot.x == o.pivot.x &&
-           pivot.y == o.pivot.y && flipX == o.flipX && flipY == o.flipY && clip == o.clip && bounds == o.bounds;
+           pivot.y == o.pivot.y && flipX == o.flipX && flipY == o.flipY && clip == o.clip && bounds == o.bounds &&
+           solid == o.solid;
   }
 };
 

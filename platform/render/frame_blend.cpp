@@ -185,6 +185,23 @@ IntRect FrameBlend::TurnedBounds(Rect to, Vec2 pivot, float degrees) {
   return box;
 }
 
+void FrameBlend::Solid(PixelView dst, IntRect area, Rgba8 premultiplied, Rgba8 tint) {
+  area = area.Intersect(dst.Bounds());
+  if (area.Empty() || premultiplied.a == 0) return;
+  const bool plain = tint == Rgba8{255, 255, 255, 255};
+  if (plain && premultiplied.a == 255) {
+    for (int row = area.y; row < area.Bottom(); ++row) std::fill_n(dst.Row(row) + area.x, area.w, premultiplied);
+    return;
+  }
+  static thread_local std::vector<Rgba8> line;
+  line.assign(area.w, premultiplied);
+  const Rgba8 factors = Factors(tint);
+  for (int row = area.y; row < area.Bottom(); ++row) {
+    if (plain) BlendRow(dst.Row(row) + area.x, line.data(), area.w);
+    else BlendRowTinted(dst.Row(row) + area.x, line.data(), area.w, factors);
+  }
+}
+
 void FrameBlend::Fill(PixelView dst, IntRect area, Rgba8 colour) {
   area = area.Intersect(dst.Bounds());
   if (area.Empty() || colour.a == 0) return;

@@ -21,6 +21,8 @@ class FrameBlend {
                          IntRect clip);
   // The pixels CopyTurned may touch (before any clip).
   static IntRect TurnedBounds(Rect to, Vec2 pivot, float degrees);
+  // A premultiplied colour over the area, tinted: what Copy draws for a copy of that one colour.
+  static void Solid(PixelView dst, IntRect area, Rgba8 premultiplied, Rgba8 tint);
   // A straight-alpha colour over the area.
   static void Fill(PixelView dst, IntRect area, Rgba8 colour);
 

@@ -9,6 +9,7 @@
 
 #include "platform/base/log.h"
 #include "platform/base/worker_pool.h"
+#include "platform/render/blend_kernels.h"
 #include "platform/render/frame_blend.h"
 #include "platform/render/frame_diff.h"
 #include "platform/render/letterbox.h"
@@ -129,6 +130,10 @@ void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint
     // At its own size a texture is drawn straight from its pixels.
     if (d.at.w == d.from.w && d.at.h == d.from.h && !flipX && !flipY) {
       d.kind = DrawCommand::Kind::CopyStraight;
+    } else if (Rgba8 c; texture->OneColour(d.from, c)) {
+      // A plain colour stretched (a backdrop, a bar) needs no copy of its own.
+      d.kind = DrawCommand::Kind::Solid;
+      d.solid = {BlendKernels::Mul(c.r, c.a), BlendKernels::Mul(c.g, c.a), BlendKernels::Mul(c.b, c.a), c.a};
     } else {
       d.kind = DrawCommand::Kind::Copy;
       d.copy_w = d.at.w;
@@ -191,6 +196,9 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
       break;
     case DrawCommand::Kind::Fill:
       FrameBlend::Fill(dst, d.at.Intersect(clip), d.tint);
+      break;
+    case DrawCommand::Kind::Solid:
+      FrameBlend::Solid(dst, d.at.Intersect(clip), d.solid, d.tint);
       break;
   }
 }

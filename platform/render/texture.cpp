@@ -41,6 +41,23 @@ void Texture::DecodePending() const {
   pending_.clear();
 }
 
+bool Texture::OneColour(const IntRect& area, Rgba8& colour) const {
+  constexpr long kLargestChecked = 64 * 64;
+  if (static_cast<long>(area.w) * area.h > kLargestChecked) return false;
+  if (oneColour_.version != version_ || !(oneColour_.area == area)) {
+    const Image& px = Pixels();
+    const IntRect inside = area.Intersect(px.Bounds());
+    oneColour_ = {version_, area, !inside.Empty() && inside == area, {}};
+    if (oneColour_.one) {
+      oneColour_.colour = px.At(area.x, area.y);
+      for (int y = area.y; y < area.Bottom() && oneColour_.one; ++y)
+        for (int x = area.x; x < area.Right() && oneColour_.one; ++x) oneColour_.one = px.At(x, y) == oneColour_.colour;
+    }
+  }
+  colour = oneColour_.colour;
+  return oneColour_.one;
+}
+
 void Texture::ReleasePixels() {
   if (!CanRelease()) return;
   ++releases_;

@@ -34,6 +34,10 @@ class Texture {
     written_ = true;
     return pixels_;
   }
+  // Whether every pixel of `area` (small areas only: a larger one says no) has the same colour, and which;
+  // remembered for the version it was asked about.
+  bool OneColour(const IntRect& area, Rgba8& colour) const;
+
   // A picture read from its file and never written can give its pixels back, to be decoded again when
   // they are next needed (once: a picture needed again after that keeps them).
   bool CanRelease() const { return !source_.empty() && !written_ && pending_.empty() && releases_ == 0; }
@@ -70,6 +74,13 @@ class Texture {
   int releases_ = 0;
   int pendingWidth_ = 0, pendingHeight_ = 0;
   uint64_t version_ = 1;
+  struct ColourAnswer {
+    uint64_t version = 0;
+    IntRect area;
+    bool one = false;
+    Rgba8 colour;
+  };
+  mutable ColourAnswer oneColour_;
   uint64_t oldestRecorded_ = 2;  // nothing recorded yet: a newcomer takes everything
   std::array<Change, kHistory> history_{};
 };

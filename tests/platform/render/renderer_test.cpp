@@ -63,7 +63,10 @@ TEST(RendererTest, TintClipAndQuarterTurn) {
 // A scaled copy is taken again only where its texture changed.
 TEST(RendererTest, ChangedTextureRefreshesOnlyTheChange) {
   Frame f;
-  auto texture = std::make_shared<Texture>(Image(32, 32, {0, 255, 0, 255}));
+  // Not one colour (that would be drawn as a fill, with no copy).
+  Image green(32, 32, {0, 255, 0, 255});
+  green.Set(31, 31, {0, 0, 255, 255});
+  auto texture = std::make_shared<Texture>(std::move(green));
   f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
   // Looking at the frame draws it.
   EXPECT_EQ(f.At(2, 2), (Rgba8{0, 255, 0, 255}));
@@ -79,6 +82,27 @@ TEST(RendererTest, ChangedTextureRefreshesOnlyTheChange) {
   f.renderer->Clear(Color::Black());
   f.renderer->Clear(Color::Black());
   EXPECT_EQ(f.renderer->CachedTextures(), 0u);
+}
+
+// A small one-colour picture stretched is drawn as a fill; it must look exactly like a picture too large
+// for that shortcut, resized and blended, whatever its alpha and tint.
+TEST(RendererTest, OneColourPictureStretchedLooksLikeAResizedOne) {
+  const Rgba8 colours[] = {{200, 120, 40, 255}, {200, 120, 40, 99}, {10, 20, 30, 0}};
+  const Color tints[] = {{1, 1, 1, 1}, {0.5f, 1, 0.25f, 0.6f}};
+  for (Rgba8 colour : colours) {
+    for (Color tint : tints) {
+      SCOPED_TRACE(testing::Message() << int(colour.a) << " alpha, tint alpha " << tint.a);
+      auto small = std::make_shared<Texture>(Image(4, 4, colour));
+      auto large = std::make_shared<Texture>(Image(80, 80, colour));
+      Frame a, b;
+      a.renderer->Draw(small, {0, 0, 4, 4}, {3.3f, 5, 50, 41}, tint);
+      b.renderer->Draw(large, {0, 0, 80, 80}, {3.3f, 5, 50, 41}, tint);
+      const Image& pa = a.renderer->Canvas();
+      const Image& pb = b.renderer->Canvas();
+      for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) ASSERT_EQ(pa.At(x, y), pb.At(x, y)) << x << "," << y;
+    }
+  }
 }
 
 TEST(LetterboxTest, FitsThePortraitCanvasAndMapsPointsBack) {
