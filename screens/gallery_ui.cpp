@@ -30,6 +30,7 @@ void GalleryUI::OnInit() {
   ScreenParts::OnClick(btnDelete, [this] { AskDelete(); });
   ScreenParts::OnClick(btnConfirmDelete, [this] { ConfirmDelete(); });
   ScreenParts::OnClick(btnConfirmCancel, [this] { ScreenParts::SetActive(confirm, false); });
+  barTop_ = ScreenParts::Anchored(scrollBar).y;
   EventMgr::Ins().RegHandler(EGallery::OnImgCardClick, EventMgr::Action::Bind(this, &GalleryUI::OnImgCardClick), this);
 }
 
@@ -88,7 +89,19 @@ void GalleryUI::Refresh() {
   LoadVisibleThumbnails();
 }
 
+void GalleryUI::PlaceScrollBar() {
+  eng::RectTransform* bar = ScreenParts::Rect(scrollBar);
+  const float view = ViewHeight(), most = MaxScroll();
+  ScreenParts::SetActive(scrollBar, bar && most > 0);
+  if (!bar || most <= 0) return;
+  constexpr float kShortest = 96;
+  const float length = std::max(kShortest, view * view / (view + most));
+  bar->SetSizeDelta({bar->SizeDelta().x, length});
+  bar->SetAnchoredPosition({bar->AnchoredPosition().x, barTop_ - (view - length) * scroll_ / most});
+}
+
 void GalleryUI::Layout() {
+  PlaceScrollBar();
   const int first = static_cast<int>(scroll_ / kRowPitch);
   const int last = static_cast<int>((scroll_ + ViewHeight()) / kRowPitch);
   for (size_t slot = 0; slot < cards_.size(); ++slot) {
@@ -235,6 +248,7 @@ void GalleryUI::OnBack() {
 void GalleryUI::RegisterPrefabType() {
   ScreenParts::Register<GalleryUI>("GalleryUI", {{"btnClose", &GalleryUI::btnClose},
                                                  {"grid", &GalleryUI::grid},
+                                                 {"scrollBar", &GalleryUI::scrollBar},
                                                  {"txtEmpty", &GalleryUI::txtEmpty},
                                                  {"viewer", &GalleryUI::viewer},
                                                  {"viewerPhoto", &GalleryUI::viewerPhoto},

@@ -32,7 +32,8 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   std::string cardPrefab = "Screens/GalleryCard";
   // grid: the scrolling area; viewer: the photo opened large, with "Photo", "Date", "BtnClose" and "BtnDelete"; confirm: the
   // question before deleting, with "BtnDelete" and "BtnCancel".
-  ScreenParts::Ref btnClose, grid, txtEmpty, viewer, viewerPhoto, txtPhotoDate, btnViewerClose, btnDelete, confirm,
+  // scrollBar: the thin bar beside the grid that says where in the folder the view is.
+  ScreenParts::Ref btnClose, grid, scrollBar, txtEmpty, viewer, viewerPhoto, txtPhotoDate, btnViewerClose, btnDelete, confirm,
       btnConfirmDelete, btnConfirmCancel;
 
   void OnInit() override;
@@ -68,6 +69,7 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   };
   void Refresh();
   void Layout();
+  void PlaceScrollBar();
   void LoadVisibleThumbnails();
   void FollowPointer();
   void Fling();
@@ -84,6 +86,8 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   float pressY_ = 0, pressScroll_ = 0;
   // Canvas pixels a second: while dragged, the finger's; after, the fling's.
   float velocity_ = 0;
+  // Where the scroll bar sits with the view at the top.
+  float barTop_ = 0;
   int opened_ = -1;
   int loads_ = 0;
 };
