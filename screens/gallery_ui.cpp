@@ -155,7 +155,8 @@ void GalleryUI::FollowPointer() {
   if (eng::Input::PointerDown()) {
     eng::RectTransform* rect = ScreenParts::Rect(grid);
     pressed_ = rect && rect->CanvasRect().Contains(at.x, at.y);
-    dragged_ = false;
+    // A touch on a moving grid only stops it.
+    dragged_ = velocity_ != 0;
     pressY_ = at.y;
     pressScroll_ = scroll_;
     velocity_ = 0;

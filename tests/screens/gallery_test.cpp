@@ -128,6 +128,27 @@ TEST_F(GalleryTest, ADragScrollsWithoutOpeningAPhotoAndATapOpensOne) {
   EXPECT_GT(gallery->Scroll(), 1200) << "further than the finger went";
   EXPECT_LE(gallery->Scroll(), gallery->MaxScroll());
   EXPECT_TRUE(tapped.empty());
+
+  // A touch while it moves stops it and opens nothing.
+  gallery->SetScroll(0);
+  eng::Input::QueuePointer(start, true);
+  Frames(1);
+  for (int step = 1; step <= 3; ++step) {
+    eng::Input::QueuePointer(start + (end - start) * (step / 3.f), true);
+    Frames(1);
+  }
+  eng::Input::QueuePointer(end, false);
+  Frames(3);
+  ASSERT_TRUE(gallery->Flinging());
+  const eng::Vec2 onCard = CardOf(*gallery, 4)->GetComponent<eng::RectTransform>()->CanvasCenter();
+  eng::Input::QueuePointer(onCard, true);
+  Frames(1);
+  const float stopped = gallery->Scroll();
+  eng::Input::QueuePointer(onCard, false);
+  Frames(3);
+  EXPECT_FALSE(gallery->Flinging());
+  EXPECT_FLOAT_EQ(gallery->Scroll(), stopped);
+  EXPECT_TRUE(tapped.empty()) << "the touch that stopped the grid is no tap";
   gallery->SetScroll(600);
 
   eng::GameObject* card = CardOf(*gallery, 4);
