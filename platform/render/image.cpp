@@ -1,5 +1,9 @@
 #include "platform/render/image.h"
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <SDL.h>
 
 #include <cassert>
@@ -8,6 +12,15 @@
 #include <utility>
 
 namespace eng {
+namespace {
+
+#if defined(__GLIBC__)
+// Pictures of more than a quarter megabyte get memory mapped for them alone, so a freed one goes back to the
+// system at once (glibc would otherwise raise that bar to the largest picture freed and keep the memory).
+[[maybe_unused]] const bool kPicturesMappedAlone = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
+#endif
+
+}  // namespace
 
 Image::Image(int width, int height, Rgba8 fill) {
   Allocate(width, height);

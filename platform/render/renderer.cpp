@@ -220,6 +220,9 @@ void Renderer::Flush() {
         std::find(to_decode.begin(), to_decode.end(), d.texture.get()) == to_decode.end())
       to_decode.push_back(d.texture.get());
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
+  // Copies the last frame drew and this one does not go before the new ones are made: a zoom would
+  // otherwise hold two sets at once.
+  KeepCopiesInUse();
   copies_.RefreshPending(*pool_);
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
   DirtyRegion dirty;
@@ -244,13 +247,15 @@ void Renderer::Flush() {
   drawnBackground_ = background_;
   redrawAll_ = false;
   ReleaseSettledPictures();
-  // Copies this frame does not draw go at once: a zoom makes new ones every frame.
+  copies_.ClearResampled();
+  lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
+}
+
+void Renderer::KeepCopiesInUse() {
   std::vector<const ScaledCopy*> inUse;
   for (const DrawCommand& d : frame_)
     if (d.copy) inUse.push_back(d.copy);
   copies_.KeepOnly(inUse);
-  copies_.ClearResampled();
-  lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
 void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws,

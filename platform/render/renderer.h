@@ -102,6 +102,8 @@ class Renderer {
   void DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects) const;
   void CompareWithFullRedraw();
   void ReleaseSettledPictures();
+  // Drops every copy this frame does not draw.
+  void KeepCopiesInUse();
   // The window's texture for a picture of this size (the canvas's, or the shrunk one).
   bool MakeFrameTexture(int width, int height);
   void Upload(const uint8_t* pixels, int pitch, const std::vector<IntRect>& rects);
