@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "core/player_options.h"
 #include "core/timer_mgr.h"
+#include "mixing/color_name.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -91,6 +93,11 @@ void ViewChatPhoto::OnInit(eng::SpritePtr spHead) {
   gameObject()->SetActive(false);
   if (eng::UiImage* image = ScreenParts::Image(head)) image->SetSprite(std::move(spHead));
   if (eng::UiImage* photo = ScreenParts::Image(imgContent)) photo->SetColor(LevelRoad::TargetColor());
+  // With the colour-blind aid on, the shade she asks for is named under its swatch.
+  const ScreenParts::Ref name(gameObject()->Find("MaskPhoto/Name"));
+  const bool named = PlayerOptions::ColorBlindAid();
+  ScreenParts::SetActive(name, named);
+  if (named) ScreenParts::SetText(name, ColorName::Localized(LevelRoad::TargetColor()));
 }
 
 void ViewChatPhoto::PlayShowAnim() {

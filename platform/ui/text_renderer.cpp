@@ -99,6 +99,9 @@ int Measure(const std::vector<char32_t>& text, Script script, int size) {
 std::vector<Token> SplitWide(const Token& t, int size, int maxWidth) {
   std::vector<Token> out;
   Token piece{{}, t.script, false, false};
+  // Where the piece had best be broken: before a vowel written ahead of its letter, or after one that
+  // ends a syllable (Thai has no spaces; these fall between syllables). 0: nowhere better than the end.
+  size_t goodBreak = 0;
   for (size_t i = 0; i < t.text.size(); ++i) {
     std::vector<char32_t> cluster{t.text[i]};
     if (IsThaiLeadingVowel(t.text[i]) && i + 1 < t.text.size()) cluster.push_back(t.text[++i]);
@@ -107,11 +110,22 @@ std::vector<Token> SplitWide(const Token& t, int size, int maxWidth) {
     std::vector<char32_t> grown = piece.text;
     grown.insert(grown.end(), cluster.begin(), cluster.end());
     if (!piece.text.empty() && Measure(grown, t.script, size) > maxWidth) {
-      out.push_back(piece);
-      piece.text = cluster;
+      std::vector<char32_t> tail(piece.text.begin() + static_cast<std::ptrdiff_t>(goodBreak), piece.text.end());
+      tail.insert(tail.end(), cluster.begin(), cluster.end());
+      if (goodBreak > 0 && Measure(tail, t.script, size) <= maxWidth) {
+        piece.text.resize(goodBreak);
+        out.push_back(piece);
+        piece.text = std::move(tail);
+      } else {
+        out.push_back(piece);
+        piece.text = cluster;
+      }
+      goodBreak = 0;
     } else {
+      if (IsThaiLeadingVowel(cluster.front()) && !piece.text.empty()) goodBreak = piece.text.size();
       piece.text = std::move(grown);
     }
+    if (IsThaiFollowingVowel(cluster.back()) && piece.text.size() > cluster.size()) goodBreak = piece.text.size();
   }
   if (!piece.text.empty()) out.push_back(piece);
   return out;

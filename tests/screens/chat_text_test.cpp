@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/player_options.h"
 #include "platform/ui/ui_text.h"
 #include "screens/screen_parts.h"
 #include "screens/view_chat.h"
@@ -27,6 +28,22 @@ TEST_F(ScreensTest, ChatLinesWithATextKeyShowThatTextAndPlainLinesShowAsWritten)
   EXPECT_EQ(BubbleText(*chat->allChatView[0]), wedding);
   EXPECT_EQ(BubbleText(*chat->allChatView[1]), "Plain words.");
   EXPECT_EQ(BubbleText(*chat->allChatView[2]), "ID_ with words");
+}
+
+TEST_F(ScreensTest, WithTheColourAidTheShadeSheAsksForIsNamedUnderItsPhoto) {
+  ConfigMgr::Ins().allTaskData->careDescribeData = {{"<C>"}};
+  for (bool aid : {false, true}) {
+    SCOPED_TRACE(aid ? "aid on" : "aid off");
+    PlayerOptions::SetColorBlindAid(aid);
+    TaskUI* chat = ui->OnOpen<TaskUI>();
+    ASSERT_NE(chat, nullptr);
+    ASSERT_EQ(chat->allChatView.size(), 1u);
+    eng::GameObject* name = chat->allChatView[0]->Find("MaskPhoto/Name");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->ActiveSelf(), aid);
+    if (aid) EXPECT_FALSE(name->GetComponent<eng::UiText>()->Text().empty()) << "the name is in the player's language";
+    ui->OnClose<TaskUI>();
+  }
 }
 
 }  // namespace

@@ -113,6 +113,18 @@ TEST(TextRenderer, ThaiMarksAndVowelsStayWithTheirLetterWhenAWordBreaks) {
     }
 }
 
+TEST(TextRenderer, AThaiLineWithoutSpacesBreaksBeforeAVowelThatLeadsItsSyllable) {
+  TextStyle style;
+  style.size = 40;
+  // "เห็นสีนี้ในนิตยสาร" fits and "แล้วหลงรักเลย" follows: the break falls before "แ", not inside "หลง".
+  const std::string first = "เห็นสีนี้ในนิตยสาร", rest = "แล้วหลงรักเลย";
+  const int width = TextRenderer::PreferredWidth(first + "แล้วหล", style);
+  auto lines = TextRenderer::Layout(first + rest, style, width);
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].runs[0].utf8, first);
+  EXPECT_EQ(lines[1].runs[0].utf8, rest);
+}
+
 TEST(TextRenderer, ThaiBreaksAtTheZeroWidthSpacesBetweenItsWords) {
   TextStyle style;
   style.size = 40;
