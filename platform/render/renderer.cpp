@@ -40,8 +40,9 @@ using Ms = std::chrono::duration<double, std::milli>;
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->canvas_ = Image(width, height);
-  r->clip_ = r->canvas_.Bounds();
+  r->width_ = width;
+  r->height_ = height;
+  r->clip_ = {0, 0, width, height};
   r->pool_ = &WorkerPool::Shared();
   DeviceInfo::SetGraphicsInterfaceName("CPU");
   return r;
@@ -50,8 +51,9 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
 std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canvasWidth, int canvasHeight,
                                                     bool accelerated) {
   std::unique_ptr<Renderer> r(new Renderer());
-  r->canvas_ = Image(canvasWidth, canvasHeight);
-  r->clip_ = r->canvas_.Bounds();
+  r->width_ = canvasWidth;
+  r->height_ = canvasHeight;
+  r->clip_ = {0, 0, canvasWidth, canvasHeight};
   r->pool_ = &WorkerPool::Shared();
   Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
   r->windowRenderer_ = SDL_CreateRenderer(window, -1, flags);
@@ -60,13 +62,27 @@ std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canv
     Log::Error(std::string("cannot start a renderer for the window: ") + SDL_GetError());
     return nullptr;
   }
-  if (!r->MakeFrameTexture(canvasWidth, canvasHeight)) return nullptr;
+  const WindowFit fit = r->FitWindow();
+  if (!r->MakeFrameTexture(fit.pictureW, fit.pictureH)) return nullptr;
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(r->windowRenderer_, &info) == 0)
     DeviceInfo::SetGraphicsInterfaceName(std::string("CPU, shown through SDL ") + info.name);
   r->toUpload_.Reset(canvasWidth, canvasHeight);
   r->toUpload_.AddAll();
   return r;
+}
+
+Renderer::WindowFit Renderer::FitWindow() const {
+  int outW = 0, outH = 0;
+  SDL_GetRendererOutputSize(windowRenderer_, &outW, &outH);
+  WindowFit fit;
+  fit.box = Letterbox::Fit(outW, outH, width_, height_);
+  // A window smaller than the canvas is sent the canvas shrunk to its size: a fraction of the bytes, and its
+  // renderer only copies them.
+  fit.shrink = fit.box.w > 0 && fit.box.h > 0 && fit.box.w < width_ && fit.box.h < height_;
+  fit.pictureW = fit.shrink ? fit.box.w : width_;
+  fit.pictureH = fit.shrink ? fit.box.h : height_;
+  return fit;
 }
 
 bool Renderer::MakeFrameTexture(int width, int height) {
@@ -82,7 +98,7 @@ bool Renderer::MakeFrameTexture(int width, int height) {
   }
   SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
   // A picture made at the window's size is copied pixel for pixel; the canvas itself is scaled smoothly.
-  const bool ownSize = width != canvas_.Width() || height != canvas_.Height();
+  const bool ownSize = width != width_ || height != height_;
   SDL_SetTextureScaleMode(frameTexture_, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
   return true;
 }
@@ -203,9 +219,14 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
   }
 }
 
-void Renderer::SetClip(const IntRect* clip) { clip_ = clip ? clip->Intersect(Target().Bounds()) : Target().Bounds(); }
+void Renderer::SetClip(const IntRect* clip) { clip_ = clip ? clip->Intersect(TargetBounds()) : TargetBounds(); }
+
+void Renderer::EnsureCanvas() {
+  if (canvas_.Empty()) canvas_ = Image(width_, height_);
+}
 
 const Image& Renderer::Canvas() {
+  EnsureCanvas();
   Flush();
   return canvas_;
 }
@@ -213,6 +234,7 @@ const Image& Renderer::Canvas() {
 void Renderer::Flush() {
   if (flushed_) return;
   flushed_ = true;
+  EnsureCanvas();
   // Pictures are decoded and resampled for the whole frame at once, on every core.
   std::vector<Texture*> to_decode;
   for (const DrawCommand& d : frame_)
@@ -341,14 +363,12 @@ void Renderer::ReleaseSettledPictures() {
 
 void Renderer::Present() {
   if (!windowRenderer_) return;
+  EnsureCanvas();
   Flush();
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(windowRenderer_, &outW, &outH);
-  const IntRect box = Letterbox::Fit(outW, outH, canvas_.Width(), canvas_.Height());
-  // A window smaller than the canvas is sent the canvas shrunk to its size: a fraction of the bytes, and its
-  // renderer only copies them.
-  const bool shrink = box.w > 0 && box.h > 0 && box.w < canvas_.Width() && box.h < canvas_.Height();
-  const int pictureW = shrink ? box.w : canvas_.Width(), pictureH = shrink ? box.h : canvas_.Height();
+  const WindowFit fit = FitWindow();
+  const IntRect box = fit.box;
+  const bool shrink = fit.shrink;
+  const int pictureW = fit.pictureW, pictureH = fit.pictureH;
   if (pictureW != frameTextureWidth_ || pictureH != frameTextureHeight_) {
     if (!MakeFrameTexture(pictureW, pictureH)) return;
     toUpload_.AddAll();
@@ -400,7 +420,7 @@ bool Renderer::BeginOffscreen(int width, int height) {
 Image Renderer::EndOffscreen() {
   if (!offscreenActive_) return {};
   offscreenActive_ = false;
-  clip_ = canvas_.Bounds();
+  clip_ = {0, 0, width_, height_};
   Image out = std::move(offscreen_);
   offscreen_ = Image();
   return out;

@@ -38,8 +38,8 @@ class Renderer {
                                                    bool accelerated = true);
   ~Renderer();
 
-  int Width() const { return canvas_.Width(); }
-  int Height() const { return canvas_.Height(); }
+  int Width() const { return width_; }
+  int Height() const { return height_; }
   bool Headless() const { return windowRenderer_ == nullptr; }
 
   // Starts a new frame filled with `color`.
@@ -93,7 +93,9 @@ class Renderer {
 
  private:
   Renderer() = default;
-  Image& Target() { return offscreenActive_ ? offscreen_ : canvas_; }
+  IntRect TargetBounds() const { return offscreenActive_ ? offscreen_.Bounds() : IntRect{0, 0, width_, height_}; }
+  // The canvas's pixels are made when a frame is first drawn (a renderer kept for screenshots may never be).
+  void EnsureCanvas();
   void Add(DrawCommand command);
   void Execute(const DrawCommand& command, PixelView dst, IntRect clip) const;
   // Draws the frame's changes onto the canvas.
@@ -104,10 +106,18 @@ class Renderer {
   void ReleaseSettledPictures();
   // Drops every copy this frame does not draw.
   void KeepCopiesInUse();
+  // Where the canvas goes in the window, and the size of the picture the window is sent.
+  struct WindowFit {
+    IntRect box;
+    bool shrink = false;
+    int pictureW = 0, pictureH = 0;
+  };
+  WindowFit FitWindow() const;
   // The window's texture for a picture of this size (the canvas's, or the shrunk one).
   bool MakeFrameTexture(int width, int height);
   void Upload(const uint8_t* pixels, int pitch, const std::vector<IntRect>& rects);
 
+  int width_ = 0, height_ = 0;
   Image canvas_;
   Image offscreen_;
   bool offscreenActive_ = false;
