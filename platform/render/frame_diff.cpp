@@ -43,6 +43,35 @@ std::vector<bool> KeptInOrder(const std::vector<int>& order) {
   return kept;
 }
 
+// A resized copy drawn again at another place, with the same pixels: the copy this frame draws shows what
+// the last frame's did.
+bool MovedCopy(const DrawCommand& now, const DrawCommand& old) {
+  return now.kind == DrawCommand::Kind::Copy && old.kind == DrawCommand::Kind::Copy && now.copy &&
+         now.texture_id == old.texture_id && now.texture_version == old.texture_version && now.from == old.from &&
+         now.copy_w == old.copy_w && now.copy_h == old.copy_h && now.window == old.window && now.flipX == old.flipX &&
+         now.flipY == old.flipY && now.tint.a > 0;
+}
+
+// The pixels a draw of `copy` really touches: its visible columns, gathered over each band of rows as tall
+// as the region's tiles, inside the draw's bounds.
+void AddVisible(const DrawCommand& draw, const ScaledCopy& copy, DirtyRegion& dirty) {
+  const int x0 = draw.at.x + draw.window.x, y0 = draw.at.y + draw.window.y;
+  const int first = std::max(0, draw.bounds.y - y0);
+  const int last = std::min(static_cast<int>(copy.rows.size()), draw.bounds.Bottom() - y0);
+  int bandTop = first, begin = 1 << 30, end = -(1 << 30);
+  auto flush = [&](int bandEnd) {
+    if (end > begin) dirty.Add(IntRect{x0 + begin, y0 + bandTop, end - begin, bandEnd - bandTop}.Intersect(draw.bounds));
+    begin = 1 << 30, end = -(1 << 30);
+    bandTop = bandEnd;
+  };
+  for (int j = first; j < last; ++j) {
+    if (j > first && (y0 + j) % DirtyRegion::kTile == 0) flush(j);
+    const ScaledCopy::Span& span = copy.rows[j];
+    if (span.end > span.begin) begin = std::min(begin, span.begin), end = std::max(end, span.end);
+  }
+  flush(last);
+}
+
 }  // namespace
 
 IntRect FrameDiff::ChangedArea(const DrawCommand& draw, uint64_t version) {
@@ -84,8 +113,13 @@ void FrameDiff::Compare(const std::vector<DrawCommand>& before, const std::vecto
     const DrawCommand& old = before[it->second];
     paired[it->second] = true;
     if (!d.SameLook(old)) {
-      dirty.Add(d.bounds);
-      dirty.Add(old.bounds);
+      if (MovedCopy(d, old)) {
+        AddVisible(d, *d.copy, dirty);
+        AddVisible(old, *d.copy, dirty);
+      } else {
+        dirty.Add(d.bounds);
+        dirty.Add(old.bounds);
+      }
       continue;
     }
     if (d.texture_version != old.texture_version) dirty.Add(ChangedArea(d, old.texture_version));
