@@ -41,7 +41,9 @@ TEST_F(ScreensTest, WithTheColourAidTheShadeSheAsksForIsNamedUnderItsPhoto) {
     eng::GameObject* name = chat->allChatView[0]->Find("MaskPhoto/Name");
     ASSERT_NE(name, nullptr);
     EXPECT_EQ(name->ActiveSelf(), aid);
-    if (aid) EXPECT_FALSE(name->GetComponent<eng::UiText>()->Text().empty()) << "the name is in the player's language";
+    if (aid) {
+      EXPECT_FALSE(name->GetComponent<eng::UiText>()->Text().empty()) << "the name is in the player's language";
+    }
     ui->OnClose<TaskUI>();
   }
 }
