@@ -113,8 +113,9 @@ void Renderer::Clear(Color color) {
     offscreen_.Fill(Rgba8::From(color));
     return;
   }
-  // The last frame is drawn before it is left, so the canvas always shows a whole frame.
-  Flush();
+  // The last frame is drawn before it is left, so the canvas always shows a whole frame (before the first one
+  // there is nothing to keep).
+  if (!canvas_.Empty()) Flush();
   frame_.clear();
   sequences_.clear();
   drawer_ = nullptr;
@@ -222,19 +223,23 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
 void Renderer::SetClip(const IntRect* clip) { clip_ = clip ? clip->Intersect(TargetBounds()) : TargetBounds(); }
 
 void Renderer::EnsureCanvas() {
-  if (canvas_.Empty()) canvas_ = Image(width_, height_);
+  if (!canvas_.Empty()) return;
+  // Not cleared: the first frame drawn on it is drawn in full (a renderer looked at before any frame shows
+  // its transparent background).
+  canvas_.Reinitialize(width_, height_, false);
+  redrawAll_ = true;
+  flushed_ = false;
 }
 
 const Image& Renderer::Canvas() {
-  EnsureCanvas();
   Flush();
   return canvas_;
 }
 
 void Renderer::Flush() {
+  EnsureCanvas();
   if (flushed_) return;
   flushed_ = true;
-  EnsureCanvas();
   // Pictures are decoded and resampled for the whole frame at once, on every core.
   std::vector<Texture*> to_decode;
   for (const DrawCommand& d : frame_)
@@ -363,7 +368,6 @@ void Renderer::ReleaseSettledPictures() {
 
 void Renderer::Present() {
   if (!windowRenderer_) return;
-  EnsureCanvas();
   Flush();
   const WindowFit fit = FitWindow();
   const IntRect box = fit.box;
