@@ -69,6 +69,8 @@ void GameStageScreens::OpenMainForStep(int, bool btnNextStep, bool btnLastStep, 
 }
 
 void GameStageScreens::ShowPaintingDoneButton(bool btnGoZhuangShi) {
+  // The painting instruction no longer applies once the painting is done.
+  if (UIMgr* ui = Screens()) ui->OnClose<StepsDescriptionUI>();
   if (MainUI* main = MainUI::Ins.Get()) main->ShowPaintingDone(btnGoZhuangShi);
 }
 
