@@ -157,11 +157,8 @@ void FakeAds::RegisterPrefabType() {
       "FakeAds", [](eng::GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
         auto* ads = node.AddComponent<FakeAds>();
         fields.Read("rewardVideoTimeLength", ads->rewardVideoTimeLength);
-        // A reference field: the path of a node, tied once the whole tree is built.
         auto later = [&](const char* field, std::function<void(eng::GameObject*)> bind) {
-          std::string path;
-          fields.Read(field, path);
-          if (!path.empty()) linker.Later(&node, path, std::move(bind));
+          linker.Reference(&node, fields, field, std::move(bind));
         };
         auto panel = [&](const char* field, eng::Handle<eng::GameObject>& target) {
           later(field, [&target](eng::GameObject* g) { target = g; });

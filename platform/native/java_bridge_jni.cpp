@@ -166,47 +166,41 @@ struct JavaBridgeJni::Impl {
     return javaClass ? ReflectText(env, javaClass, classGetName) : "";
   }
 
+  // The Java name of a kind's primitive type; null for strings and objects.
+  static const char* PrimitiveName(JavaType type) {
+    switch (type) {
+      case JavaType::Void:
+        return "void";
+      case JavaType::Bool:
+        return "boolean";
+      case JavaType::Int:
+        return "int";
+      case JavaType::Long:
+        return "long";
+      case JavaType::Double:
+        return "double";
+      case JavaType::String:
+      case JavaType::Object:
+        break;
+    }
+    return nullptr;
+  }
+
   bool Accepts(JNIEnv* env, jclass parameter, const JavaValue& arg) {
     const std::string name = ClassName(env, parameter);
-    switch (arg.Type()) {
-      case JavaType::Bool:
-        return name == "boolean";
-      case JavaType::Int:
-        return name == "int";
-      case JavaType::Long:
-        return name == "long";
-      case JavaType::Double:
-        return name == "double";
-      case JavaType::String:
-        return !IsPrimitiveName(name) && env->IsAssignableFrom(stringClass, parameter);
-      case JavaType::Void:
-      case JavaType::Object: {
-        if (IsPrimitiveName(name)) return false;
-        const Held* held = Get(arg.AsObject());
-        return !held || env->IsInstanceOf(held->ref, parameter);
-      }
-    }
-    return false;
+    // A void argument stands for a null object.
+    if (arg.Type() != JavaType::Void)
+      if (const char* primitive = PrimitiveName(arg.Type())) return name == primitive;
+    if (IsPrimitiveName(name)) return false;
+    if (arg.Type() == JavaType::String) return env->IsAssignableFrom(stringClass, parameter);
+    const Held* held = Get(arg.AsObject());
+    return !held || env->IsInstanceOf(held->ref, parameter);
   }
 
   static bool Returns(const std::string& name, JavaType result) {
-    switch (result) {
-      case JavaType::Void:
-        return name == "void";
-      case JavaType::Bool:
-        return name == "boolean";
-      case JavaType::Int:
-        return name == "int";
-      case JavaType::Long:
-        return name == "long";
-      case JavaType::Double:
-        return name == "double";
-      case JavaType::String:
-        return name == "java.lang.String";
-      case JavaType::Object:
-        return !IsPrimitiveName(name);
-    }
-    return false;
+    if (const char* primitive = PrimitiveName(result)) return name == primitive;
+    if (result == JavaType::String) return name == "java.lang.String";
+    return !IsPrimitiveName(name);
   }
 
   jmethodID Resolve(JNIEnv* env, jclass javaClass, std::string_view name, bool isStatic, JavaType result,

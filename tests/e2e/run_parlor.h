@@ -1,7 +1,10 @@
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/wait.h>
+
 #include <cstdio>
 #include <string>
+#include <vector>
 
 // Runs the game executable with `args`; returns its exit code and what it wrote to stderr and stdout.
 struct ParlorRun {
@@ -22,4 +25,14 @@ inline ParlorRun RunParlor(const std::string& args) {
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Where each line stands in the output, in order; fails on the first missing one.
+inline void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
+  size_t at = 0;
+  for (const std::string& line : lines) {
+    const size_t found = output.find(line, at);
+    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
+    at = found + line.size();
+  }
 }

@@ -66,16 +66,6 @@ class SplashSceneTest : public ::testing::Test {
 
 std::string Dump(const std::vector<std::string>& calls) { return "calls:\n" + DumpEventLines(calls); }
 
-// Where each line stands in the output, in order; fails on the first missing one.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-  size_t at = 0;
-  for (const std::string& line : lines) {
-    const size_t found = output.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
-    at = found + line.size();
-  }
-}
-
 // Every way the ad side has its say lets the game in, and the ad calls on the way are the ones it asks for.
 TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
   struct Case {

@@ -29,16 +29,6 @@ class StartupTest : public ::testing::Test {
   const fs::path& dir = scratch.Path();
 };
 
-// Where each line stands in the output, in order; fails on the first missing one.
-void ExpectInOrder(const std::string& output, const std::vector<std::string>& lines) {
-  size_t at = 0;
-  for (const std::string& line : lines) {
-    const size_t found = output.find(line, at);
-    ASSERT_NE(found, std::string::npos) << "missing, or out of order: " << line << "\n" << output;
-    at = found + line.size();
-  }
-}
-
 TEST_F(StartupTest, TheStartUpStepsRunInOrderInEveryLanguage) {
   struct Case {
     std::string lang, start;

@@ -113,15 +113,20 @@ TEST_F(GalleryTest, ADragScrollsWithoutOpeningAPhotoAndATapOpensOne) {
   EXPECT_FALSE(gallery->Flinging());
   EXPECT_TRUE(tapped.empty()) << "a drag is no tap";
 
-  // A flick lifted while moving carries the grid on, slows down and stops.
-  gallery->SetScroll(0);
-  eng::Input::QueuePointer(start, true);
-  Frames(1);
-  for (int step = 1; step <= 3; ++step) {
-    eng::Input::QueuePointer(start + (end - start) * (step / 3.f), true);
+  // A quick stroke lifted while the finger still moves.
+  auto flick = [&] {
+    gallery->SetScroll(0);
+    eng::Input::QueuePointer(start, true);
     Frames(1);
-  }
-  eng::Input::QueuePointer(end, false);
+    for (int step = 1; step <= 3; ++step) {
+      eng::Input::QueuePointer(start + (end - start) * (step / 3.f), true);
+      Frames(1);
+    }
+    eng::Input::QueuePointer(end, false);
+  };
+
+  // A flick carries the grid on, slows down and stops.
+  flick();
   Frames(1);
   EXPECT_TRUE(gallery->Flinging());
   ASSERT_NE(RunUntil([&] { return !gallery->Flinging(); }, 5), -1);
@@ -130,14 +135,7 @@ TEST_F(GalleryTest, ADragScrollsWithoutOpeningAPhotoAndATapOpensOne) {
   EXPECT_TRUE(tapped.empty());
 
   // A touch while it moves stops it and opens nothing.
-  gallery->SetScroll(0);
-  eng::Input::QueuePointer(start, true);
-  Frames(1);
-  for (int step = 1; step <= 3; ++step) {
-    eng::Input::QueuePointer(start + (end - start) * (step / 3.f), true);
-    Frames(1);
-  }
-  eng::Input::QueuePointer(end, false);
+  flick();
   Frames(3);
   ASSERT_TRUE(gallery->Flinging());
   const eng::Vec2 onCard = CardOf(*gallery, 4)->GetComponent<eng::RectTransform>()->CanvasCenter();
