@@ -6,6 +6,7 @@
 
 #include "platform/base/log.h"
 #include "platform/input/text_input.h"
+#include "platform/render/gl_window_presenter.h"
 #include "platform/services/device_info.h"
 #include "platform/services/sdl_libraries.h"
 
@@ -47,7 +48,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   SDL_SetWindowMinimumSize(host->window_, 90, 160);
   // Text input runs only while a text field has focus.
   SDL_StopTextInput();
-  host->renderer_ = Renderer::CreateForWindow(host->window_, canvasWidth, canvasHeight);
+  host->renderer_ = Renderer::CreateForWindow(GlWindowPresenter::Create(host->window_), canvasWidth, canvasHeight);
   if (!host->renderer_) {
     error = "cannot draw into the window";
     return nullptr;

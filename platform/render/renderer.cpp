@@ -1,7 +1,5 @@
 #include "platform/render/renderer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -12,7 +10,6 @@
 #include "platform/render/blend_kernels.h"
 #include "platform/render/frame_blend.h"
 #include "platform/render/frame_diff.h"
-#include "platform/render/letterbox.h"
 #include "platform/services/device_info.h"
 
 namespace eng {
@@ -48,65 +45,22 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int width, int height) {
   return r;
 }
 
-std::unique_ptr<Renderer> Renderer::CreateForWindow(SDL_Window* window, int canvasWidth, int canvasHeight,
-                                                    bool accelerated) {
+std::unique_ptr<Renderer> Renderer::CreateForWindow(std::unique_ptr<WindowPresenter> presenter, int canvasWidth,
+                                                    int canvasHeight) {
+  if (!presenter) return nullptr;
   std::unique_ptr<Renderer> r(new Renderer());
   r->width_ = canvasWidth;
   r->height_ = canvasHeight;
   r->clip_ = {0, 0, canvasWidth, canvasHeight};
   r->pool_ = &WorkerPool::Shared();
-  Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
-  r->windowRenderer_ = SDL_CreateRenderer(window, -1, flags);
-  if (!r->windowRenderer_ && accelerated) r->windowRenderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!r->windowRenderer_) {
-    Log::Error(std::string("cannot start a renderer for the window: ") + SDL_GetError());
-    return nullptr;
-  }
-  const WindowFit fit = r->FitWindow();
-  if (!r->MakeFrameTexture(fit.pictureW, fit.pictureH)) return nullptr;
-  SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(r->windowRenderer_, &info) == 0)
-    DeviceInfo::SetGraphicsInterfaceName(std::string("CPU, shown through SDL ") + info.name);
+  DeviceInfo::SetGraphicsInterfaceName("CPU, shown through " + presenter->Name());
+  r->presenter_ = std::move(presenter);
   r->toUpload_.Reset(canvasWidth, canvasHeight);
   r->toUpload_.AddAll();
   return r;
 }
 
-Renderer::WindowFit Renderer::FitWindow() const {
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(windowRenderer_, &outW, &outH);
-  WindowFit fit;
-  fit.box = Letterbox::Fit(outW, outH, width_, height_);
-  // A window smaller than the canvas is sent the canvas shrunk to its size: a fraction of the bytes, and its
-  // renderer only copies them.
-  fit.shrink = fit.box.w > 0 && fit.box.h > 0 && fit.box.w < width_ && fit.box.h < height_;
-  fit.pictureW = fit.shrink ? fit.box.w : width_;
-  fit.pictureH = fit.shrink ? fit.box.h : height_;
-  return fit;
-}
-
-bool Renderer::MakeFrameTexture(int width, int height) {
-  if (frameTexture_ && width == frameTextureWidth_ && height == frameTextureHeight_) return true;
-  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-  // Static: the renderer keeps no copy of its own of a texture it is only sent rectangles of.
-  frameTexture_ = SDL_CreateTexture(windowRenderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
-  frameTextureWidth_ = frameTexture_ ? width : 0;
-  frameTextureHeight_ = frameTexture_ ? height : 0;
-  if (!frameTexture_) {
-    Log::Error(std::string("cannot make the window's picture: ") + SDL_GetError());
-    return false;
-  }
-  SDL_SetTextureBlendMode(frameTexture_, SDL_BLENDMODE_NONE);
-  // A picture made at the window's size is copied pixel for pixel; the canvas itself is scaled smoothly.
-  const bool ownSize = width != width_ || height != height_;
-  SDL_SetTextureScaleMode(frameTexture_, ownSize ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-  return true;
-}
-
-Renderer::~Renderer() {
-  if (frameTexture_) SDL_DestroyTexture(frameTexture_);
-  if (windowRenderer_) SDL_DestroyRenderer(windowRenderer_);
-}
+Renderer::~Renderer() = default;
 
 void Renderer::Clear(Color color) {
   if (offscreenActive_) {
@@ -262,7 +216,7 @@ void Renderer::Flush() {
   long pixels = 0;
   for (const IntRect& r : rects) {
     pixels += static_cast<long>(r.w) * r.h;
-    if (windowRenderer_) toUpload_.Add(r);
+    if (presenter_) toUpload_.Add(r);
   }
   lastFrame_.pixels = pixels;
   // What the canvas now shows, kept without its pictures.
@@ -367,47 +321,13 @@ void Renderer::ReleaseSettledPictures() {
 }
 
 void Renderer::Present() {
-  if (!windowRenderer_) return;
+  if (!presenter_) return;
   Flush();
-  const WindowFit fit = FitWindow();
-  const IntRect box = fit.box;
-  const bool shrink = fit.shrink;
-  const int pictureW = fit.pictureW, pictureH = fit.pictureH;
-  if (pictureW != frameTextureWidth_ || pictureH != frameTextureHeight_) {
-    if (!MakeFrameTexture(pictureW, pictureH)) return;
-    toUpload_.AddAll();
-    presentRequested_ = true;
-  }
-  if (shrink) shrunk_.Resize(canvas_.Width(), canvas_.Height(), pictureW, pictureH);
-  else shrunk_.Resize(0, 0, 0, 0);
-  std::vector<IntRect> rects = toUpload_.Rects();
+  const std::vector<IntRect> rects = toUpload_.Rects();
   toUpload_.Reset(canvas_.Width(), canvas_.Height());
-  if (rects.empty() && !presentRequested_) return;
+  presenter_->Present(canvas_, rects, presentRequested_, *pool_);
   presentRequested_ = false;
-  if (shrink) {
-    DirtyRegion areas;
-    areas.Reset(pictureW, pictureH);
-    for (const IntRect& r : rects) areas.Add(shrunk_.Area(r));
-    rects = areas.Rects();
-    shrunk_.Update(canvas_.View(), rects, *pool_);
-    Upload(shrunk_.Pixels().Data(), shrunk_.Pixels().Pitch(), rects);
-  } else {
-    Upload(canvas_.Data(), canvas_.Pitch(), rects);
-  }
-  SDL_SetRenderDrawColor(windowRenderer_, 0, 0, 0, 255);
-  SDL_RenderClear(windowRenderer_);
-  SDL_Rect dst{box.x, box.y, box.w, box.h};
-  SDL_RenderCopy(windowRenderer_, frameTexture_, nullptr, &dst);
-  SDL_RenderPresent(windowRenderer_);
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
-}
-
-void Renderer::Upload(const uint8_t* pixels, int pitch, const std::vector<IntRect>& rects) {
-  // Only the changed rectangles go to the window's texture.
-  for (const IntRect& r : rects) {
-    SDL_Rect area{r.x, r.y, r.w, r.h};
-    SDL_UpdateTexture(frameTexture_, &area, pixels + static_cast<size_t>(r.y) * pitch + r.x * 4, pitch);
-  }
 }
 
 bool Renderer::BeginOffscreen(int width, int height) {

@@ -11,18 +11,14 @@
 #include "platform/render/image.h"
 #include "platform/render/scaled_copy_cache.h"
 #include "platform/render/texture.h"
-#include "platform/render/window_picture.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Window;
+#include "platform/render/window_presenter.h"
 
 namespace eng {
 
 class WorkerPool;
 
 // The one drawing path: every draw goes into a CPU picture of the canvas through the frame's blend loops,
-// headless or not; a window gets the finished picture uploaded and letterboxed by SDL2's renderer.
+// headless or not; a window gets the finished picture through its presenter.
 // Coordinates are canvas pixels with y growing downwards. A pixel is drawn when its centre lies inside the
 // destination rectangle. Textures are resampled once for the size they are shown at (ScaledCopyCache).
 //
@@ -33,14 +29,14 @@ class WorkerPool;
 class Renderer {
  public:
   static std::unique_ptr<Renderer> CreateHeadless(int width, int height);
-  // For a window made by the host; false `accelerated` takes SDL's software renderer for the window.
-  static std::unique_ptr<Renderer> CreateForWindow(SDL_Window* window, int canvasWidth, int canvasHeight,
-                                                   bool accelerated = true);
+  // For a window made by the host, shown through `presenter`.
+  static std::unique_ptr<Renderer> CreateForWindow(std::unique_ptr<WindowPresenter> presenter, int canvasWidth,
+                                                   int canvasHeight);
   ~Renderer();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Headless() const { return windowRenderer_ == nullptr; }
+  bool Headless() const { return presenter_ == nullptr; }
 
   // Starts a new frame filled with `color`.
   void Clear(Color color);
@@ -106,16 +102,6 @@ class Renderer {
   void ReleaseSettledPictures();
   // Drops every copy this frame does not draw.
   void KeepCopiesInUse();
-  // Where the canvas goes in the window, and the size of the picture the window is sent.
-  struct WindowFit {
-    IntRect box;
-    bool shrink = false;
-    int pictureW = 0, pictureH = 0;
-  };
-  WindowFit FitWindow() const;
-  // The window's texture for a picture of this size (the canvas's, or the shrunk one).
-  bool MakeFrameTexture(int width, int height);
-  void Upload(const uint8_t* pixels, int pitch, const std::vector<IntRect>& rects);
 
   int width_ = 0, height_ = 0;
   Image canvas_;
@@ -133,11 +119,8 @@ class Renderer {
   bool flushed_ = true;
   bool redrawAll_ = true, alwaysRedrawAll_ = false;
 
-  SDL_Renderer* windowRenderer_ = nullptr;
-  SDL_Texture* frameTexture_ = nullptr;
-  int frameTextureWidth_ = 0, frameTextureHeight_ = 0;
-  // In a window smaller than the canvas, what it is sent instead of the canvas.
-  WindowPicture shrunk_;
+  std::unique_ptr<WindowPresenter> presenter_;
+  // What changed on the canvas since the window was last shown it.
   DirtyRegion toUpload_;
   bool presentRequested_ = true;
   FrameFigures lastFrame_;
