@@ -52,6 +52,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
                  "Write one line of figures per frame (interval, work, drawing, pixels) and a summary to this file");
   cli.add_flag("--check-redraw", options.checkRedraw,
                "Draw every frame also in full and compare the two pixel for pixel (slow); a difference fails the run");
+  cli.add_option("--present", options.present,
+                 "How frames reach the window: auto (default: GL where there is a GPU, else the window surface), gl or "
+                 "surface")
+      ->check(CLI::IsMember({"auto", "gl", "surface"}));
   cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
   cli.add_option("--level", options.level, "Character, paint or mix scene: level N (default 0)");
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")

@@ -44,7 +44,10 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
                          std::unique_ptr<eng::ScriptedPointer> script)
     : options_(options), script_(std::move(script)), ui_(world_), capture_(world_, &ui_) {
   world_.MakeCurrent();
-  if (!options_.headless) window_ = GameWindow::Open(world_, ui_, ReportQuit);
+  if (!options_.headless) {
+    const auto present = eng::PresentChoice::Parse(options_.present).value_or(eng::PresentChoice::Mode::Auto);
+    window_ = GameWindow::Open(world_, ui_, present, ReportQuit);
+  }
   if (!window_ && !options_.headless) std::cerr << "parlor: no display for a window; running headless\n";
   options_.headless = !window_;
   AppAudio::Open(!options_.headless);

@@ -10,9 +10,10 @@
 namespace parlor {
 
 std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSystem& ui,
-                                             std::function<void()> on_quit) {
+                                             eng::PresentChoice::Mode present, std::function<void()> on_quit) {
   std::string error;
-  auto host = eng::WindowHost::Open("Palette Parlor", eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, error);
+  auto host =
+      eng::WindowHost::Open("Palette Parlor", eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, present, error);
   if (!host) {
     eng::Log::Warning("no window: " + error);
     return nullptr;

@@ -15,7 +15,8 @@ namespace parlor {
 // has no focus, and reports its closing through `on_quit`. Null (with the reason logged) without a display.
 class GameWindow {
  public:
-  static std::unique_ptr<GameWindow> Open(eng::World& world, const eng::UiSystem& ui, std::function<void()> on_quit);
+  static std::unique_ptr<GameWindow> Open(eng::World& world, const eng::UiSystem& ui, eng::PresentChoice::Mode present,
+                                          std::function<void()> on_quit);
   ~GameWindow();
   eng::WindowHost& Host() { return *host_; }
 

@@ -24,6 +24,7 @@ struct RunOptions {
   std::string consent = "not-needed";      // whether the desktop host asks for the consent dialog
   std::string frameStatsPath;              // figures of every frame
   bool checkRedraw = false;                // every frame also drawn in full and compared
+  std::string present = "auto";            // how frames reach the window: auto, gl or surface
   int level = 0;                           // the character scene's level ...
   std::vector<std::string> looks;          // ... and looks
   std::string screenshotPath;              // a PNG of the last frame (headless)

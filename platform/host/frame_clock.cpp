@@ -16,9 +16,12 @@ float FrameClock::Tick() {
     last_ = now;
     return static_cast<float>(minFrame_.count());
   }
-  if (now - last_ < minFrame_) {
-    std::this_thread::sleep_for(minFrame_ - (now - last_));
-    now = Clock::now();
+  const Clock::time_point due = last_ + std::chrono::duration_cast<Clock::duration>(minFrame_);
+  if (now < due) {
+    // A sleep can wake a millisecond or more late on a busy machine: it stops short, and the rest is yielded.
+    constexpr auto kSleepMargin = std::chrono::milliseconds(1);
+    if (due - now > kSleepMargin) std::this_thread::sleep_until(due - kSleepMargin);
+    while ((now = Clock::now()) < due) std::this_thread::yield();
   }
   double seconds = std::chrono::duration<double>(now - last_).count();
   last_ = now;

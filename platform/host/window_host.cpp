@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/input/text_input.h"
 #include "platform/render/gl_window_presenter.h"
+#include "platform/render/surface_window_presenter.h"
 #include "platform/services/device_info.h"
 #include "platform/services/sdl_libraries.h"
 
@@ -27,7 +28,7 @@ SDL_Rect StartingSize(int canvasWidth, int canvasHeight) {
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvasWidth, int canvasHeight,
-                                             std::string& error) {
+                                             PresentChoice::Mode present, std::string& error) {
   if (!SdlLibraries::Video()) {
     error = std::string("no display for a window (") + SDL_GetError() + ")";
     return nullptr;
@@ -38,6 +39,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   // The input method draws its own candidate list, and compositions of any length come whole.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+  PresentChoice::Chosen chosen = PresentChoice::Choose(present, PresentChoice::HasRenderNode());
+  // Else SDL makes a GL context only to ask whether it is a software one before it backs the surface.
+  if (chosen.mode == PresentChoice::Mode::Surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<WindowHost> host(new WindowHost(canvasWidth, canvasHeight));
   SDL_Rect r = StartingSize(canvasWidth, canvasHeight);
   host->window_ = SDL_CreateWindow(title.c_str(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -48,7 +52,15 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   SDL_SetWindowMinimumSize(host->window_, 90, 160);
   // Text input runs only while a text field has focus.
   SDL_StopTextInput();
-  host->renderer_ = Renderer::CreateForWindow(GlWindowPresenter::Create(host->window_), canvasWidth, canvasHeight);
+  std::unique_ptr<WindowPresenter> presenter;
+  if (chosen.mode == PresentChoice::Mode::Gl) presenter = GlWindowPresenter::Create(host->window_);
+  if (!presenter && chosen.mode == PresentChoice::Mode::Gl) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    chosen = {PresentChoice::Mode::Surface, "GL could not start"};
+  }
+  if (!presenter) presenter = SurfaceWindowPresenter::Create(host->window_);
+  if (presenter) Log::Info("window: frames shown through " + presenter->Name() + " (" + chosen.why + ")");
+  host->renderer_ = Renderer::CreateForWindow(std::move(presenter), canvasWidth, canvasHeight);
   if (!host->renderer_) {
     error = "cannot draw into the window";
     return nullptr;
@@ -137,6 +149,8 @@ void WindowHost::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) input_.Close();
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.Focus(false);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_.Focus(true);
+      // The window lost what it showed (uncovered, say): the next frame is shown again.
+      if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->RequestPresent();
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:

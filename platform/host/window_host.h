@@ -4,6 +4,7 @@
 
 #include "platform/host/frame_clock.h"
 #include "platform/host/window_input.h"
+#include "platform/render/present_choice.h"
 #include "platform/render/renderer.h"
 
 struct SDL_Window;
@@ -19,9 +20,10 @@ class WindowHost {
  public:
   using Handlers = WindowInput::Handlers;
 
-  // Null, with `error` saying why, when no window can be opened (no display).
+  // Null, with `error` saying why, when no window can be opened (no display). `present` says how frames
+  // reach it (PresentChoice); GL that cannot start falls back to the window's surface.
   static std::unique_ptr<WindowHost> Open(const std::string& title, int canvasWidth, int canvasHeight,
-                                          std::string& error);
+                                          PresentChoice::Mode present, std::string& error);
   ~WindowHost();
 
   void SetHandlers(Handlers handlers) { input_.SetHandlers(std::move(handlers)); }

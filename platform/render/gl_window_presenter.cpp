@@ -6,11 +6,9 @@
 
 namespace eng {
 
-std::unique_ptr<GlWindowPresenter> GlWindowPresenter::Create(SDL_Window* window, bool accelerated) {
+std::unique_ptr<GlWindowPresenter> GlWindowPresenter::Create(SDL_Window* window) {
   std::unique_ptr<GlWindowPresenter> p(new GlWindowPresenter());
-  const Uint32 flags = accelerated ? SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC : SDL_RENDERER_SOFTWARE;
-  p->renderer_ = SDL_CreateRenderer(window, -1, flags);
-  if (!p->renderer_ && accelerated) p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  p->renderer_ = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!p->renderer_) {
     Log::Error(std::string("cannot start a renderer for the window: ") + SDL_GetError());
     return nullptr;

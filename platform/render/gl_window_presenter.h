@@ -13,8 +13,8 @@ namespace eng {
 // copied into the letterbox and presented with vsync.
 class GlWindowPresenter : public WindowPresenter {
  public:
-  // Null, with the reason logged, when the window gets no renderer.
-  static std::unique_ptr<GlWindowPresenter> Create(SDL_Window* window, bool accelerated = true);
+  // Null, with the reason logged, when the window gets no accelerated renderer.
+  static std::unique_ptr<GlWindowPresenter> Create(SDL_Window* window);
   ~GlWindowPresenter() override;
   std::string Name() const override;
 
