@@ -7,6 +7,7 @@
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_image.h"
@@ -36,6 +37,7 @@ void PrefabComponents::RegisterAll() {
   RectTransform::RegisterPrefabType();
   Canvas::RegisterPrefabType();
   CanvasGroup::RegisterPrefabType();
+  RectMask::RegisterPrefabType();
   UiImage::RegisterPrefabType();
   UiText::RegisterPrefabType();
   Button::RegisterPrefabType();

@@ -1,12 +1,14 @@
 #include "platform/ui/ui_system.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/input_field.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/world2d/camera.h"
@@ -23,15 +25,39 @@ void CollectCanvases(GameObject* o, std::vector<Canvas*>& out) {
   for (size_t i = 0; i < o->ChildCount(); ++i) CollectCanvases(o->Child(i), out);
 }
 
-void CollectElements(GameObject* o, float alpha, bool blocks, std::vector<UiSystem::Element>& out) {
+// What the controls of a branch share from the nodes above them.
+struct Inherited {
+  float alpha = 1;
+  bool blocks = true;
+  bool masked = false;
+  Rect mask;
+};
+
+void CollectElements(GameObject* o, Inherited from, std::vector<UiSystem::Element>& out) {
   if (!o->ActiveInHierarchy()) return;
   if (const CanvasGroup* g = o->GetComponent<CanvasGroup>(); g && g->Enabled()) {
-    alpha *= g->Alpha();
-    blocks = blocks && g->BlocksRaycasts();
+    from.alpha *= g->Alpha();
+    from.blocks = from.blocks && g->BlocksRaycasts();
+  }
+  if (const RectMask* m = o->GetComponent<RectMask>(); m && m->Enabled()) {
+    from.mask = from.masked ? RectMask::Intersect(from.mask, m->CanvasRect()) : m->CanvasRect();
+    from.masked = true;
   }
   for (UiGraphic* graphic : o->GetComponents<UiGraphic>())
-    if (graphic->Enabled()) out.push_back({graphic, alpha, blocks});
-  for (size_t i = 0; i < o->ChildCount(); ++i) CollectElements(o->Child(i), alpha, blocks, out);
+    if (graphic->Enabled()) out.push_back({graphic, from.alpha, from.blocks, from.masked, from.mask});
+  for (size_t i = 0; i < o->ChildCount(); ++i) CollectElements(o->Child(i), from, out);
+}
+
+// Canvas units have y upwards; the renderer's pixels go downwards.
+Rect ToPixels(Rect r) { return {r.x, Camera::kCanvasHeight - r.y - r.h, r.w, r.h}; }
+
+// The pixels whose centres lie inside a mask's rectangle, as the renderer decides a draw's pixels.
+IntRect MaskPixels(Rect r) {
+  if (!(r.w > 0) || !(r.h > 0)) return {};
+  const Rect px = ToPixels(r);
+  const int x0 = static_cast<int>(std::ceil(px.x - 0.5f)), x1 = static_cast<int>(std::ceil(px.x + px.w - 0.5f));
+  const int y0 = static_cast<int>(std::ceil(px.y - 0.5f)), y1 = static_cast<int>(std::ceil(px.y + px.h - 0.5f));
+  return {x0, y0, x1 - x0, y1 - y0};
 }
 
 Selectable* HandlerOf(GameObject* o) {
@@ -58,7 +84,7 @@ std::vector<UiSystem::Element> UiSystem::Elements() const {
   std::stable_sort(canvases.begin(), canvases.end(),
                    [](Canvas* a, Canvas* b) { return a->SortingOrder() < b->SortingOrder(); });
   std::vector<Element> out;
-  for (Canvas* c : canvases) CollectElements(c->gameObject(), 1.f, true, out);
+  for (Canvas* c : canvases) CollectElements(c->gameObject(), Inherited{}, out);
   return out;
 }
 
@@ -67,6 +93,7 @@ std::vector<RaycastHit> UiSystem::RaycastAll(Vec2 screen) const {
   std::vector<Element> elements = Elements();
   for (auto it = elements.rbegin(); it != elements.rend(); ++it) {
     if (!it->blocks || !it->graphic->RaycastTarget()) continue;
+    if (it->masked && !it->mask.Contains(screen.x, screen.y)) continue;
     Rect r = it->graphic->CanvasRect();
     if (r.w > 0 && r.h > 0 && r.Contains(screen.x, screen.y))
       hits.push_back({Handle<GameObject>(it->graphic->gameObject()), it->graphic->gameObject()->Name()});
@@ -103,11 +130,17 @@ void UiSystem::Draw(Renderer& renderer) const {
     if (r.w <= 0 || r.h <= 0) continue;
     Selectable* s = e.graphic->gameObject()->GetComponent<Selectable>();
     Color tint = s && s->TargetGraphic() == e.graphic ? s->StateTint() : Color::White();
-    // Canvas units have y upwards; the renderer's pixels go downwards.
-    Rect px{r.x, Camera::kCanvasHeight - r.y - r.h, r.w, r.h};
+    if (e.masked) {
+      const IntRect kept = MaskPixels(e.mask);
+      if (kept.Empty()) continue;
+      renderer.SetClip(&kept);
+    } else {
+      renderer.SetClip(nullptr);
+    }
     renderer.SetDrawer(e.graphic);
-    e.graphic->DrawUi(renderer, px, e.alpha, tint);
+    e.graphic->DrawUi(renderer, ToPixels(r), e.alpha, tint);
   }
+  renderer.SetClip(nullptr);
   renderer.SetDrawer(nullptr);
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/base/rect.h"
 #include "platform/input/input.h"
 
 namespace eng {
@@ -30,6 +31,9 @@ class UiSystem {
     UiGraphic* graphic;
     float alpha;
     bool blocks;
+    // The canvas rectangle it is kept inside by the masks above it (only when `masked`).
+    bool masked = false;
+    Rect mask;
   };
   // Every visible control in drawing order (canvases by sorting order, then depth first).
   std::vector<Element> Elements() const;

@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 
 #include "platform/render/renderer.h"
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/rect_mask.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_image.h"
@@ -291,4 +293,72 @@ TEST_F(UiFixture, ControlsStretchedOverACanvasFillTheScreen) {
   EXPECT_EQ(r.h, static_cast<float>(Camera::kCanvasHeight));
   EXPECT_EQ(r.x, 0.f);
   EXPECT_EQ(r.y, 0.f);
+}
+
+namespace {
+
+// A picture with no two pixels alike, so a resized copy of it shows any pixel drawn out of place.
+TexturePtr Gradient() {
+  Image img(40, 40);
+  for (int y = 0; y < 40; ++y)
+    for (int x = 0; x < 40; ++x)
+      img.Set(x, y, {static_cast<uint8_t>(x * 6), static_cast<uint8_t>(y * 6), static_cast<uint8_t>(100 + x + y), 255});
+  return std::make_shared<Texture>(std::move(img), "gradient");
+}
+
+}  // namespace
+
+// A list scrolling inside a masked window: its rows show only inside the window, take no touches outside
+// it, and every frame drawn where it changed is the picture a full redraw gives.
+TEST_F(UiFixture, AMaskedListScrollsInsideItsWindowOnly) {
+  // The window: canvas x 500..900, y 1000..1400 (pixel rows 1160..1560).
+  GameObject* window = Control("Window", {700, 1200}, {400, 400});
+  window->AddComponent<RectMask>();
+  GameObject* list = Control("List", {0, 0}, {400, 400}, window);
+  std::vector<GameObject*> rows;
+  for (int i = 0; i < 4; ++i) {
+    GameObject* row = Control("Row", {0, 150.f - i * 160}, {360, 140}, list);
+    row->AddComponent<UiImage>()->SetSprite(Sprite::FromTexture(Gradient()));
+    row->AddComponent<Button>();
+    rows.push_back(row);
+  }
+  // A mask inside the mask keeps to the part both share.
+  GameObject* inner = Control("Inner", {150, 150}, {200, 200}, window);
+  inner->AddComponent<RectMask>();
+  Control("Badge", {50, 50}, {200, 200}, inner)->AddComponent<UiImage>()->SetColor({1, 1, 0, 1});
+
+  auto partial = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  auto full = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  full->SetAlwaysRedrawAll(true);
+  const Rgba8 background{0, 0, 0, 255};
+  for (int f = 0; f < 30; ++f) {
+    list->GetComponent<RectTransform>()->SetAnchoredPosition({0, f * 13.f});
+    if (f == 20) window->GetComponent<RectTransform>()->SetAnchoredPosition({740, 1150});
+    for (Renderer* r : {partial.get(), full.get()}) {
+      r->Clear(Color::Black());
+      ui.Draw(*r);
+    }
+    const Image& drawn = partial->Canvas();
+    const Image& whole = full->Canvas();
+    ASSERT_EQ(std::memcmp(drawn.Data(), whole.Data(), static_cast<size_t>(drawn.Pitch()) * drawn.Height()), 0)
+        << "frame " << f;
+  }
+  // After the window moved to canvas x 540..940, y 950..1350: pixel rows 1210..1610.
+  const Image& shot = partial->Canvas();
+  // Row 2 has scrolled half out of the top of the window: nothing of it above the edge, its lower part inside.
+  const Rect top = rows[2]->GetComponent<RectTransform>()->CanvasRect();
+  ASSERT_GT(top.y + top.h, 1350.f);
+  ASSERT_LT(top.y, 1340.f);
+  EXPECT_EQ(shot.At(720, 1205), background);
+  EXPECT_FALSE(shot.At(720, 1215) == background);
+  // The badge is kept inside the inner mask (canvas x 790..990, so up to the window's right edge at 940).
+  EXPECT_EQ(shot.At(930, 1300), (Rgba8{255, 255, 0, 255}));
+  EXPECT_EQ(shot.At(950, 1300), background);
+  // A touch above the window misses the row that reaches there; inside, it hits it.
+  const Vec2 above{720, 1355}, inside{720, 1345};
+  ASSERT_TRUE(top.Contains(above.x, above.y));
+  EXPECT_TRUE(ui.RaycastAll(above).empty());
+  const auto hits = ui.RaycastAll(inside);
+  ASSERT_FALSE(hits.empty());
+  EXPECT_EQ(hits.front().object.Get(), rows[2]);
 }
