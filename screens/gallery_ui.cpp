@@ -178,6 +178,14 @@ void GalleryUI::FollowPointer() {
   }
 }
 
+void GalleryUI::FollowWheel() {
+  const float notches = eng::Input::Wheel();
+  if (notches == 0 || pressed_ || ScreenParts::IsActive(viewer)) return;
+  velocity_ = 0;
+  // Rolling the wheel away from the player shows the rows above.
+  SetScroll(scroll_ - notches * eng::Input::kWheelNotchPixels);
+}
+
 void GalleryUI::Fling() {
   if (pressed_ || velocity_ == 0) return;
   const float dt = eng::Time::DeltaTime();
@@ -191,6 +199,7 @@ void GalleryUI::Fling() {
 void GalleryUI::Update() {
   if (!activeSelf()) return;
   FollowPointer();
+  FollowWheel();
   Fling();
   LoadVisibleThumbnails();
 }

@@ -12,7 +12,7 @@
 namespace parlor {
 
 // The gallery of past looks: the saved photos, newest first, as thumbnails in a grid that scrolls with a
-// drag. Only the cards in view exist (a few rows, reused as the grid moves) and their thumbnails load a few
+// drag or the mouse wheel. Only the cards in view exist (a few rows, reused as the grid moves) and their thumbnails load a few
 // a frame as they come into view, so a folder of hundreds of photos opens at once. A tap raises the
 // gallery's card notification and opens that photo large; from there it can be deleted, after a question.
 class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
@@ -72,6 +72,7 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
   void PlaceScrollBar();
   void LoadVisibleThumbnails();
   void FollowPointer();
+  void FollowWheel();
   void Fling();
   void CloseViewer();
   eng::SpritePtr Thumbnail(const std::string& path) const;

@@ -1,5 +1,7 @@
 #include "screens/task_ui.h"
 
+#include <algorithm>
+
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "config/config_mgr.h"
@@ -10,6 +12,7 @@
 #include "core/util.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/content/prefab_components.h"
+#include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
 #include "screens/level_road.h"
 #include "screens/main_ui.h"
@@ -115,6 +118,21 @@ float TaskUI::ShownHeight() const {
   return height;
 }
 
+float TaskUI::Overflow() const {
+  eng::RectTransform* visible = ScreenParts::Rect(bodyRectTrans);
+  return visible ? std::max(0.f, ShownHeight() - visible->Size().y) : 0.f;
+}
+
+void TaskUI::Update() {
+  const float notches = eng::Input::Wheel();
+  eng::RectTransform* container = ScreenParts::Rect(chatViewParent);
+  if (notches == 0 || !activeSelf() || !container) return;
+  ScreenParts::Kill(chatViewParent);
+  // Rolling the wheel away from the player shows the earlier bubbles; the next bubble scrolls to itself.
+  const float y = std::clamp(container->AnchoredPosition().y - notches * eng::Input::kWheelNotchPixels, 0.f, Overflow());
+  container->SetAnchoredPosition({0, y});
+}
+
 eng::Routine TaskUI::ChatViewFlyIn() {
   co_await eng::NextFrame{};
   ScreenParts::SetActive(objWhiteMask, false);
@@ -135,9 +153,8 @@ eng::Routine TaskUI::ChatViewFlyIn() {
     eng::RectTransform* container = ScreenParts::Rect(chatViewParent);
     eng::RectTransform* visible = ScreenParts::Rect(bodyRectTrans);
     if (!container || !visible) continue;
-    const float shown = ShownHeight();
-    container->SetSizeDelta({container->SizeDelta().x, shown});
-    const float overflow = shown - visible->Size().y;
+    container->SetSizeDelta({container->SizeDelta().x, ShownHeight()});
+    const float overflow = Overflow();
     if (overflow > 0) ScreenParts::MoveTo(chatViewParent, {0, overflow}, kScrollSeconds);
     else container->SetAnchoredPosition({0, 0});
   }

@@ -35,10 +35,16 @@ class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
 
   static void RegisterPrefabType();
 
+ protected:
+  // The mouse wheel scrolls back through the chat.
+  void Update() override;
+
  private:
   eng::Routine ChatViewFlyIn();
   void ClearChat();
   float ShownHeight() const;
+  // How far the chat can scroll: what of the shown bubbles does not fit the visible area.
+  float Overflow() const;
   bool chatDone_ = false;
   eng::RoutineHandle chat_;
 };

@@ -160,6 +160,12 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_MOUSEMOTION:
       if (event.motion.which != SDL_TOUCH_MOUSEID) input_.MouseMotion(event.motion.x, event.motion.y);
       break;
+    case SDL_MOUSEWHEEL:
+      // As the system reports it, so a "natural scrolling" setting holds in the game too.
+      if (event.wheel.which != SDL_TOUCH_MOUSEID)
+        input_.MouseWheel(static_cast<float>(event.wheel.mouseX), static_cast<float>(event.wheel.mouseY),
+                          event.wheel.preciseY);
+      break;
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:

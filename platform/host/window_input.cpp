@@ -37,6 +37,12 @@ void WindowInput::MouseMotion(float x, float y) {
   if (finger_ < 0) Input::QueuePointer(ToCanvas(x, y), mouseHeld_);
 }
 
+void WindowInput::MouseWheel(float x, float y, float notches) {
+  if (finger_ >= 0) return;
+  Input::QueuePointer(ToCanvas(x, y), mouseHeld_);
+  Input::QueueWheel(notches);
+}
+
 void WindowInput::Finger(long long id, float x, float y, bool down, bool up) {
   if (down && finger_ < 0) finger_ = id;
   if (id != finger_) return;

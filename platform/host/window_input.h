@@ -24,6 +24,8 @@ class WindowInput {
 
   void MouseButton(float x, float y, bool pressed);
   void MouseMotion(float x, float y);
+  // The wheel rolled by `notches` (positive away from the player) with the mouse at (x, y).
+  void MouseWheel(float x, float y, float notches);
   // A touch at (x, y) in 0..1 of the window.
   void Finger(long long id, float x, float y, bool down, bool up);
   void Focus(bool focused);

@@ -7,6 +7,9 @@ void Input::QueuePointer(Vec2 position, bool pressed) { queue_.push_back({positi
 void Input::BeginFrame() {
   down_ = false;
   up_ = false;
+  // Every notch since the last frame counts on this one.
+  wheel_ = wheelQueued_;
+  wheelQueued_ = 0;
   while (!queue_.empty()) {
     const Sample s = queue_.front();
     if (s.pressed != held_) {
@@ -27,6 +30,7 @@ void Input::Reset() {
   queue_.clear();
   position_ = {};
   down_ = held_ = up_ = false;
+  wheel_ = wheelQueued_ = 0;
 }
 
 }  // namespace eng

@@ -20,9 +20,15 @@ class Input {
   static bool PointerDown() { return down_; }
   static bool PointerHeld() { return held_; }
   static bool PointerUp() { return up_; }
+  // Mouse wheel notches rolled this frame: positive away from the player (a list shows what is above),
+  // negative towards her. Fractions come from smooth wheels and touchpads.
+  static float Wheel() { return wheel_; }
+  // How far a list moves for one notch, in canvas pixels (a few lines of text).
+  static constexpr float kWheelNotchPixels = 240;
 
   // What the host saw since the last frame.
   static void QueuePointer(Vec2 position, bool pressed);
+  static void QueueWheel(float notches) { wheelQueued_ += notches; }
   // The input phase: applies queued pointer changes for this frame.
   static void BeginFrame();
   static void Reset();
@@ -35,6 +41,7 @@ class Input {
   static inline std::deque<Sample> queue_;
   static inline Vec2 position_;
   static inline bool down_ = false, held_ = false, up_ = false;
+  static inline float wheel_ = 0, wheelQueued_ = 0;
 };
 
 struct RaycastHit {

@@ -154,6 +154,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       const std::optional<TextKey> key = i < words.size() ? KeyNamed(words[i++]) : std::nullopt;
       ok = key.has_value();
       if (ok) c.key = static_cast<int>(*key);
+    } else if (verb == "wheel") {
+      c.kind = K::Wheel;
+      ok = point(c.from) && i < words.size();
+      const std::optional<float> notches = ok ? Number(words[i++]) : std::nullopt;
+      ok = notches.has_value();
+      if (ok) c.notches = *notches;
     } else if (verb == "back") {
       c.kind = K::Back;
     } else if (verb == "dump") {
@@ -180,6 +186,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                : verb == "expect-log" ? "TEXT"
                : verb == "type"       ? "POINT TEXT"
                : verb == "key"        ? "backspace, delete, left, right, home, end or enter"
+               : verb == "wheel"      ? "POINT NOTCHES"
                                       : "POINT") +
               ", a point being X Y or an object path)";
       return std::nullopt;
@@ -379,6 +386,15 @@ void ScriptedPointer::Step(double now) {
         TextInput::QueueKey(static_cast<TextKey>(c.key));
         next();
         return;
+      case K::Wheel: {
+        auto at = Resolve(c, c.from);
+        if (!at) return;
+        Input::QueuePointer(*at, pressed_);
+        Input::QueueWheel(c.notches);
+        next();
+        // Each roll is a frame of its own, as a wheel's notches come.
+        return;
+      }
       case K::Back:
         if (back_) back_();
         next();

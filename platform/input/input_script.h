@@ -20,12 +20,15 @@ struct ScriptPoint {
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
 //   scrub PATH S [DX DY] | expect PATH shown|hidden|enabled|disabled | expect-log TEXT | back
-//   type P TEXT | key NAME | dump DIR
+//   type P TEXT | key NAME | dump DIR | wheel P N
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 // `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
-// character; `key` presses backspace, delete, left, right, home, end or enter.
+// character; `key` presses backspace, delete, left, right, home, end or enter; `wheel` rolls the mouse
+// wheel N notches with the mouse at P (positive away from the player; fractions and negatives too).
 struct ScriptCommand {
-  enum class Kind { Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back, Dump };
+  enum class Kind {
+    Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back, Dump, Wheel
+  };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint from, to;
@@ -35,6 +38,7 @@ struct ScriptCommand {
   bool expectShown = false;  // expect: shown (true) or hidden
   std::optional<bool> expectEnabled;  // expect: whether the control takes touches (enabled|disabled)
   int key = 0;               // key: a TextKey
+  float notches = 0;         // wheel: how far it rolls
 };
 
 struct InputScript {

@@ -161,6 +161,24 @@ TEST_F(GalleryTest, ADragScrollsWithoutOpeningAPhotoAndATapOpensOne) {
   EXPECT_TRUE(gallery->viewer->ActiveSelf());
 }
 
+TEST_F(GalleryTest, TheMouseWheelScrollsTheGridBetweenItsEndsButNotUnderAnOpenedPhoto) {
+  MakePhotos(30);
+  GalleryUI* gallery = ui->OnOpen<GalleryUI>();
+  Frames(2);
+  auto roll = [&](float notches) {
+    eng::Input::QueueWheel(notches);
+    Frames(1);
+    return gallery->Scroll();
+  };
+  const float notch = eng::Input::kWheelNotchPixels;
+  EXPECT_FLOAT_EQ(roll(-2), 2 * notch) << "rolled towards her, the later rows come up";
+  EXPECT_FLOAT_EQ(roll(0.5f), 1.5f * notch);
+  EXPECT_FLOAT_EQ(roll(10), 0);
+  EXPECT_FLOAT_EQ(roll(-1000), gallery->MaxScroll());
+  gallery->OpenPhoto(3);
+  EXPECT_FLOAT_EQ(roll(3), gallery->MaxScroll()) << "the grid stays put behind the photo opened large";
+}
+
 TEST_F(GalleryTest, DeletingAsksFirstAndTakesThePhotoAndItsThumbnail) {
   MakePhotos(4);
   GalleryUI* gallery = ui->OnOpen<GalleryUI>();

@@ -5,6 +5,7 @@
 #include "config/user_data_model.h"
 #include "core/object_pool.h"
 #include "core/util.h"
+#include "platform/input/input.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "screens/stage_link.h"
@@ -78,7 +79,19 @@ TEST_F(ScreensTest, ALongChatScrollsSoTheNewestBubbleStaysInView) {
   auto* container = chat->chatViewParent->GetComponent<eng::RectTransform>();
   auto* visible = chat->bodyRectTrans->GetComponent<eng::RectTransform>();
   ASSERT_GT(container->Size().y, visible->Size().y);
-  EXPECT_NEAR(container->AnchoredPosition().y, container->Size().y - visible->Size().y, 1.0);
+  const float bottom = container->Size().y - visible->Size().y;
+  EXPECT_NEAR(container->AnchoredPosition().y, bottom, 1.0);
+
+  // The mouse wheel scrolls back through it and down again, no further than either end.
+  auto roll = [&](float notches) {
+    eng::Input::QueueWheel(notches);
+    Frames(1);
+    return container->AnchoredPosition().y;
+  };
+  EXPECT_NEAR(roll(1), bottom - eng::Input::kWheelNotchPixels, 1.0) << "rolled away, the earlier bubbles come down";
+  EXPECT_NEAR(roll(100), 0, 1.0);
+  EXPECT_NEAR(roll(-0.5f), eng::Input::kWheelNotchPixels / 2, 1.0);
+  EXPECT_NEAR(roll(-100), bottom, 1.0);
 }
 
 TEST_F(ScreensTest, UnlockRecordsTheScoreSlidesHerInAndHandsOverToTheMainScreenAfterTwoAndAHalfSeconds) {

@@ -46,6 +46,31 @@ TEST_F(WideWindow, MouseAndTouchDriveThePointerThroughTheLetterbox) {
   EXPECT_EQ(Input::PointerPosition(), (Vec2{1440, 2560}));
 }
 
+// Notches rolled between two frames count together on the next one, where the mouse is; a finger on
+// the screen meanwhile keeps the wheel out.
+TEST_F(WideWindow, WheelNotchesCountOnTheNextFrameWhereTheMouseIs) {
+  input.MouseWheel(720, 640, 1);
+  input.MouseWheel(720, 640, 0.5f);
+  Input::BeginFrame();
+  EXPECT_FLOAT_EQ(Input::Wheel(), 1.5f);
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{720, 1280}));
+  EXPECT_FALSE(Input::PointerHeld());
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Wheel(), 0);
+  // Rolled while pressed down, over the same frame as the press: both count.
+  input.MouseButton(360, 1280, true);
+  input.MouseWheel(360, 1280, -2);
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::PointerDown());
+  EXPECT_FLOAT_EQ(Input::Wheel(), -2);
+  input.MouseButton(360, 1280, false);
+  input.Finger(3, 0.5f, 0.5f, true, false);
+  input.MouseWheel(720, 640, 3);
+  Input::BeginFrame();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::Wheel(), 0);
+}
+
 TEST_F(WideWindow, FocusChangesAndClosingReachTheHandlersOnce) {
   std::vector<bool> focus;
   int quits = 0;

@@ -21,7 +21,9 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
                  Case{"scrub Canvas/X 1 5\n", "s.txt:1: wrong arguments for 'scrub'"},
                  Case{"expect Canvas/X visible\n", "s.txt:1: wrong arguments for 'expect'"},
                  Case{"expect-log\n", "s.txt:1: wrong arguments for 'expect-log'"},
-                 Case{"dump\n", "s.txt:1: wrong arguments for 'dump'"}}) {
+                 Case{"dump\n", "s.txt:1: wrong arguments for 'dump'"},
+                 Case{"wheel 10 20\n", "s.txt:1: wrong arguments for 'wheel'"},
+                 Case{"wheel Canvas/List up\n", "s.txt:1: wrong arguments for 'wheel'"}}) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
@@ -73,6 +75,18 @@ class ScriptedPointerTest : public EngineTest {
 
 TEST_F(ScriptedPointerTest, TapHoldAndDragBecomeFramesOfPointerState) {
   EXPECT_EQ(Play("tap 5 5\nwait 0.05\nhold 1 1 0.05\n", 10), "DU..DHHU..");
+  EXPECT_TRUE(pointer->Finished());
+}
+
+TEST_F(ScriptedPointerTest, WheelRollsOnAFrameOfItsOwnWhereItAims) {
+  std::vector<float> rolled;
+  const int record = world->AddHook(FramePhase::UiEvents, [&rolled] { rolled.push_back(Input::Wheel()); });
+  Play("wheel 30 40 1.5\nwheel Canvas/List -2\n", 4,
+       [](const std::string& path) { return path == "Canvas/List" ? std::optional<Vec2>(Vec2{700, 900}) : std::nullopt; });
+  world->RemoveHook(record);
+  EXPECT_EQ(rolled, (std::vector<float>{1.5f, -2, 0, 0}));
+  EXPECT_EQ(Input::PointerPosition(), (Vec2{700, 900}));
+  EXPECT_FALSE(Input::PointerHeld());
   EXPECT_TRUE(pointer->Finished());
 }
 
