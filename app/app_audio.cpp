@@ -1,5 +1,9 @@
 #include "app/app_audio.h"
 
+#include "platform/audio/background_audio_device.h"
+#include "platform/audio/mixer_audio_device.h"
+#include "platform/base/log.h"
+
 namespace parlor {
 namespace {
 std::shared_ptr<eng::AudioDevice>& Current() {
@@ -8,7 +12,21 @@ std::shared_ptr<eng::AudioDevice>& Current() {
 }
 }  // namespace
 
-void AppAudio::Open(bool wantSound) { Current() = eng::AudioDevice::Open(wantSound); }
+void AppAudio::Open(bool wantSound) {
+  if (!wantSound) {
+    Current() = eng::AudioDevice::Open(false);
+    return;
+  }
+  Current() = std::make_shared<eng::BackgroundAudioDevice>([]() -> std::shared_ptr<eng::AudioDevice> {
+    std::shared_ptr<eng::AudioDevice> mixer = eng::MixerAudioDevice::TryOpen();
+    if (!mixer) eng::Log::Info("no audio device: sound is silent");
+    return mixer;
+  });
+}
+
+void AppAudio::StartOpening() {
+  if (auto* opening = dynamic_cast<eng::BackgroundAudioDevice*>(Current().get())) opening->Start();
+}
 
 const std::shared_ptr<eng::AudioDevice>& AppAudio::Device() {
   if (!Current()) Current() = eng::AudioDevice::Open(false);

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 
 #include <cstdio>
 #include <iostream>
 
 #include "app/app_audio.h"
 #include "app/command_line.h"
+#include "app/first_frame_pictures.h"
 #include "app/paint_mask_dump.h"
 #include "app/sdk_test_scene_setup.h"
 #include "config/config_mgr.h"
@@ -44,12 +46,7 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
                          std::unique_ptr<eng::ScriptedPointer> script)
     : options_(options), script_(std::move(script)), ui_(world_), capture_(world_, &ui_) {
   world_.MakeCurrent();
-  if (!options_.headless) {
-    const auto present = eng::PresentChoice::Parse(options_.present).value_or(eng::PresentChoice::Mode::Auto);
-    window_ = GameWindow::Open(world_, ui_, present, ReportQuit);
-  }
-  if (!window_ && !options_.headless) std::cerr << "parlor: no display for a window; running headless\n";
-  options_.headless = !window_;
+  // Sound opens once the window is there (SDL's video comes first), on a thread of its own.
   AppAudio::Open(!options_.headless);
   if (script_) {
     script_->SetResolver([this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); });
@@ -65,11 +62,19 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
       if (!control) return std::nullopt;
       return control->IsInteractable();
     });
-    // expect-log looks through every line written since the run began.
-    auto lines = std::make_shared<std::vector<std::string>>();
-    eng::Log::SetSink([lines](eng::LogLevel, std::string_view line) { lines->emplace_back(line); });
+    // expect-log looks through every line written since the run began (some come from other threads).
+    struct Lines {
+      std::mutex mutex;
+      std::vector<std::string> written;
+    };
+    auto lines = std::make_shared<Lines>();
+    eng::Log::SetSink([lines](eng::LogLevel, std::string_view line) {
+      std::lock_guard lock(lines->mutex);
+      lines->written.emplace_back(line);
+    });
     script_->SetLogSearch([lines](const std::string& text) {
-      return std::any_of(lines->begin(), lines->end(),
+      std::lock_guard lock(lines->mutex);
+      return std::any_of(lines->written.begin(), lines->written.end(),
                          [&](const std::string& l) { return l.find(text) != std::string::npos; });
     });
   }
@@ -87,9 +92,28 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
   });
   world_.AddHook(eng::FramePhase::Services, [] { NativeHost::Messages()->Drain(); });
   SdkTestSceneSetup::Install(world_, ui_, capture_);
+  if (options_.headless) LeaveLinksUnopened();
+}
+
+void GameSession::LeaveLinksUnopened() {
   // A headless run has no desktop to open links on; it says which it leaves unopened.
-  if (options_.headless)
-    eng::UrlOpener::SetHandler([](const std::string& url) { eng::Log::Info("headless run: link not opened: " + url); });
+  eng::UrlOpener::SetHandler([](const std::string& url) { eng::Log::Info("headless run: link not opened: " + url); });
+}
+
+void GameSession::OpenWindow() {
+  // The first frame's pictures are decoded on the worker pool while the window opens.
+  FirstFramePictures pictures;
+  pictures.Start(world_, ui_);
+  const auto present = eng::PresentChoice::Parse(options_.present).value_or(eng::PresentChoice::Mode::Auto);
+  window_ = GameWindow::Open(world_, ui_, present, ReportQuit);
+  if (window_) {
+    AppAudio::StartOpening();
+  } else {
+    std::cerr << "parlor: no display for a window; running headless\n";
+    options_.headless = true;
+    LeaveLinksUnopened();
+  }
+  pictures.Finish();
 }
 
 GameSession::~GameSession() { SdkTestSceneSetup::Uninstall(); }
@@ -101,6 +125,7 @@ void GameSession::ReportQuit() {
 void GameSession::Loop(const SceneRegistry::Builder& scene) {
   GameRoot::ClearQuitRequest();
   scene(world_);
+  if (!options_.headless) OpenWindow();
   if (options_.checkRedraw) FrameRenderer().CheckRedraws(true);
   const int limit = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   int afterScript = 0;

@@ -18,7 +18,8 @@ namespace parlor {
 struct GameSettings;
 
 // One run of a scene: the world with its window (or none, headless), sound and screenshots; the frame
-// loop; and the shut-down that reports quitting and closes what the run opened.
+// loop; and the shut-down that reports quitting and closes what the run opened. The scene is built before
+// the window opens, so that its pictures decode while the window opens.
 class GameSession {
  public:
   GameSession(const RunOptions& options, const GameSettings& settings, std::unique_ptr<eng::ScriptedPointer> script);
@@ -38,6 +39,9 @@ class GameSession {
  private:
   // The root raises its quit event once, however often the window and the end of the run report it.
   static void ReportQuit();
+  // Opens the window once the scene is built; without a display the run goes on headless.
+  void OpenWindow();
+  static void LeaveLinksUnopened();
   void SaveEveryKFrames();
   void DrawPendingCaptures();
   void DrawForRedrawCheck();

@@ -8,6 +8,8 @@ namespace {
 
 struct LogState {
   std::mutex mutex;
+  // Lines come from worker threads too; a sink sees one at a time (and may log itself).
+  std::recursive_mutex sinkMutex;
   std::FILE* file = nullptr;
   Log::Sink sink;
   bool quiet = false;
@@ -40,7 +42,9 @@ void Log::Write(LogLevel level, std::string_view line) {
     }
     sink = s.sink;
   }
-  if (sink) sink(level, line);
+  if (!sink) return;
+  std::lock_guard one_at_a_time(s.sinkMutex);
+  sink(level, line);
 }
 
 bool Log::OpenFile(const std::string& path) {

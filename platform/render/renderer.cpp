@@ -185,6 +185,14 @@ void Renderer::EnsureCanvas() {
   flushed_ = false;
 }
 
+std::vector<TexturePtr> Renderer::UndecodedPictures() const {
+  std::vector<TexturePtr> pictures;
+  for (const DrawCommand& d : frame_)
+    if (d.texture && !d.texture->IsDecoded() && std::find(pictures.begin(), pictures.end(), d.texture) == pictures.end())
+      pictures.push_back(d.texture);
+  return pictures;
+}
+
 const Image& Renderer::Canvas() {
   Flush();
   return canvas_;

@@ -55,6 +55,9 @@ class Renderer {
   // The window's picture was lost or resized: the next Present shows the frame again.
   void RequestPresent() { presentRequested_ = true; }
 
+  // The pictures the frame so far draws that are not decoded yet, each once (to decode them ahead).
+  std::vector<TexturePtr> UndecodedPictures() const;
+
   // The frame drawn so far, as a picture of the canvas size.
   Image ReadCanvas() { return Canvas(); }
   const Image& Canvas();

@@ -1,0 +1,32 @@
+#include "app/first_frame_pictures.h"
+
+#include <algorithm>
+
+#include "platform/base/worker_pool.h"
+#include "platform/host/scene_renderer.h"
+#include "platform/render/renderer.h"
+#include "platform/world2d/camera.h"
+
+namespace parlor {
+
+void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
+  Finish();
+  // Recording a frame takes the cameras' captures: a scene waiting for one is left to its first frame.
+  const std::vector<eng::Camera*> cameras = eng::Camera::AllEnabled();
+  if (std::any_of(cameras.begin(), cameras.end(), [](const eng::Camera* c) { return c->HasPendingCapture(); }))
+    return;
+  auto recorder = eng::Renderer::CreateHeadless(eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight);
+  eng::SceneRenderer::Render(world, *recorder, &ui);
+  pictures_ = recorder->UndecodedPictures();
+  if (pictures_.empty()) return;
+  thread_ = std::thread([this] {
+    eng::WorkerPool::Shared().Run(static_cast<int>(pictures_.size()), [this](int i) { pictures_[i]->Pixels(); });
+  });
+}
+
+void FirstFramePictures::Finish() {
+  if (thread_.joinable()) thread_.join();
+  pictures_.clear();
+}
+
+}  // namespace parlor
