@@ -32,6 +32,7 @@ void MainUI::OnInit() {
   ScreenParts::OnClick(btnClear, [this] { OnClickClearBtn(); });
   ScreenParts::SetActive(btnUndo, false);
   ScreenParts::SetActive(btnClear, false);
+  stepRowY_ = ScreenParts::Anchored(btnGoFinishUI).y;
 }
 
 void MainUI::Update() {
@@ -89,9 +90,12 @@ void MainUI::SetStepButtons(bool next, bool last, bool finish) {
   ScreenParts::SetActive(btnNextStep, next);
   ScreenParts::SetActive(btnLastStep, last);
   ScreenParts::SetActive(btnGoFinishUI, finish);
+  ScreenParts::SetAnchored(btnGoFinishUI, {ScreenParts::Anchored(btnGoFinishUI).x, stepRowY_});
 }
 
 void MainUI::ShowPaintingDone(bool accessoriesFollow) {
+  for (const ScreenParts::Ref& wayOn : {btnGoZhuangShi, btnGoFinishUI})
+    ScreenParts::SetAnchored(wayOn, {ScreenParts::Anchored(wayOn).x, kPaintingDoneY});
   ScreenParts::SetActive(btnGoZhuangShi, accessoriesFollow);
   if (!accessoriesFollow) ScreenParts::SetActive(btnGoFinishUI, true);
 }

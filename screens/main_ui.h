@@ -15,6 +15,9 @@ class MainUI : public eng::Cloneable<MainUI, BaseUI> {
   ScreenParts::Ref btnUndo, btnClear;
   static inline eng::Handle<MainUI> Ins;
   static constexpr float kFlySeconds = 0.5f;
+  // Once her face is painted she stands tall on the screen, down to about 440 above the bottom edge: the
+  // way on then sits under her dress, above the banner ad's strip and the bottom margin.
+  static constexpr float kPaintingDoneY = 270;
 
   bool isReturnTool() const { return true; }
 
@@ -47,6 +50,8 @@ class MainUI : public eng::Cloneable<MainUI, BaseUI> {
   void Update() override;
 
  private:
+  // Where the finish button sits on the accessory steps, beside the next and previous buttons.
+  float stepRowY_ = 0;
   eng::Vec2 topRest_, bottomRest_;
   bool restKnown_ = false;
 };
