@@ -43,6 +43,7 @@ void GalleryUI::OnOpen(ArgTuplePtr tuple) {
   pressed_ = dragged_ = false;
   velocity_ = 0;
   scroll_ = 0;
+  PhotoAlbum::ClearUnfinished();
   Refresh();
   eng::Log::Info("Gallery: " + std::to_string(photos_.size()) + " photos in " + PhotoAlbum::Folder());
 }

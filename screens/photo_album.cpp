@@ -1,7 +1,5 @@
 #include "screens/photo_album.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 
 #include "core/fun.h"
@@ -32,7 +30,7 @@ std::optional<std::string> PhotoAlbum::Save(const eng::Image& photo) {
   const std::string folder = Folder();
   if (!eng::FileSystem::CreateDirectories(folder)) return std::nullopt;
   // Written whole under a hidden name first, so the gallery never meets half a photo.
-  const std::string partial = folder + "/.saving-" + std::to_string(::getpid()) + ".png";
+  const std::string partial = eng::PicturesFolder::PartialPath(folder, ".png");
   std::string error;
   if (!eng::PngCodec::Save(photo, partial, error)) {
     Fun::LogError("PhotoAlbum: " + error);
@@ -44,6 +42,8 @@ std::optional<std::string> PhotoAlbum::Save(const eng::Image& photo) {
   if (saved) WriteThumbnail(photo, ThumbnailPath(*saved));
   return saved;
 }
+
+int PhotoAlbum::ClearUnfinished() { return eng::PicturesFolder::ClearAbandonedPartials(Folder()); }
 
 std::vector<std::string> PhotoAlbum::List() {
   std::vector<std::string> photos = eng::PicturesFolder::ListFiles(Folder(), ".png");

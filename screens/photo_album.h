@@ -22,6 +22,8 @@ class PhotoAlbum {
   // Writes the photo under a new name (never over another) and makes its thumbnail; the photo's path,
   // or nothing (logged) when it could not be written.
   static std::optional<std::string> Save(const eng::Image& photo);
+  // Deletes what a game that stopped mid-save left half-written in the folder; how many files went.
+  static int ClearUnfinished();
   // The photos' paths, newest first.
   static std::vector<std::string> List();
   static std::string ThumbnailPath(const std::string& photo);

@@ -1,5 +1,6 @@
 #include "platform/services/pictures_folder.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -13,6 +14,20 @@
 
 namespace eng {
 namespace {
+
+constexpr const char* kPartialPrefix = ".saving-";
+
+// The process number at the start of "<pid>.png"; nothing for another shape.
+std::optional<long> PidOf(const std::string& rest) {
+  size_t digits = 0;
+  while (digits < rest.size() && digits < 10 && rest[digits] >= '0' && rest[digits] <= '9') ++digits;
+  if (digits == 0 || (digits < rest.size() && rest[digits] != '.')) return std::nullopt;
+  const long pid = std::strtol(rest.substr(0, digits).c_str(), nullptr, 10);
+  return pid > 0 ? std::optional<long>(pid) : std::nullopt;
+}
+
+// A process that exists, even one of another user's that cannot be signalled.
+bool ProcessRunning(long pid) { return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM; }
 
 struct Override {
   std::mutex mutex;
@@ -126,6 +141,26 @@ std::optional<std::string> PicturesFolder::PlaceNew(const std::string& source, c
   Log::Error("PicturesFolder: every name for " + stem + ext + " in " + folder + " is taken");
   ::unlink(source.c_str());
   return std::nullopt;
+}
+
+std::string PicturesFolder::PartialPath(const std::string& folder, std::string_view ext) {
+  return folder + "/" + kPartialPrefix + std::to_string(::getpid()) + std::string(ext);
+}
+
+int PicturesFolder::ClearAbandonedPartials(const std::string& folder) {
+  int cleared = 0;
+  if (!FileSystem::IsDirectory(folder)) return cleared;
+  const std::string prefix = kPartialPrefix;
+  for (const std::string& name : FileSystem::List(folder).value_or(std::vector<std::string>{})) {
+    if (name.compare(0, prefix.size(), prefix) != 0) continue;
+    const std::optional<long> pid = PidOf(name.substr(prefix.size()));
+    if (!pid || ProcessRunning(*pid)) continue;
+    if (FileSystem::DeleteFile(folder + "/" + name)) {
+      Log::Info("PicturesFolder: cleared " + name + ", left half-written by a game that stopped");
+      ++cleared;
+    }
+  }
+  return cleared;
 }
 
 std::vector<std::string> PicturesFolder::ListFiles(const std::string& folder, std::string_view ext) {

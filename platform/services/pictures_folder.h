@@ -32,6 +32,11 @@ class PicturesFolder {
   // that name is taken; an existing file is never replaced. The new file's path, or nothing (logged).
   static std::optional<std::string> PlaceNew(const std::string& source, const std::string& folder,
                                              const std::string& stem, const std::string& ext);
+  // The hidden name this process writes a file under in `folder` before placing it (PlaceNew).
+  static std::string PartialPath(const std::string& folder, std::string_view ext);
+  // Deletes the hidden partial files in `folder` left by processes that are no longer running (a crash
+  // mid-write leaves one); those of running processes stay. How many went.
+  static int ClearAbandonedPartials(const std::string& folder);
   // The files of `folder` whose names end in `ext`, sorted by name; none when there is no folder.
   static std::vector<std::string> ListFiles(const std::string& folder, std::string_view ext);
 };

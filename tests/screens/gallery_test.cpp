@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -213,6 +215,27 @@ TEST(GalleryDates, APhotosNameReadsAsItsDateAndTimeOfDay) {
       {"/p/2026_12_24 11.38.37.png", "2026_12_24 11.38.37"},
   };
   for (const auto& [path, shown] : cases) EXPECT_EQ(GalleryUI::DateOf(path), shown) << path;
+}
+
+// A photo half-written by a game that crashed is cleared when the gallery opens; one that a running game
+// is writing this moment, and every other file, stays.
+TEST_F(GalleryTest, OpeningClearsWhatAStoppedGameLeftHalfSaved) {
+  MakePhotos(1);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) ::_exit(0);
+  ASSERT_EQ(::waitpid(child, nullptr, 0), child);
+  const std::string stopped = folder + "/.saving-" + std::to_string(child) + ".png";
+  const std::string running = folder + "/.saving-" + std::to_string(::getpid()) + ".png";
+  const std::string init = folder + "/.saving-1.png";
+  const std::string other = folder + "/.saving-notes.png";
+  for (const std::string& path : {stopped, running, init, other}) ASSERT_TRUE(eng::FileSystem::WriteText(path, "half"));
+
+  GalleryUI* gallery = ui->OnOpen<GalleryUI>();
+  ASSERT_NE(gallery, nullptr);
+  EXPECT_FALSE(fs::exists(stopped));
+  for (const std::string& path : {running, init, other}) EXPECT_TRUE(fs::exists(path)) << path;
+  EXPECT_EQ(gallery->Photos().size(), 1u);
 }
 
 TEST_F(GalleryTest, AnEmptyOrMissingFolderSaysThereAreNoPhotosYet) {
