@@ -62,6 +62,15 @@ void AddAdsBridge() {
   }
 }
 
+void ClearSceneKeepingAdsBridge(eng::World& world) {
+  AdsManager* ads = AdsManager::instance.Get();
+  for (size_t i = 0; i < world.RootCount(); ++i) {
+    eng::GameObject* root = world.Root(i);
+    const bool bridge = (ads && ads->gameObject() == root) || root->GetComponent<FakeAds>();
+    if (!bridge) root->Destroy();
+  }
+}
+
 void BuildGameScene(eng::World&) {
   GPLocalizedText::RegisterPrefabType();
   GPLocalizedImage::RegisterPrefabType();

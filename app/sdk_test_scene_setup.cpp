@@ -46,12 +46,7 @@ void BuildTestScene(const std::string& name) {
 
 // Every root but the ads bridge and its pretend ads goes; the scene named comes in its place.
 void SwitchTo(eng::World& world, const SceneRegistry::Builder& builder) {
-  AdsManager* ads = AdsManager::instance.Get();
-  for (size_t i = 0; i < world.RootCount(); ++i) {
-    eng::GameObject* root = world.Root(i);
-    const bool keep = (ads && ads->gameObject() == root) || root->Name() == "FakeAds";
-    if (!keep) root->Destroy();
-  }
+  ClearSceneKeepingAdsBridge(world);
   builder(world);
 }
 

@@ -18,7 +18,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/services/file_system.h"
-#include "sdk/ads_manager.h"
 #include "sdk/splash_ad_sample.h"
 
 namespace parlor {
@@ -46,12 +45,7 @@ void ActivateNextScene() {
   PendingScene& pending = Pending();
   if (!pending.builder || !pending.world) return;
   eng::World& world = *pending.world;
-  AdsManager* ads = AdsManager::instance.Get();
-  for (size_t i = 0; i < world.RootCount(); ++i) {
-    eng::GameObject* root = world.Root(i);
-    const bool keep = (ads && ads->gameObject() == root) || root->Name() == "FakeAds";
-    if (!keep) root->Destroy();
-  }
+  ClearSceneKeepingAdsBridge(world);
   (*pending.builder)(world);
   pending = PendingScene{};
 }

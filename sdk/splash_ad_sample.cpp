@@ -61,15 +61,20 @@ void SplashADSample::Start() {
   }
 }
 
+void SplashADSample::Listen(AdsManager::Event AdsManager::*event, void (*act)(SplashADSample&)) {
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!ads) return;
+  // The scene may go before the bridge tells it anything: a listener checks it is still there.
+  eng::Handle<SplashADSample> self(this);
+  AdsManager::Event::Handler handler = [self, act] {
+    if (SplashADSample* s = self.Get()) act(*s);
+  };
+  ads->*event += handler;
+  listening_.emplace_back(event, std::move(handler));
+}
+
 void SplashADSample::SubscribeToAds() {
   AdsManager* ads = AdsManager::instance.Get();
-  // The ads bridge outlives this scene, so every listener checks the scene is still there.
-  eng::Handle<SplashADSample> self(this);
-  auto guarded = [self](void (*act)(SplashADSample&)) {
-    return [self, act] {
-      if (SplashADSample* s = self.Get()) act(*s);
-    };
-  };
   // The lines that only log stay subscribed after the switch, as the bridge does: once per bridge, however
   // often a start-up scene comes back (the SDK test menu opens it again).
   static eng::Handle<AdsManager> logging;
@@ -79,20 +84,26 @@ void SplashADSample::SubscribeToAds() {
     ads->onImpressionDataCallback += [](const std::string& data) { Log("广告展示数据：" + data); };
     ads->onSplashImpression += [] { Fun::Log("开屏展示成功"); };
   }
-  ads->onInitAdsSucceed += guarded([](SplashADSample& s) { s.OnInitAdsSucceed(); });
-  ads->onInitAdsFailed += guarded([](SplashADSample& s) {
+  Listen(&AdsManager::onInitAdsSucceed, [](SplashADSample& s) { s.OnInitAdsSucceed(); });
+  Listen(&AdsManager::onInitAdsFailed, [](SplashADSample& s) {
     Log("广告初始化失败，加载下一个场景");
     s.AllowActivation();
   });
-  ads->onSplashLoaded += guarded([](SplashADSample& s) {
+  Listen(&AdsManager::onSplashLoaded, [](SplashADSample& s) {
     Fun::Log("开屏加载成功");
     if (AdsManager* a = AdsManager::instance.Get()) a->ShowSplash();
     s.AllowActivation();
   });
-  ads->onSplashLoadedFailed += guarded([](SplashADSample& s) {
+  Listen(&AdsManager::onSplashLoadedFailed, [](SplashADSample& s) {
     Fun::Log("开屏加载失败");
     s.AllowActivation();
   });
+}
+
+void SplashADSample::OnDestroy() {
+  if (AdsManager* ads = AdsManager::instance.Get())
+    for (auto& [event, handler] : listening_) ads->*event -= handler;
+  listening_.clear();
 }
 
 void SplashADSample::OnInitAdsSucceed() {

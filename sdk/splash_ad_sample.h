@@ -1,11 +1,14 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_image.h"
+#include "sdk/ads_manager.h"
 
 namespace parlor {
 
@@ -49,13 +52,17 @@ class SplashADSample : public eng::Component {
  protected:
   void Start() override;
   void Update() override;
+  // The listeners that ask for this scene leave the ads bridge with it.
+  void OnDestroy() override;
 
  private:
   void SubscribeToAds();
+  void Listen(AdsManager::Event AdsManager::*event, void (*act)(SplashADSample&));
   void OnInitAdsSucceed();
   void AllowActivation();
   void TryActivate();
 
+  std::vector<std::pair<AdsManager::Event AdsManager::*, AdsManager::Event::Handler>> listening_;
   bool loading_ = false;
   bool loaded_ = false;
   bool activationAllowed_ = false;

@@ -17,6 +17,7 @@
 #include "sdk/samples/ads_sample.h"
 #include "sdk/samples/common_utils_sample.h"
 #include "sdk/samples/sample_panel.h"
+#include "sdk/splash_ad_sample.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/recording_java_bridge.h"
@@ -152,6 +153,34 @@ TEST_F(SdkSamplesTest, TheAdsBridgeOutlivesTheAdsSceneWithoutItsListeners) {
   Deliver(AdsManager::kReceiverName, "Callback", "INTERSTITIAL_OPEN");
   Deliver(AdsManager::kReceiverName, "GetIDCallback", "gaid-1");
   for (const auto& [level, text] : log.lines) EXPECT_EQ(text.find("AdsSample"), std::string::npos) << text;
+}
+
+// The SDK test menu opens the start-up scene again and again: each time it goes, it takes the listeners
+// that ask for it off the bridge, and only its log lines stay, once.
+TEST_F(SdkSamplesTest, TheStartUpSceneTakesItsListenersOffTheBridgeWhenItGoes) {
+  SplashADSample::SetSceneLoader({[](const std::string&, std::string&) { return true; }, [] { return false; }, [] {},
+                                  [] { return 0.f; }});
+  auto listeners = [this] {
+    return std::vector<size_t>{ads->onInitAdsSucceed.Count(), ads->onInitAdsFailed.Count(),
+                               ads->onSplashLoaded.Count(),   ads->onSplashLoadedFailed.Count(),
+                               ads->onGetAdvertismentID.Count(), ads->onSplashImpression.Count()};
+  };
+  const std::vector<size_t> before = listeners();
+  std::vector<size_t> afterFirst;
+  for (int run = 0; run < 3; ++run) {
+    eng::GameObject* node = eng::GameObject::Create("SplashAdSample");
+    node->AddComponent<SplashADSample>()->nextSceneName = "game";
+    Frames(1);
+    EXPECT_EQ(listeners()[0], before[0] + 1) << "run " << run;
+    node->Destroy();
+    Frames(1);
+    if (run == 0) afterFirst = listeners();
+    else EXPECT_EQ(listeners(), afterFirst) << "run " << run;
+  }
+  EXPECT_EQ(std::vector<size_t>(afterFirst.begin(), afterFirst.begin() + 4),
+            std::vector<size_t>(before.begin(), before.begin() + 4));
+  EXPECT_EQ(afterFirst[4], before[4] + 1);
+  SplashADSample::SetSceneLoader({});
 }
 
 TEST_F(SdkSamplesTest, TheDeviceUtilitiesSceneReadsEveryAnswerCode) {
