@@ -23,6 +23,8 @@ class Image {
   int Height() const { return height_; }
   int Pitch() const { return width_ * 4; }
   bool Empty() const { return width_ == 0 || height_ == 0; }
+  // Bytes the buffer holds, which may be more than the picture uses.
+  long Capacity() const { return capacity_; }
   IntRect Bounds() const { return {0, 0, width_, height_}; }
   uint8_t* Data() { return pixels_; }
   const uint8_t* Data() const { return pixels_; }

@@ -62,7 +62,10 @@ IntRect ScaledCopyCache::Window(IntRect window, int width, int height) {
 }
 
 void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
-  if (pending_.empty()) return;
+  if (pending_.empty()) {
+    spare_.clear();
+    return;
+  }
   std::vector<std::pair<const Key*, Entry*>> work = std::move(pending_);
   pending_.clear();
   std::vector<TexturePtr> textures(work.size());
@@ -82,11 +85,16 @@ void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
     size_t work;
     int row_begin, row_end;
   };
+  // New copies take the buffers of dropped ones they fit; the rest are freed before any more are made.
+  const bool replacing = !spare_.empty();
+  for (size_t i = 0; i < work.size(); ++i)
+    if (textures[i] && work[i].second->fresh) TakeSpare(*work[i].second, *work[i].first);
+  spare_.clear();
   std::vector<Band> bands;
   for (size_t i = 0; i < work.size(); ++i) {
     if (!textures[i]) continue;
     Entry& e = *work[i].second;
-    Allocate(e, *work[i].first);
+    Allocate(e, *work[i].first, replacing);
     const IntRect from = work[i].first->from.Intersect({0, 0, textures[i]->Width(), textures[i]->Height()});
     const IntRect taken = e.pending.Intersect(from);
     takenBytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
@@ -122,16 +130,35 @@ IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, in
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-void ScaledCopyCache::Allocate(Entry& e, const Key& k) {
+bool ScaledCopyCache::TakeSpare(Entry& e, const Key& k) {
+  const long need = static_cast<long>(k.window.w) * k.window.h * 4;
+  // The smallest dropped buffer the copy fits in without leaving most of it unused.
+  auto fit = spare_.end();
+  for (auto it = spare_.begin(); it != spare_.end(); ++it)
+    if (it->Capacity() >= need && it->Capacity() <= need * 2 &&
+        (fit == spare_.end() || it->Capacity() < fit->Capacity()))
+      fit = it;
+  if (fit == spare_.end()) return false;
+  e.copy.pixels = std::move(*fit);
+  spare_.erase(fit);
+  return true;
+}
+
+void ScaledCopyCache::Allocate(Entry& e, const Key& k, bool replacing) {
   if (!e.fresh) return;
   e.fresh = false;
+  // Made in place of a dropped copy, most likely of the same picture a little larger (a tween): a small
+  // copy gets room to grow by an eighth, so the next frames' copies fit its buffer.
+  constexpr long kRoomyPixels = 1 << 20;
+  if (replacing && e.copy.pixels.Capacity() == 0 && static_cast<long>(k.window.w) * k.window.h <= kRoomyPixels)
+    e.copy.pixels.Reinitialize(k.window.w, k.window.h + k.window.h / 8 + 1, false);
   // A new copy is resampled in full before it is drawn.
   e.copy.pixels.Reinitialize(k.window.w, k.window.h, false);
   e.copy.rows.assign(k.window.h, {});
 }
 
 void ScaledCopyCache::Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed) {
-  Allocate(e, k);
+  Allocate(e, k, false);
   const IntRect from = k.from.Intersect({0, 0, texture.Width(), texture.Height()});
   takenBytes_ += static_cast<size_t>(changed.Intersect(from).w) * changed.Intersect(from).h * 4;
   Resample(e, k, texture, changed, 0, k.window.h);
@@ -207,6 +234,7 @@ void ScaledCopyCache::KeepOnly(const std::vector<const ScaledCopy*>& inUse) {
   std::erase_if(pending_, [&](const auto& p) { return !kept.count(&p.second->copy); });
   for (auto it = entries_.begin(); it != entries_.end();) {
     if (!kept.count(&it->second.copy) || it->second.texture.expired()) {
+      if (it->second.copy.pixels.Capacity() > 0) spare_.push_back(std::move(it->second.copy.pixels));
       it = entries_.erase(it);
     } else {
       it->second.used = false;

@@ -76,7 +76,9 @@ class ScaledCopyCache {
   };
   Entry& Find(const TexturePtr& texture, const Key& key);
   static IntRect Window(IntRect window, int width, int height);
-  static void Allocate(Entry& e, const Key& k);
+  // A dropped buffer for a new copy, if one fits.
+  bool TakeSpare(Entry& e, const Key& k);
+  void Allocate(Entry& e, const Key& k, bool replacing);
   void Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed);
   // Resamples the output rows [row_begin, row_end) that `changed` reaches; safe on several threads at once
   // for rows that do not overlap.
@@ -85,6 +87,9 @@ class ScaledCopyCache {
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::vector<std::pair<const Key*, Entry*>> pending_;
   std::vector<uint64_t> resampled_;
+  // Buffers of the copies the last KeepOnly dropped, for the new copies of the next RefreshPending (a
+  // picture resized every frame, by a tween, gets a new copy every frame); it frees those left over.
+  std::vector<Image> spare_;
   std::atomic<size_t> takenBytes_{0};
 };
 

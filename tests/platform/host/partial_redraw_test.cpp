@@ -78,6 +78,13 @@ class PartialRedraw : public testing::Test {
     // 128 texture pixels at 1.28 units: drawn at its own size.
     straight->gameObject()->SetPosition({-3, 7, 0});
     straight->gameObject()->SetLocalScale({1.28f, 1.28f, 1});
+    // An opaque picture that pulses, with the discs passing over it.
+    Image tile(40, 40, {250, 240, 200, 255});
+    tile.Fill({0, 0, 20, 40}, {120, 200, 250, 255});
+    pulse = GameObject::Create("Pulse")->AddComponent<SpriteRenderer>();
+    pulse->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(tile), "tile")));
+    pulse->SetSortingOrder(-2);
+    pulse->gameObject()->SetPosition({0, -1, 0});
     line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetDashes(0.3f, 0.15f);
     line->SetWidth(0.08f);
@@ -113,6 +120,9 @@ class PartialRedraw : public testing::Test {
       if (i % 4 == 1) o->SetLocalRotation(o->LocalRotation() + 11.f);
       if (i % 5 == 2) sprites[i]->SetColor({1, 1 - f / 80.f, 1, 1 - f / 60.f});
     }
+    // Larger and smaller by turns, as a tween would: a new size every frame.
+    const float grow = 4.f + 1.5f * std::sin(f * 0.5f);
+    pulse->gameObject()->SetLocalScale({grow, grow * 0.8f, 1});
     if (f == 4) sprites[7]->gameObject()->SetLocalScale({-1.5f, 1.2f, 1});
     if (f == 6) sprites[4]->gameObject()->SetActive(false);
     if (f == 14) sprites[4]->gameObject()->SetActive(true);
@@ -150,7 +160,7 @@ class PartialRedraw : public testing::Test {
   TexturePtr disc, mask, board;
   Texture brush{Image()};
   std::vector<SpriteRenderer*> sprites;
-  SpriteRenderer* layer = nullptr;
+  SpriteRenderer *layer = nullptr, *pulse = nullptr;
   LineRenderer* line = nullptr;
   CanvasGroup* fade = nullptr;
   UiImage *bar = nullptr, *box = nullptr;
@@ -171,6 +181,9 @@ TEST_F(PartialRedraw, EveryFrameMatchesAFullRedrawOnOneThreadAndOnEight) {
   full_alone->UsePool(one);
   full->SetAlwaysRedrawAll(true);
   full_alone->SetAlwaysRedrawAll(true);
+  // And each frame also drawn from copies made afresh: a copy made in a buffer another one left shows
+  // nothing of it.
+  partial->CheckRedraws(true);
   const long canvas_pixels = static_cast<long>(Camera::kCanvasWidth) * Camera::kCanvasHeight;
   for (int f = 0; f < 44; ++f) {
     Change(f);
@@ -186,6 +199,8 @@ TEST_F(PartialRedraw, EveryFrameMatchesAFullRedrawOnOneThreadAndOnEight) {
       EXPECT_EQ(partial->LastFrame().pixels, 0) << "frame " << f;
     }
   }
+  EXPECT_EQ(partial->Checked().frames, 44);
+  EXPECT_EQ(partial->Checked().differed, 0);
 }
 
 // A new background colour, or a frame drawn in a fresh renderer, is drawn everywhere.
