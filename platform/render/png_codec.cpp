@@ -3,10 +3,12 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <climits>
 #include <cstring>
 #include <fstream>
 
 #include "platform/render/image_decoder.h"
+#include "platform/render/png_decoder.h"
 #include "platform/services/sdl_libraries.h"
 
 namespace eng {
@@ -17,11 +19,21 @@ std::optional<Image> PngCodec::Load(const std::string& path, std::string& error)
     error = "cannot open picture \"" + path + "\": " + SDL_GetError();
     return std::nullopt;
   }
-  return ImageDecoder::FromSurface(IMG_LoadTyped_RW(file, 1, "PNG"), path, error);
+  // The whole file in one read; the game's own art then decodes without SDL_image.
+  const Sint64 size = SDL_RWsize(file);
+  std::vector<uint8_t> bytes(size > 0 && size < INT_MAX ? static_cast<size_t>(size) : 0);
+  if (bytes.empty() || SDL_RWread(file, bytes.data(), 1, bytes.size()) != bytes.size()) {
+    // Let SDL_image read it as it is, and say what is wrong with it.
+    SDL_RWseek(file, 0, RW_SEEK_SET);
+    return ImageDecoder::FromSurface(IMG_LoadTyped_RW(file, 1, "PNG"), path, error);
+  }
+  SDL_RWclose(file);
+  return Decode(bytes, path, error);
 }
 
 std::optional<Image> PngCodec::Decode(const std::vector<uint8_t>& bytes, const std::string& name, std::string& error) {
   SdlLibraries::Image();
+  if (auto image = PngDecoder::Decode({reinterpret_cast<const char*>(bytes.data()), bytes.size()})) return image;
   SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   SDL_Surface* loaded = mem ? IMG_LoadTyped_RW(mem, 1, "PNG") : nullptr;
   return ImageDecoder::FromSurface(loaded, name, error);
