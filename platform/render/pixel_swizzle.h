@@ -20,7 +20,7 @@ class PixelSwizzle {
   // The order of a format with these channel masks; false when it is not four bytes a pixel with a byte
   // for each of red, green and blue.
   static bool OrderFor(int bytesPerPixel, uint32_t rmask, uint32_t gmask, uint32_t bmask, Order& order);
-  // `n` pixels of `src` into `dst`, 32-bit pixels in `order`.
+  // `n` pixels of `src` into `dst`, 32-bit pixels in `order`; `dst` may be `src` itself.
   static void Row(const Rgba8* src, int n, const Order& order, uint32_t* dst, bool vectorised = true);
 };
 

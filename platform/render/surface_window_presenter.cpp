@@ -55,10 +55,27 @@ bool SurfaceWindowPresenter::Ready(const Fit& fit, bool again, bool& whole) {
   return true;
 }
 
+bool SurfaceWindowPresenter::Begin(const Fit& fit, bool whole) {
+  if (whole) FillBars(fit);
+  return !SDL_MUSTLOCK(surface_) || SDL_LockSurface(surface_) == 0;
+}
+
+void SurfaceWindowPresenter::Finish(const std::vector<IntRect>& rects, const Fit& fit, bool whole) {
+  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
+  if (whole) {
+    SDL_UpdateWindowSurface(window_);
+    return;
+  }
+  std::vector<SDL_Rect> sent;
+  sent.reserve(rects.size());
+  for (const IntRect& r : rects)
+    if (!r.Empty()) sent.push_back({fit.box.x + r.x, fit.box.y + r.y, r.w, r.h});
+  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+}
+
 void SurfaceWindowPresenter::Send(ConstPixelView picture, const std::vector<IntRect>& rects, const Fit& fit,
                                   bool whole, WorkerPool& pool) {
-  if (whole) FillBars(fit);
-  if (SDL_MUSTLOCK(surface_) && SDL_LockSurface(surface_) != 0) return;
+  if (!Begin(fit, whole)) return;
   std::vector<IntRect> bands;
   long pixels = 0;
   for (const IntRect& r : rects) {
@@ -72,16 +89,31 @@ void SurfaceWindowPresenter::Send(ConstPixelView picture, const std::vector<IntR
   } else {
     pool.Run(static_cast<int>(bands.size()), [&](int b) { Copy(picture, bands[b], fit); });
   }
-  if (SDL_MUSTLOCK(surface_)) SDL_UnlockSurface(surface_);
-  if (whole) {
-    SDL_UpdateWindowSurface(window_);
-    return;
-  }
-  std::vector<SDL_Rect> sent;
-  sent.reserve(rects.size());
-  for (const IntRect& r : rects)
-    if (!r.Empty()) sent.push_back({fit.box.x + r.x, fit.box.y + r.y, r.w, r.h});
-  if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
+  Finish(rects, fit, whole);
+}
+
+void SurfaceWindowPresenter::MakeAndSend(WindowPicture& picture, ConstPixelView canvas,
+                                         const std::vector<IntRect>& rects, const Fit& fit, bool whole,
+                                         WorkerPool& pool) {
+  if (!swizzles_) return WindowPresenter::MakeAndSend(picture, canvas, rects, fit, whole, pool);
+  if (!Begin(fit, whole)) return;
+  // Each band is made straight into the surface as RGBA and put in the surface's order while it is warm.
+  const PixelView box = Box(fit);
+  picture.UpdateInto(canvas, rects, pool, box, [&](IntRect band) {
+    for (int y = band.y; y < band.Bottom(); ++y) {
+      Rgba8* row = box.Row(y) + band.x;
+      PixelSwizzle::Row(row, band.w, order_, reinterpret_cast<uint32_t*>(row));
+    }
+  });
+  Finish(rects, fit, whole);
+}
+
+PixelView SurfaceWindowPresenter::Box(const Fit& fit) const {
+  const IntRect onSurface = fit.box.Intersect({0, 0, surface_->w, surface_->h});
+  if (onSurface.Empty() || surface_->format->BytesPerPixel != 4) return {};
+  auto* corner = static_cast<uint8_t*>(surface_->pixels) + static_cast<long>(onSurface.y) * surface_->pitch +
+                 static_cast<long>(onSurface.x) * 4;
+  return {corner, onSurface.w, onSurface.h, surface_->pitch};
 }
 
 void SurfaceWindowPresenter::Copy(ConstPixelView picture, IntRect area, const Fit& fit) const {

@@ -24,11 +24,20 @@ class SurfaceWindowPresenter : public WindowPresenter {
   bool Ready(const Fit& fit, bool again, bool& whole) override;
   void Send(ConstPixelView picture, const std::vector<IntRect>& rects, const Fit& fit, bool whole,
             WorkerPool& pool) override;
+  bool KeepsPicture() const override { return !swizzles_; }
+  void MakeAndSend(WindowPicture& picture, ConstPixelView canvas, const std::vector<IntRect>& rects, const Fit& fit,
+                   bool whole, WorkerPool& pool) override;
 
  private:
   explicit SurfaceWindowPresenter(SDL_Window* window) : window_(window) {}
   // Copies `area` of the picture to the surface at the letterbox, in the surface's format.
   void Copy(ConstPixelView picture, IntRect area, const Fit& fit) const;
+  // The letterbox's pixels on the surface.
+  PixelView Box(const Fit& fit) const;
+  // Before the surface is written: the bars when it is filled whole; false when it cannot be written.
+  bool Begin(const Fit& fit, bool whole);
+  // After: the rectangles written (in the picture's pixels) sent to the display.
+  void Finish(const std::vector<IntRect>& rects, const Fit& fit, bool whole);
   void FillBars(const Fit& fit);
 
   SDL_Window* window_;

@@ -6,13 +6,16 @@
 
 namespace eng {
 
-bool WindowPicture::Resize(int canvasWidth, int canvasHeight, int width, int height) {
-  if (width == pixels_.Width() && height == pixels_.Height() && canvasWidth == canvasWidth_ &&
-      canvasHeight == canvasHeight_)
+bool WindowPicture::Resize(int canvasWidth, int canvasHeight, int width, int height, bool ownPixels) {
+  const bool keep = ownPixels && width > 0 && height > 0;
+  if (width == width_ && height == height_ && canvasWidth == canvasWidth_ && canvasHeight == canvasHeight_ &&
+      keep == !pixels_.Empty())
     return false;
   canvasWidth_ = canvasWidth;
   canvasHeight_ = canvasHeight;
-  pixels_ = Image(width, height);
+  width_ = width;
+  height_ = height;
+  pixels_ = keep ? Image(width, height) : Image();
   columns_.resize(width);
   rows_.resize(height);
   for (int i = 0; i < width; ++i) columns_[i] = BilinearRows::TapFor(i, width, 0, canvasWidth, false);
@@ -38,17 +41,25 @@ IntRect WindowPicture::Area(IntRect changed) const {
 }
 
 void WindowPicture::Update(ConstPixelView canvas, const std::vector<IntRect>& areas, WorkerPool& pool) {
+  UpdateInto(canvas, areas, pool, pixels_.View(), {});
+}
+
+void WindowPicture::UpdateInto(ConstPixelView canvas, const std::vector<IntRect>& areas, WorkerPool& pool,
+                               PixelView target, const std::function<void(IntRect band)>& made) {
   constexpr int kBandRows = 32;
   std::vector<IntRect> bands;
   for (const IntRect& a : areas) {
-    const IntRect area = a.Intersect(pixels_.Bounds());
+    const IntRect area = a.Intersect({0, 0, std::min(width_, target.width), std::min(height_, target.height)});
     for (int y = area.y; y < area.Bottom(); y += kBandRows)
       bands.push_back({area.x, y, area.w, std::min(kBandRows, area.Bottom() - y)});
   }
-  pool.Run(static_cast<int>(bands.size()), [&](int b) { UpdateRows(canvas, bands[b]); });
+  pool.Run(static_cast<int>(bands.size()), [&](int b) {
+    UpdateRows(canvas, bands[b], target);
+    if (made) made(bands[b]);
+  });
 }
 
-void WindowPicture::UpdateRows(ConstPixelView canvas, IntRect area) {
+void WindowPicture::UpdateRows(ConstPixelView canvas, IntRect area, PixelView out) {
   if (area.Empty()) return;
   const int src_x0 = columns_[area.x].first, src_x1 = columns_[area.Right() - 1].second + 1;
   const int span = src_x1 - src_x0;
@@ -70,7 +81,6 @@ void WindowPicture::UpdateRows(ConstPixelView canvas, IntRect area) {
     }
     return lanes[slot].data();
   };
-  PixelView out = pixels_.View();
   for (int j = area.y; j < area.Bottom(); ++j) {
     const BilinearRows::Tap& t = rows_[j];
     BilinearRows::Vertical(weighed(t.first, 0), weighed(t.second, 1), area.w, t.weight, out.Row(j) + area.x);

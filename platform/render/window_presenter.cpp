@@ -26,7 +26,8 @@ void WindowPresenter::Present(const Image& canvas, const std::vector<IntRect>& c
   const Fit fit = FitTo(outWidth, outHeight, canvas.Width(), canvas.Height());
   bool whole = false;
   if (!Ready(fit, again, whole)) return;
-  if (fit.ownPicture) whole |= picture_.Resize(canvas.Width(), canvas.Height(), fit.pictureW, fit.pictureH);
+  if (fit.ownPicture)
+    whole |= picture_.Resize(canvas.Width(), canvas.Height(), fit.pictureW, fit.pictureH, KeepsPicture());
   else picture_.Resize(0, 0, 0, 0);
   std::vector<IntRect> rects;
   if (whole) {
@@ -41,8 +42,13 @@ void WindowPresenter::Present(const Image& canvas, const std::vector<IntRect>& c
   }
   if (rects.empty() && !again) return;
   if (!fit.ownPicture) return Send(canvas.View(), rects, fit, whole, pool);
-  picture_.Update(canvas.View(), rects, pool);
-  Send(picture_.Pixels().View(), rects, fit, whole, pool);
+  MakeAndSend(picture_, canvas.View(), rects, fit, whole, pool);
+}
+
+void WindowPresenter::MakeAndSend(WindowPicture& picture, ConstPixelView canvas, const std::vector<IntRect>& rects,
+                                  const Fit& fit, bool whole, WorkerPool& pool) {
+  picture.Update(canvas, rects, pool);
+  Send(picture.Pixels().View(), rects, fit, whole, pool);
 }
 
 }  // namespace eng

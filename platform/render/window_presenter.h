@@ -41,6 +41,12 @@ class WindowPresenter {
   // Sends `rects` of the picture (disjoint, in its pixels) and shows it; `whole` also means the bars.
   virtual void Send(ConstPixelView picture, const std::vector<IntRect>& rects, const Fit& fit, bool whole,
                     WorkerPool& pool) = 0;
+  // Whether the letterbox-sized picture keeps pixels of its own (else it is made straight into the window's).
+  virtual bool KeepsPicture() const { return true; }
+  // Makes `rects` of the letterbox-sized picture from the canvas and sends them: by default into the
+  // picture's own pixels, then Send.
+  virtual void MakeAndSend(WindowPicture& picture, ConstPixelView canvas, const std::vector<IntRect>& rects,
+                           const Fit& fit, bool whole, WorkerPool& pool);
 
  private:
   Fit FitTo(int outWidth, int outHeight, int canvasWidth, int canvasHeight) const;

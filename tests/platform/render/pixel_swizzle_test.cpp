@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -50,6 +51,10 @@ TEST(PixelSwizzleTest, VectorLoopMatchesThePlainOne) {
       PixelSwizzle::Row(row.data(), n, order, plain.data(), false);
       EXPECT_EQ(fast, plain);
       EXPECT_EQ(fast[n], 7u) << "wrote past the row";
+      // In place, as rows are turned round inside the window's own pixels.
+      std::vector<Rgba8> turned = row;
+      PixelSwizzle::Row(turned.data(), n, order, reinterpret_cast<uint32_t*>(turned.data()));
+      EXPECT_EQ(0, std::memcmp(turned.data(), fast.data(), 4 * n));
     }
   }
 }
