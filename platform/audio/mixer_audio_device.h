@@ -6,6 +6,8 @@
 
 namespace eng {
 
+struct MixerLibrary;
+
 // Sound through SDL2_mixer: effects on channel 0, music on the mixer's music stream.
 class MixerAudioDevice : public AudioDevice {
  public:
@@ -24,7 +26,8 @@ class MixerAudioDevice : public AudioDevice {
   bool Silent() const override { return false; }
 
  private:
-  MixerAudioDevice() = default;
+  explicit MixerAudioDevice(const MixerLibrary& mix) : mix_(mix) {}
+  const MixerLibrary& mix_;
   std::shared_ptr<void> music_;                          // the stream playing, kept alive while it plays
   std::map<std::string, std::shared_ptr<void>> chunks_;  // decoded effects by file
   bool muted_ = false;
