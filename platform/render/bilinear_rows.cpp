@@ -13,9 +13,6 @@
 namespace eng {
 namespace {
 
-// A pixel as one little-endian word (alpha in the top byte); may alias the byte view of the same row.
-typedef uint32_t __attribute__((__may_alias__)) Word;
-
 void PremultiplyPlain(const Rgba8* src, int n, uint16_t* out) {
   for (int i = 0; i < n; ++i) {
     const Rgba8 p = src[i];
@@ -54,8 +51,29 @@ void VerticalPlain(const uint16_t* top, const uint16_t* bottom, int n, int weigh
   }
 }
 
+// Keeps the longest run of opaque columns seen so far (the first of equal ones).
+struct LongestRun {
+  int bestBegin = 0, bestEnd = 0, runBegin = -1;
+  void Opaque(int i) {
+    if (runBegin < 0) runBegin = i;
+  }
+  void Break(int i) {
+    if (runBegin >= 0 && i - runBegin > bestEnd - bestBegin) bestBegin = runBegin, bestEnd = i;
+    runBegin = -1;
+  }
+};
+
+// The span's ends found, its opaque runs measured.
+BilinearRows::Visible Finish(BilinearRows::Visible v, LongestRun& run) {
+  run.Break(v.end);
+  if (run.bestEnd > run.bestBegin) v.solidBegin = run.bestBegin, v.solidEnd = run.bestEnd;
+  else v.solidBegin = v.solidEnd = v.begin;
+  v.opaque = v.solidBegin == v.begin && v.solidEnd == v.end;
+  return v;
+}
+
 BilinearRows::Visible VisiblePlain(const Rgba8* row, int n) {
-  BilinearRows::Visible v{n, n, true};
+  BilinearRows::Visible v{n, n, true, n, n};
   for (int i = 0; i < n; ++i)
     if (row[i].a) {
       v.begin = i;
@@ -66,8 +84,12 @@ BilinearRows::Visible VisiblePlain(const Rgba8* row, int n) {
       v.end = i;
       break;
     }
-  for (int i = v.begin; i < v.end && v.opaque; ++i) v.opaque = row[i].a == 255;
-  return v;
+  LongestRun run;
+  for (int i = v.begin; i < v.end; ++i) {
+    if (row[i].a == 255) run.Opaque(i);
+    else run.Break(i);
+  }
+  return Finish(v, run);
 }
 
 #if defined(__SSE2__)
@@ -156,7 +178,7 @@ inline int AlphaZero(__m128i px) {
 }
 
 BilinearRows::Visible VisibleSse(const Rgba8* row, int n) {
-  BilinearRows::Visible v{n, n, true};
+  BilinearRows::Visible v{n, n, true, n, n};
   int i = 0;
   while (i + 4 <= n && AlphaZero(Load(row + i)) == 0x8888) i += 4;
   for (; i < n && !row[i].a; ++i) {
@@ -167,17 +189,27 @@ BilinearRows::Visible VisibleSse(const Rgba8* row, int n) {
   while (end - 4 >= v.begin && AlphaZero(Load(row + end - 4)) == 0x8888) end -= 4;
   while (!row[end - 1].a) --end;
   v.end = end;
-  __m128i all = _mm_set1_epi32(-1);
-  for (i = v.begin; i + 4 <= v.end; i += 4) all = _mm_and_si128(all, Load(row + i));
-  Word rest = 0xFFFFFFFFu;
-  for (; i < v.end; ++i) {
-    Word w;
-    std::memcpy(&w, row + i, 4);
-    rest &= w;
+  // Four pixels at a time: all opaque, none, or looked at one by one.
+  const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+  LongestRun run;
+  for (i = v.begin; i + 4 <= v.end; i += 4) {
+    const int full = _mm_movemask_ps(_mm_castsi128_ps(_mm_cmpeq_epi32(_mm_and_si128(Load(row + i), alpha), alpha)));
+    if (full == 0xF) {
+      run.Opaque(i);
+    } else if (full == 0) {
+      run.Break(i);
+    } else {
+      for (int k = 0; k < 4; ++k) {
+        if (full & (1 << k)) run.Opaque(i + k);
+        else run.Break(i + k);
+      }
+    }
   }
-  const __m128i alpha = _mm_and_si128(all, _mm_set1_epi32(0xFF000000));
-  v.opaque = _mm_movemask_epi8(_mm_cmpeq_epi32(alpha, _mm_set1_epi32(0xFF000000))) == 0xFFFF && (rest >> 24) == 255;
-  return v;
+  for (; i < v.end; ++i) {
+    if (row[i].a == 255) run.Opaque(i);
+    else run.Break(i);
+  }
+  return Finish(v, run);
 }
 #endif
 

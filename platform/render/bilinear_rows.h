@@ -35,11 +35,13 @@ class BilinearRows {
   static void Vertical(const uint16_t* top, const uint16_t* bottom, int n, int weight, Rgba8* out,
                        bool vectorised = true);
 
-  // The visible columns [begin, end) of a row (alpha above 0) and whether all of them are opaque; an
-  // invisible row gives begin = end = n.
+  // The visible columns [begin, end) of a row (alpha above 0), whether all of them are opaque, and the
+  // longest run of opaque columns [solidBegin, solidEnd) (the first of equal ones; empty at `begin` when
+  // there is none). An invisible row gives begin = end = n.
   struct Visible {
     int begin, end;
     bool opaque;
+    int solidBegin, solidEnd;
   };
   static Visible VisibleSpan(const Rgba8* row, int n, bool vectorised = true);
 };

@@ -10,6 +10,7 @@
 #include "platform/render/blend_kernels.h"
 #include "platform/render/frame_blend.h"
 #include "platform/render/frame_diff.h"
+#include "platform/render/opaque_cover.h"
 #include "platform/services/device_info.h"
 
 namespace eng {
@@ -247,8 +248,8 @@ void Renderer::KeepCopiesInUse() {
   copies_.KeepOnly(inUse);
 }
 
-void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws,
-                         const std::vector<IntRect>& rects) const {
+void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects,
+                         bool skipHidden) const {
   if (rects.empty()) return;
   const int width = target.Width(), height = target.Height();
   // Bands of rows with about the same number of pixels to draw.
@@ -272,12 +273,20 @@ void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws,
   PixelView view = target.View();
   pool_->Run(static_cast<int>(cuts.size()) - 1, [&](int band) {
     const IntRect rows{0, cuts[band], width, cuts[band + 1] - cuts[band]};
+    thread_local std::vector<OpaqueCover::Piece> pieces;
+    pieces.clear();
     for (const IntRect& r : rects) {
       const IntRect area = r.Intersect(rows);
       if (area.Empty()) continue;
-      target.Fill(area, background_);
-      for (const DrawCommand& d : draws)
-        if (!d.bounds.Intersect(area).Empty()) Execute(d, view, d.clip.Intersect(area));
+      if (skipHidden) OpaqueCover::Split(draws, area, pieces);
+      else pieces.push_back({area, -1});
+    }
+    for (const OpaqueCover::Piece& piece : pieces) {
+      if (piece.first < 0) target.Fill(piece.rect, background_);
+      for (size_t k = std::max(0, piece.first); k < draws.size(); ++k) {
+        const DrawCommand& d = draws[k];
+        if (!d.bounds.Intersect(piece.rect).Empty()) Execute(d, view, d.clip.Intersect(piece.rect));
+      }
     }
   });
 }
@@ -289,7 +298,8 @@ void Renderer::CompareWithFullRedraw() {
     if (d.copy) d.copy = &fresh.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
   fresh.RefreshPending(*pool_);
   Image full(canvas_.Width(), canvas_.Height());
-  DrawRects(full, draws, {full.Bounds()});
+  // Every draw over every pixel: the yardstick takes none of the shortcuts.
+  DrawRects(full, draws, {full.Bounds()}, false);
   ++checked_.frames;
   long differing = 0;
   int firstX = -1, firstY = -1;

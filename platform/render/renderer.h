@@ -71,8 +71,9 @@ class Renderer {
   // Every frame drawn in full (a yardstick for tests and benchmarks).
   void SetAlwaysRedrawAll(bool on) { alwaysRedrawAll_ = on; }
 
-  // Every frame drawn on the canvas is also drawn in full, from copies made afresh, and the two compared
-  // pixel for pixel; a frame that differs is reported in the log (the first ones, with a pixel that differs).
+  // Every frame drawn on the canvas is also drawn in full, every draw over every pixel, from copies made
+  // afresh, and the two compared pixel for pixel; a frame that differs is reported in the log (the first
+  // ones, with a pixel that differs).
   void CheckRedraws(bool on) { checkRedraws_ = on; }
   struct RedrawCheck {
     long frames = 0, differed = 0;
@@ -99,8 +100,10 @@ class Renderer {
   void Execute(const DrawCommand& command, PixelView dst, IntRect clip) const;
   // Draws the frame's changes onto the canvas.
   void Flush();
-  // Fills the rectangles of `target` with the background and draws `draws` into them, in bands on the pool.
-  void DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects) const;
+  // Fills the rectangles of `target` with the background and draws `draws` into them, in bands on the pool;
+  // `skipHidden` leaves out what opaque draws above would hide.
+  void DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects,
+                 bool skipHidden = true) const;
   void CompareWithFullRedraw();
   void ReleaseSettledPictures();
   // Drops every copy this frame does not draw.

@@ -225,7 +225,7 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
     Rgba8* row = out.Row(j);
     BilinearRows::Vertical(top, bottom, columns, ty.weight, row + x0);
     const BilinearRows::Visible v = BilinearRows::VisibleSpan(row, win.w);
-    e.copy.rows[j] = {v.begin, v.end, v.opaque};
+    e.copy.rows[j] = {v.begin, v.end, v.opaque, v.solidBegin, v.solidEnd};
   }
 }
 

@@ -14,8 +14,9 @@ namespace eng {
 // pixels of each row so that drawing skips what is fully transparent.
 struct ScaledCopy {
   struct Span {
-    int begin = 0, end = 0;  // visible columns [begin, end)
-    bool opaque = false;     // every pixel of the span has full alpha
+    int begin = 0, end = 0;            // visible columns [begin, end)
+    bool opaque = false;               // every pixel of the span has full alpha
+    int solidBegin = 0, solidEnd = 0;  // the longest run of full-alpha columns
   };
   Image pixels;
   std::vector<Span> rows;

@@ -78,12 +78,13 @@ class PartialRedraw : public testing::Test {
     // 128 texture pixels at 1.28 units: drawn at its own size.
     straight->gameObject()->SetPosition({-3, 7, 0});
     straight->gameObject()->SetLocalScale({1.28f, 1.28f, 1});
-    // An opaque picture that pulses, with the discs passing over it.
+    // An opaque picture that pulses, with the discs passing under it.
     Image tile(40, 40, {250, 240, 200, 255});
     tile.Fill({0, 0, 20, 40}, {120, 200, 250, 255});
     pulse = GameObject::Create("Pulse")->AddComponent<SpriteRenderer>();
     pulse->SetSprite(Sprite::FromTexture(std::make_shared<Texture>(std::move(tile), "tile")));
-    pulse->SetSortingOrder(-2);
+    // Above most of the discs: what it hides of them is left undrawn.
+    pulse->SetSortingOrder(1);
     pulse->gameObject()->SetPosition({0, -1, 0});
     line = GameObject::Create("Line")->AddComponent<LineRenderer>();
     line->SetDashes(0.3f, 0.15f);
@@ -123,6 +124,8 @@ class PartialRedraw : public testing::Test {
     // Larger and smaller by turns, as a tween would: a new size every frame.
     const float grow = 4.f + 1.5f * std::sin(f * 0.5f);
     pulse->gameObject()->SetLocalScale({grow, grow * 0.8f, 1});
+    // Faded a little for a while, it hides nothing.
+    pulse->SetColor({1, 1, 1, f >= 20 && f < 25 ? 0.9f : 1});
     if (f == 4) sprites[7]->gameObject()->SetLocalScale({-1.5f, 1.2f, 1});
     if (f == 6) sprites[4]->gameObject()->SetActive(false);
     if (f == 14) sprites[4]->gameObject()->SetActive(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <tuple>
 #include <vector>
 
 #include "platform/render/bilinear_rows.h"
@@ -36,6 +37,10 @@ TEST(BilinearRowsTest, VectorLoopsMatchThePlainOnes) {
       BilinearRows::Premultiply(source.data(), n, pre.data());
       BilinearRows::Premultiply(source.data(), n, plainPre.data(), false);
       ASSERT_EQ(pre, plainPre);
+      const BilinearRows::Visible seen = BilinearRows::VisibleSpan(source.data(), n);
+      const BilinearRows::Visible plainSeen = BilinearRows::VisibleSpan(source.data(), n, false);
+      ASSERT_EQ(std::tie(seen.begin, seen.end, seen.opaque, seen.solidBegin, seen.solidEnd),
+                std::tie(plainSeen.begin, plainSeen.end, plainSeen.opaque, plainSeen.solidBegin, plainSeen.solidEnd));
 
       // Taps that stretch, shrink, repeat and clamp at both ends.
       std::mt19937 rng(n * 7 + weight);
@@ -89,13 +94,22 @@ TEST(BilinearRowsTest, VisibleSpanFindsTheShownColumns) {
     return r;
   };
   const Case cases[] = {
-      {"all clear", row(21, clear, {}), {21, 21, true}},
-      {"all opaque", row(21, opaque, {}), {0, 21, true}},
-      {"one pixel at the end", row(21, clear, {{20, half}}), {20, 21, false}},
-      {"one pixel at the start", row(21, clear, {{0, opaque}}), {0, 1, true}},
-      {"opaque run with a clear gap", row(19, clear, {{5, opaque}, {7, opaque}}), {5, 8, false}},
-      {"half pixel in the tail", row(18, opaque, {{17, half}}), {0, 18, false}},
-      {"half pixel in the body", row(40, opaque, {{0, clear}, {39, clear}, {12, half}}), {1, 39, false}},
+      {"all clear", row(21, clear, {}), {21, 21, true, 21, 21}},
+      {"all opaque", row(21, opaque, {}), {0, 21, true, 0, 21}},
+      {"one pixel at the end", row(21, clear, {{20, half}}), {20, 21, false, 20, 20}},
+      {"one pixel at the start", row(21, clear, {{0, opaque}}), {0, 1, true, 0, 1}},
+      {"opaque run with a clear gap", row(19, clear, {{5, opaque}, {7, opaque}}), {5, 8, false, 5, 6}},
+      {"half pixel in the tail", row(18, opaque, {{17, half}}), {0, 18, false, 0, 17}},
+      {"half pixel in the body", row(40, opaque, {{0, clear}, {39, clear}, {12, half}}), {1, 39, false, 13, 39}},
+      // Runs that start and end inside a group of four and across groups; the longer one wins, the first of
+      // two equal ones.
+      {"two runs, the second longer", row(30, half, {{2, opaque}, {3, opaque}, {9, opaque}, {10, opaque}, {11, opaque}}),
+       {0, 30, false, 9, 12}},
+      {"two equal runs", row(26, half, {{5, opaque}, {6, opaque}, {7, opaque}, {17, opaque}, {18, opaque}, {19, opaque}}),
+       {0, 26, false, 5, 8}},
+      {"run to the end", row(23, half, {{14, opaque}, {15, opaque}, {16, opaque}, {17, opaque}, {18, opaque},
+                                        {19, opaque}, {20, opaque}, {21, opaque}, {22, opaque}}),
+       {0, 23, false, 14, 23}},
   };
   for (const Case& c : cases) {
     for (bool vectorised : {true, false}) {
@@ -104,6 +118,8 @@ TEST(BilinearRowsTest, VisibleSpanFindsTheShownColumns) {
       EXPECT_EQ(v.begin, c.expected.begin);
       EXPECT_EQ(v.end, c.expected.end);
       EXPECT_EQ(v.opaque, c.expected.opaque);
+      EXPECT_EQ(v.solidBegin, c.expected.solidBegin);
+      EXPECT_EQ(v.solidEnd, c.expected.solidEnd);
     }
   }
 }
