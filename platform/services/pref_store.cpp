@@ -1,7 +1,9 @@
 #include "platform/services/pref_store.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <cerrno>
 #include <climits>
 #include <ctime>
 #include <filesystem>
@@ -106,16 +108,21 @@ struct PrefStore::Db {
 
   OpenResult Open(const std::string& path) {
     int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    struct stat info {};
+    const bool made = path != kMemoryPath && ::stat(path.c_str(), &info) != 0 && errno == ENOENT;
     lastCode = sqlite3_open_v2(path.c_str(), &handle, flags, nullptr);
     if (lastCode != SQLITE_OK) return Fail();
     sqlite3_extended_result_codes(handle, 1);
     sqlite3_busy_timeout(handle, 2000);
+    // A file made just now holds nothing to keep yet: making it waits for no disk (a busy disk makes each
+    // sync cost up to a tenth of a second). One cut short is found by the check below and made again.
+    if (made && !Exec("PRAGMA synchronous=OFF")) return Fail();
     std::string mode = QueryText("PRAGMA journal_mode=WAL");
     if (lastCode != SQLITE_OK) return Fail();
     if (mode != "wal" && path != kMemoryPath) Log::Warning("PrefStore: " + path + " runs in journal mode " + mode);
+    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) return Fail();
     // In WAL mode NORMAL keeps every commit across a process kill; Save() adds the sync for power loss.
     if (!Exec("PRAGMA synchronous=NORMAL")) return Fail();
-    if (!Exec("CREATE TABLE IF NOT EXISTS prefs (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID")) return Fail();
     std::string check = QueryText("PRAGMA quick_check");
     if (lastCode != SQLITE_OK) return Fail();
     if (check != "ok") {
