@@ -6,11 +6,13 @@
 namespace parlor {
 
 // The step banner: a one-line instruction for the current step, sliding in from the top as a step
-// starts and back up when the level moves on.
+// starts and back up when the level moves on. It comes out from under the main screen's top bar: the
+// screen keeps to the part of the canvas below that bar, so the banner never passes over its buttons.
 class StepsDescriptionUI : public eng::Cloneable<StepsDescriptionUI, BaseUI> {
  public:
-  // The banner's anchored heights below the top edge: in view and out of view above it.
-  static constexpr float kShownY = -330, kHiddenY = 260;
+  // The banner's anchored heights below the screen's top edge (320 below the canvas's): in view, and
+  // out of view above it.
+  static constexpr float kShownY = -10, kHiddenY = 230;
   static constexpr float kSlideSeconds = 0.5f;
 
   ScreenParts::Ref banner, txtDescription;
