@@ -19,6 +19,10 @@ void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
   eng::SceneRenderer::Render(world, *recorder, &ui);
   pictures_ = recorder->UndecodedPictures();
   if (pictures_.empty()) return;
+  // The largest first, so that no big picture is left to start last while the other threads wait.
+  std::stable_sort(pictures_.begin(), pictures_.end(), [](const eng::TexturePtr& a, const eng::TexturePtr& b) {
+    return static_cast<long>(a->Width()) * a->Height() > static_cast<long>(b->Width()) * b->Height();
+  });
   thread_ = std::thread([this] {
     eng::WorkerPool::Shared().Run(static_cast<int>(pictures_.size()), [this](int i) { pictures_[i]->Pixels(); });
   });
