@@ -34,5 +34,7 @@ TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
   std::stringstream log;
   log << std::ifstream(dir / "log.txt").rdbuf();
   EXPECT_NE(log.str().find("showcase: play pressed"), std::string::npos) << log.str();
+  // Which way frames reach the window, and why, is said once.
+  EXPECT_NE(log.str().find("window: frames shown through "), std::string::npos) << log.str();
   EXPECT_GT(fs::file_size(shot), 10000u);
 }
