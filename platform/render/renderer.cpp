@@ -11,6 +11,7 @@
 #include "platform/render/frame_blend.h"
 #include "platform/render/frame_diff.h"
 #include "platform/render/opaque_cover.h"
+#include "platform/render/row_resampler.h"
 #include "platform/services/device_info.h"
 
 namespace eng {
@@ -140,7 +141,12 @@ void Renderer::FillRect(Rect to, Color color) {
 }
 
 void Renderer::Add(DrawCommand d) {
-  if (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyTurned) {
+  if (!offscreenActive_) {
+    d.drawer = drawer_;
+    d.sequence = sequences_[drawer_]++;
+  }
+  if ((d.kind == DrawCommand::Kind::Copy && (offscreenActive_ || !DrawsWithoutCopy(d))) ||
+      d.kind == DrawCommand::Kind::CopyTurned) {
     // Offscreen draws need their copy now; the canvas's are resampled together when the frame is drawn.
     d.copy = offscreenActive_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window)
                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
@@ -149,10 +155,21 @@ void Renderer::Add(DrawCommand d) {
     Execute(d, offscreen_.View(), d.clip);
     return;
   }
-  d.drawer = drawer_;
-  d.sequence = sequences_[drawer_]++;
   frame_.push_back(std::move(d));
   flushed_ = false;
+}
+
+bool Renderer::DrawsWithoutCopy(const DrawCommand& d) const {
+  // A picture whose size or shown part changed since the last frame (a zoom, a picture sliding over the edge)
+  // is drawn from its texture: a copy made now would serve this frame alone. Once it keeps still it gets one.
+  auto it = drawnAt_.find({d.drawer, d.sequence});
+  if (it == drawnAt_.end()) return false;
+  const DrawCommand& old = drawn_[it->second];
+  if (old.texture_id != d.texture_id) return false;
+  const bool sameCopy = old.kind == DrawCommand::Kind::Copy && old.from == d.from && old.copy_w == d.copy_w &&
+                        old.copy_h == d.copy_h && old.window == d.window && old.flipX == d.flipX &&
+                        old.flipY == d.flipY;
+  return !sameCopy && !copies_.Holds(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
 }
 
 void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const {
@@ -161,7 +178,10 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
       FrameBlend::CopyStraight(dst, d.texture->Pixels().View().Sub(d.from), d.at.x, d.at.y, d.tint, clip);
       break;
     case DrawCommand::Kind::Copy:
-      FrameBlend::Copy(dst, *d.copy, d.at.x + d.window.x, d.at.y + d.window.y, d.tint, clip);
+      if (d.copy) FrameBlend::Copy(dst, *d.copy, d.at.x + d.window.x, d.at.y + d.window.y, d.tint, clip);
+      else
+        RowResampler::Draw(dst, d.texture->Pixels().View(), d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window,
+                           d.at.x, d.at.y, d.tint, clip);
       break;
     case DrawCommand::Kind::CopyTurned:
       FrameBlend::CopyTurned(dst, *d.copy, d.to, d.pivot, d.degrees, d.tint, clip);
@@ -203,17 +223,21 @@ void Renderer::Flush() {
   EnsureCanvas();
   if (flushed_) return;
   flushed_ = true;
-  // Pictures are decoded and resampled for the whole frame at once, on every core.
+  const std::vector<Texture*> settled = SettledPictures();
+  // Pictures drawn without a copy are decoded for the whole frame at once, on every core; those drawn
+  // through copies are decoded as their copies are made.
   std::vector<Texture*> to_decode;
   for (const DrawCommand& d : frame_)
-    if (d.texture && !d.texture->IsDecoded() &&
+    if (d.texture && !d.copy && !d.texture->IsDecoded() &&
         std::find(to_decode.begin(), to_decode.end(), d.texture.get()) == to_decode.end())
       to_decode.push_back(d.texture.get());
+  for (const Texture* t : to_decode) released_.erase(t->Id());
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
   // Copies the last frame drew and this one does not go before the new ones are made: a zoom would
   // otherwise hold two sets at once.
   KeepCopiesInUse();
-  copies_.RefreshPending(*pool_);
+  copies_.RefreshPending(*pool_, settled);
+  ReleaseSettledPictures(settled);
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
   DirtyRegion dirty;
   dirty.Reset(canvas_.Width(), canvas_.Height());
@@ -230,14 +254,15 @@ void Renderer::Flush() {
   lastFrame_.pixels = pixels;
   // What the canvas now shows, kept without its pictures.
   drawn_ = frame_;
-  for (DrawCommand& d : drawn_) {
+  drawnAt_.clear();
+  for (size_t i = 0; i < drawn_.size(); ++i) {
+    DrawCommand& d = drawn_[i];
     d.texture = nullptr;
     d.copy = nullptr;
+    drawnAt_.emplace(DrawKey{d.drawer, d.sequence}, i);
   }
   drawnBackground_ = background_;
   redrawAll_ = false;
-  ReleaseSettledPictures();
-  copies_.ClearResampled();
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
@@ -294,8 +319,10 @@ void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws, c
 void Renderer::CompareWithFullRedraw() {
   ScaledCopyCache fresh;
   std::vector<DrawCommand> draws = frame_;
+  // Every resized draw from a copy, also those drawn straight from their textures.
   for (DrawCommand& d : draws)
-    if (d.copy) d.copy = &fresh.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
+    if (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyTurned)
+      d.copy = &fresh.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
   fresh.RefreshPending(*pool_);
   Image full(canvas_.Width(), canvas_.Height());
   // Every draw over every pixel: the yardstick takes none of the shortcuts.
@@ -324,18 +351,40 @@ void Renderer::CompareWithFullRedraw() {
   Log::Error(line);
 }
 
-void Renderer::ReleaseSettledPictures() {
-  // A picture read from a file and shown only through copies that did not change this frame is needed no
-  // more: its copies are what the frame uses. Drawn at its own size it stays.
-  std::vector<Texture*> straight;
+std::vector<Texture*> Renderer::SettledPictures() {
+  // A picture given back and found decoded again before this renderer needed it was read by someone else.
+  std::erase_if(released_, [](const auto& entry) {
+    TexturePtr t = entry.second.lock();
+    if (t && t->IsDecoded()) t->KeepPixels();
+    return !t || t->IsDecoded();
+  });
+  // The full redraw of the redraw check decodes every picture again: they stay.
+  std::vector<Texture*> settled;
+  if (checkRedraws_) return settled;
+  std::vector<const Texture*> direct;
   for (const DrawCommand& d : frame_)
-    if (d.kind == DrawCommand::Kind::CopyStraight) straight.push_back(d.texture.get());
+    if (d.texture && !d.copy) direct.push_back(d.texture.get());
   for (const DrawCommand& d : frame_) {
     Texture* t = d.texture.get();
-    if (!t || !t->CanRelease() || copies_.Resampled(t->Id())) continue;
-    if (std::find(straight.begin(), straight.end(), t) != straight.end()) continue;
-    t->ReleasePixels();
+    if (!t || !d.copy || !t->CanRelease()) continue;
+    if (std::find(direct.begin(), direct.end(), t) != direct.end()) continue;
+    if (std::find(settled.begin(), settled.end(), t) == settled.end()) settled.push_back(t);
   }
+  return settled;
+}
+
+void Renderer::ReleaseSettledPictures(const std::vector<Texture*>& settled) {
+  // A picture shown only through its copies is needed no more once they are made.
+  for (Texture* t : settled) {
+    t->ReleasePixels();
+    if (!t->IsDecoded() && !released_.count(t->Id())) released_.emplace(t->Id(), HeldTexture(t));
+  }
+}
+
+TexturePtr Renderer::HeldTexture(const Texture* t) const {
+  for (const DrawCommand& d : frame_)
+    if (d.texture.get() == t) return d.texture;
+  return nullptr;
 }
 
 void Renderer::Present() {

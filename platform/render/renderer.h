@@ -105,7 +105,13 @@ class Renderer {
   void DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects,
                  bool skipHidden = true) const;
   void CompareWithFullRedraw();
-  void ReleaseSettledPictures();
+  // Whether a resized draw is drawn straight from its texture this frame instead of from a copy.
+  bool DrawsWithoutCopy(const DrawCommand& d) const;
+  // The pictures this frame draws only through copies, which give their pixels back once the copies are made.
+  std::vector<Texture*> SettledPictures();
+  void ReleaseSettledPictures(const std::vector<Texture*>& settled);
+  // Where a frame's texture is held.
+  TexturePtr HeldTexture(const Texture* t) const;
   // Drops every copy this frame does not draw.
   void KeepCopiesInUse();
 
@@ -120,6 +126,18 @@ class Renderer {
   // This frame's draws, and those of the frame the canvas shows.
   std::vector<DrawCommand> frame_, drawn_;
   std::unordered_map<const void*, uint32_t> sequences_;
+  struct DrawKey {
+    const void* drawer;
+    uint32_t sequence;
+    bool operator==(const DrawKey&) const = default;
+  };
+  struct DrawKeyHash {
+    size_t operator()(const DrawKey& k) const { return std::hash<const void*>{}(k.drawer) * 1000003u ^ k.sequence; }
+  };
+  // Where each draw of the frame the canvas shows is in drawn_.
+  std::unordered_map<DrawKey, size_t, DrawKeyHash> drawnAt_;
+  // Pictures that gave their pixels back: one found decoded again was read by someone else, and keeps them.
+  std::unordered_map<uint64_t, std::weak_ptr<Texture>> released_;
   const void* drawer_ = nullptr;
   Rgba8 background_, drawnBackground_;
   bool flushed_ = true;

@@ -7,6 +7,7 @@
 #include "platform/base/worker_pool.h"
 
 #include "platform/render/bilinear_rows.h"
+#include "platform/render/row_resampler.h"
 
 namespace eng {
 
@@ -46,7 +47,6 @@ const ScaledCopy& ScaledCopyCache::Get(const TexturePtr& texture, IntRect from, 
   if (e.fresh || !e.pending.Empty()) {
     std::erase_if(pending_, [&](const auto& p) { return p.second == &e; });
     Refresh(e, key, *texture, e.pending);
-    resampled_.push_back(key.texture);
   }
   return e.copy;
 }
@@ -61,56 +61,83 @@ IntRect ScaledCopyCache::Window(IntRect window, int width, int height) {
   return window.Empty() ? all : window.Intersect(all);
 }
 
-void ScaledCopyCache::RefreshPending(WorkerPool& pool) {
+bool ScaledCopyCache::Holds(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
+                            IntRect window) const {
+  return entries_.count({texture->Id(), from, width, height, flipX, flipY, Window(window, width, height)}) > 0;
+}
+
+void ScaledCopyCache::RefreshPending(WorkerPool& pool, const std::vector<Texture*>& release) {
   if (pending_.empty()) {
     spare_.clear();
     return;
   }
   std::vector<std::pair<const Key*, Entry*>> work = std::move(pending_);
   pending_.clear();
-  std::vector<TexturePtr> textures(work.size());
-  // Each picture is decoded once, on whichever thread comes first to it.
-  std::vector<Texture*> to_decode;
+  // The pending copies of each picture.
+  struct Picture {
+    TexturePtr texture;
+    std::vector<size_t> copies;
+    bool givesBack = false;
+  };
+  std::vector<Picture> pictures;
   for (size_t i = 0; i < work.size(); ++i) {
-    textures[i] = work[i].second->texture.lock();
-    if (textures[i] && !textures[i]->IsDecoded() &&
-        std::find(to_decode.begin(), to_decode.end(), textures[i].get()) == to_decode.end())
-      to_decode.push_back(textures[i].get());
-    resampled_.push_back(work[i].first->texture);
+    TexturePtr texture = work[i].second->texture.lock();
+    if (!texture) continue;
+    auto it = std::find_if(pictures.begin(), pictures.end(), [&](const Picture& p) { return p.texture == texture; });
+    if (it == pictures.end()) {
+      const bool givesBack = std::find(release.begin(), release.end(), texture.get()) != release.end();
+      pictures.push_back({std::move(texture), {}, givesBack});
+      it = pictures.end() - 1;
+    }
+    it->copies.push_back(i);
   }
-  pool.Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
-  // Big copies are resampled in bands of rows, so one large picture does not keep the others waiting.
+  // New copies take the buffers of dropped ones they fit; the rest are freed before any more are made.
+  const bool replacing = !spare_.empty();
+  for (const Picture& picture : pictures)
+    for (size_t i : picture.copies)
+      if (work[i].second->fresh) TakeSpare(*work[i].second, *work[i].first);
+  spare_.clear();
+  for (const Picture& picture : pictures)
+    for (size_t i : picture.copies) {
+      Entry& e = *work[i].second;
+      Allocate(e, *work[i].first, replacing);
+      const IntRect from = work[i].first->from.Intersect({0, 0, picture.texture->Width(), picture.texture->Height()});
+      const IntRect taken = e.pending.Intersect(from);
+      takenBytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
+    }
+  // A picture that gives its pixels back is decoded, resampled and released on one thread; the others are
+  // decoded first (each once) and resampled afterwards in bands of rows, so one large picture does not keep
+  // the others waiting.
+  pool.Run(static_cast<int>(pictures.size()), [&](int p) {
+    Picture& picture = pictures[p];
+    picture.texture->Pixels();
+    if (!picture.givesBack) return;
+    for (size_t i : picture.copies) {
+      Entry& e = *work[i].second;
+      Resample(e, *work[i].first, *picture.texture, e.pending, 0, work[i].first->window.h);
+    }
+    picture.texture->ReleasePixels();
+  });
   constexpr int kBandRows = 64;
   struct Band {
+    const Picture* picture;
     size_t work;
     int row_begin, row_end;
   };
-  // New copies take the buffers of dropped ones they fit; the rest are freed before any more are made.
-  const bool replacing = !spare_.empty();
-  for (size_t i = 0; i < work.size(); ++i)
-    if (textures[i] && work[i].second->fresh) TakeSpare(*work[i].second, *work[i].first);
-  spare_.clear();
   std::vector<Band> bands;
-  for (size_t i = 0; i < work.size(); ++i) {
-    if (!textures[i]) continue;
-    Entry& e = *work[i].second;
-    Allocate(e, *work[i].first, replacing);
-    const IntRect from = work[i].first->from.Intersect({0, 0, textures[i]->Width(), textures[i]->Height()});
-    const IntRect taken = e.pending.Intersect(from);
-    takenBytes_ += static_cast<size_t>(taken.w) * taken.h * 4;
-    const int rows = work[i].first->window.h;
-    for (int row = 0; row < rows; row += kBandRows) bands.push_back({i, row, std::min(rows, row + kBandRows)});
+  for (const Picture& picture : pictures) {
+    if (picture.givesBack) continue;
+    for (size_t i : picture.copies) {
+      const int rows = work[i].first->window.h;
+      for (int row = 0; row < rows; row += kBandRows) bands.push_back({&picture, i, row, std::min(rows, row + kBandRows)});
+    }
   }
   pool.Run(static_cast<int>(bands.size()), [&](int b) {
     const Band& band = bands[b];
     Entry& e = *work[band.work].second;
-    Resample(e, *work[band.work].first, *textures[band.work], e.pending, band.row_begin, band.row_end);
+    Resample(e, *work[band.work].first, *band.picture->texture, e.pending, band.row_begin, band.row_end);
   });
   for (auto& [key, entry] : work) entry->pending = {};
-}
-
-bool ScaledCopyCache::Resampled(uint64_t texture_id) const {
-  return std::find(resampled_.begin(), resampled_.end(), texture_id) != resampled_.end();
 }
 
 IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, int height, bool flipX, bool flipY) {
@@ -178,52 +205,14 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
     return;
   }
   if (changed.Empty()) return;
-  // The output columns and rows whose taps reach into the change (one pixel of margin for the filter).
-  // Columns of the copy (output columns from the window's left edge).
   const IntRect& win = k.window;
-  std::vector<Tap> xs(win.w);
-  int x0 = win.w, x1 = 0, src_x0 = from.Right(), src_x1 = from.x;
-  for (int i = 0; i < win.w; ++i) {
-    xs[i] = BilinearRows::TapFor(win.x + i, k.width, from.x, from.w, k.flipX);
-    if (xs[i].second >= changed.x && xs[i].first < changed.Right()) {
-      x0 = std::min(x0, i), x1 = std::max(x1, i + 1);
-      src_x0 = std::min({src_x0, xs[i].first, xs[i].second});
-      src_x1 = std::max({src_x1, xs[i].first + 1, xs[i].second + 1});
-    }
-  }
-  if (x1 <= x0) return;
-  // Each source row is premultiplied and weighed into the output columns once; the two last ones are kept
-  // (neighbouring output rows share them).
-  const int span = src_x1 - src_x0, columns = x1 - x0;
-  std::vector<Tap> taps(xs.begin() + x0, xs.begin() + x1);
-  for (Tap& t : taps) t.first -= src_x0, t.second -= src_x0;
-  std::vector<uint16_t> premultiplied(4 * (static_cast<size_t>(span) + 1));
-  struct WeighedRow {
-    int source = -1;
-    std::vector<uint16_t> lanes;
-  };
-  WeighedRow cache[2];
-  auto weighed = [&](int source, int slot) -> const uint16_t* {
-    WeighedRow& r = cache[slot];
-    if (r.source != source) {
-      if (cache[1 - slot].source == source) std::swap(r, cache[1 - slot]);
-      if (r.source != source) {
-        r.source = source;
-        r.lanes.resize(4 * static_cast<size_t>(columns));
-        BilinearRows::Premultiply(src.View().Row(source) + src_x0, span, premultiplied.data());
-        BilinearRows::Horizontal(premultiplied.data(), taps.data(), columns, r.lanes.data());
-      }
-    }
-    return r.lanes.data();
-  };
+  RowResampler rows(src.View(), from, k.width, k.height, k.flipX, k.flipY, win.x, win.Right(), changed);
+  if (rows.Empty()) return;
   PixelView out = e.copy.pixels.View();
   for (int j = row_begin; j < row_end; ++j) {
-    const Tap ty = BilinearRows::TapFor(win.y + j, k.height, from.y, from.h, k.flipY);
-    if (ty.second < changed.y || ty.first >= changed.Bottom()) continue;
-    const uint16_t* top = weighed(ty.first, 0);
-    const uint16_t* bottom = weighed(ty.second, 1);
+    if (!rows.Reaches(win.y + j)) continue;
     Rgba8* row = out.Row(j);
-    BilinearRows::Vertical(top, bottom, columns, ty.weight, row + x0);
+    rows.Row(win.y + j, row + (rows.Begin() - win.x));
     const BilinearRows::Visible v = BilinearRows::VisibleSpan(row, win.w);
     e.copy.rows[j] = {v.begin, v.end, v.opaque, v.solidBegin, v.solidEnd};
   }

@@ -39,14 +39,15 @@ class ScaledCopyCache {
   // go).
   const ScaledCopy& Prepare(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
                             IntRect window = {});
-  // Decodes the pictures the prepared copies need and resamples them, spread over the pool.
-  void RefreshPending(WorkerPool& pool);
-  // Whether a copy of this texture was made or resampled since the last ClearResampled.
-  bool Resampled(uint64_t texture_id) const;
+  // Whether a copy of this part at this size is kept already.
+  bool Holds(const TexturePtr& texture, IntRect from, int width, int height, bool flipX, bool flipY,
+             IntRect window = {}) const;
+  // Decodes the pictures the prepared copies need and resamples them, spread over the pool. The pictures in
+  // `release` give their pixels back as soon as their copies are made, so a frame that makes many copies
+  // never holds all their pictures at once.
+  void RefreshPending(WorkerPool& pool, const std::vector<Texture*>& release = {});
   // Drops every copy but these (the ones a drawn frame still refers to).
   void KeepOnly(const std::vector<const ScaledCopy*>& inUse);
-  // Forgets which textures were resampled.
-  void ClearResampled() { resampled_.clear(); }
 
   // The pixels of a copy that `changed` (texture pixels) reaches, through the filter's taps.
   static IntRect OutputArea(IntRect changed, IntRect from, int width, int height, bool flipX, bool flipY);
@@ -87,7 +88,6 @@ class ScaledCopyCache {
 
   std::unordered_map<Key, Entry, KeyHash> entries_;
   std::vector<std::pair<const Key*, Entry*>> pending_;
-  std::vector<uint64_t> resampled_;
   // Buffers of the copies the last KeepOnly dropped, for the new copies of the next RefreshPending (a
   // picture resized every frame, by a tween, gets a new copy every frame); it frees those left over.
   std::vector<Image> spare_;

@@ -59,8 +59,7 @@ bool Texture::OneColour(const IntRect& area, Rgba8& colour) const {
 }
 
 void Texture::ReleasePixels() {
-  if (!CanRelease()) return;
-  ++releases_;
+  if (!CanRelease() || !IsDecoded()) return;
   pendingWidth_ = pixels_.Width();
   pendingHeight_ = pixels_.Height();
   pixels_ = Image();

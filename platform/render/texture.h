@@ -39,9 +39,10 @@ class Texture {
   bool OneColour(const IntRect& area, Rgba8& colour) const;
 
   // A picture read from its file and never written can give its pixels back, to be decoded again when
-  // they are next needed (once: a picture needed again after that keeps them).
-  bool CanRelease() const { return !source_.empty() && !written_ && pending_.empty() && releases_ == 0; }
+  // they are next needed; one that someone else reads keeps them (KeepPixels).
+  bool CanRelease() const { return !source_.empty() && !written_ && !keep_; }
   void ReleasePixels();
+  void KeepPixels() { keep_ = true; }
   // Replaces the whole picture (any size).
   void Replace(Image pixels);
 
@@ -71,7 +72,7 @@ class Texture {
   mutable std::string pending_;
   std::string source_;  // the file it was read from, if any
   bool written_ = false;
-  int releases_ = 0;
+  bool keep_ = false;
   int pendingWidth_ = 0, pendingHeight_ = 0;
   uint64_t version_ = 1;
   struct ColourAnswer {
