@@ -1,6 +1,7 @@
 #include "platform/render/texture.h"
 
 #include <atomic>
+#include <cstring>
 #include <optional>
 
 #include "platform/base/log.h"
@@ -42,20 +43,36 @@ void Texture::DecodePending() const {
 }
 
 bool Texture::OneColour(const IntRect& area, Rgba8& colour) const {
-  constexpr long kLargestChecked = 64 * 64;
-  if (static_cast<long>(area.w) * area.h > kLargestChecked) return false;
-  if (oneColour_.version != version_ || !(oneColour_.area == area)) {
-    const Image& px = Pixels();
-    const IntRect inside = area.Intersect(px.Bounds());
-    oneColour_ = {version_, area, !inside.Empty() && inside == area, {}};
-    if (oneColour_.one) {
-      oneColour_.colour = px.At(area.x, area.y);
-      for (int y = area.y; y < area.Bottom() && oneColour_.one; ++y)
-        for (int x = area.x; x < area.Right() && oneColour_.one; ++x) oneColour_.one = px.At(x, y) == oneColour_.colour;
+  for (const ColourAnswer& a : oneColour_)
+    if (a.version == version_ && a.area == area) {
+      colour = a.colour;
+      return a.one;
+    }
+  constexpr long kAlwaysChecked = 64 * 64, kLargestChecked = 1024 * 1024;
+  const long size = static_cast<long>(area.w) * area.h;
+  if (size > kLargestChecked || (size > kAlwaysChecked && (written_ || !IsDecoded()))) return false;
+  const Image& px = Pixels();
+  const IntRect inside = area.Intersect(px.Bounds());
+  ColourAnswer answer{version_, area, !inside.Empty() && inside == area, {}};
+  if (answer.one) {
+    answer.colour = px.At(area.x, area.y);
+    uint32_t first;
+    std::memcpy(&first, &answer.colour, 4);
+    // A row at a time, each compared in full (the loop vectorises).
+    for (int y = area.y; y < area.Bottom() && answer.one; ++y) {
+      const uint8_t* row = px.Data() + static_cast<size_t>(y) * px.Pitch() + static_cast<size_t>(area.x) * 4;
+      uint32_t differ = 0;
+      for (int x = 0; x < area.w; ++x) {
+        uint32_t p;
+        std::memcpy(&p, row + 4 * x, 4);
+        differ |= p ^ first;
+      }
+      answer.one = differ == 0;
     }
   }
-  colour = oneColour_.colour;
-  return oneColour_.one;
+  oneColour_[nextAnswer_++ % oneColour_.size()] = answer;
+  colour = answer.colour;
+  return answer.one;
 }
 
 void Texture::ReleasePixels() {

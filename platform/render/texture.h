@@ -34,8 +34,9 @@ class Texture {
     written_ = true;
     return pixels_;
   }
-  // Whether every pixel of `area` (small areas only: a larger one says no) has the same colour, and which;
-  // remembered for the version it was asked about.
+  // Whether every pixel of `area` has the same colour, and which; remembered for the version it was asked
+  // about (a few areas at a time: the pieces of a nine-slice). Small areas are looked at always, larger ones
+  // (a panel's middle) only in a picture never written and already decoded; the rest say no.
   bool OneColour(const IntRect& area, Rgba8& colour) const;
 
   // A picture read from its file and never written can give its pixels back, to be decoded again when
@@ -81,7 +82,8 @@ class Texture {
     bool one = false;
     Rgba8 colour;
   };
-  mutable ColourAnswer oneColour_;
+  mutable std::array<ColourAnswer, 8> oneColour_{};
+  mutable unsigned nextAnswer_ = 0;
   uint64_t oldestRecorded_ = 2;  // nothing recorded yet: a newcomer takes everything
   std::array<Change, kHistory> history_{};
 };

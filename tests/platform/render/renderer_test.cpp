@@ -94,6 +94,8 @@ TEST(RendererTest, OneColourPictureStretchedLooksLikeAResizedOne) {
       SCOPED_TRACE(testing::Message() << int(colour.a) << " alpha, tint alpha " << tint.a);
       auto small = std::make_shared<Texture>(Image(4, 4, colour));
       auto large = std::make_shared<Texture>(Image(80, 80, colour));
+      // Written to, it is resized like any picture.
+      large->MarkChanged(large->MutablePixels().Bounds());
       Frame a, b;
       a.renderer->Draw(small, {0, 0, 4, 4}, {3.3f, 5, 50, 41}, tint);
       b.renderer->Draw(large, {0, 0, 80, 80}, {3.3f, 5, 50, 41}, tint);
@@ -102,6 +104,28 @@ TEST(RendererTest, OneColourPictureStretchedLooksLikeAResizedOne) {
       for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) ASSERT_EQ(pa.At(x, y), pb.At(x, y)) << x << "," << y;
     }
+  }
+}
+
+// A large area of one colour (a panel's middle) is drawn without a copy when the picture is as it was
+// read; pictures that are painted on, or an area with one pixel off, get theirs.
+TEST(RendererTest, LargeOneColourAreaNeedsNoCopy) {
+  struct Case {
+    const char* name;
+    bool written, speck;
+    size_t copies;
+  } cases[] = {{"as read", false, false, 0}, {"painted on", true, false, 1}, {"one pixel off", false, true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Image panel(300, 300, {250, 240, 245, 255});
+    panel.Fill({0, 0, 20, 300}, {200, 40, 90, 255});
+    if (c.speck) panel.Set(250, 250, {250, 240, 245, 254});
+    auto texture = std::make_shared<Texture>(std::move(panel));
+    if (c.written) texture->MarkChanged(texture->MutablePixels().Bounds());
+    Frame f;
+    f.renderer->Draw(texture, {20, 0, 280, 280}, {2, 2, 60, 50}, Color::White());
+    EXPECT_EQ(f.At(30, 30), (Rgba8{250, 240, 245, 255}));
+    EXPECT_EQ(f.renderer->CachedTextures(), c.copies);
   }
 }
 
