@@ -25,6 +25,23 @@ SDL_Rect StartingSize(int canvasWidth, int canvasHeight) {
   return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 90), std::max(h, 160)};
 }
 
+// The presenter chosen, or the other one when it cannot start (GL missing; a display whose windows have no
+// surface of their own).
+std::unique_ptr<WindowPresenter> MakePresenter(SDL_Window* window, PresentChoice::Chosen& chosen) {
+  using Mode = PresentChoice::Mode;
+  std::unique_ptr<WindowPresenter> presenter;
+  if (chosen.mode == Mode::Gl) presenter = GlWindowPresenter::Create(window);
+  else presenter = SurfaceWindowPresenter::Create(window);
+  if (presenter) return presenter;
+  if (chosen.mode == Mode::Gl) {
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    chosen = {Mode::Surface, "GL could not start"};
+    return SurfaceWindowPresenter::Create(window);
+  }
+  chosen = {Mode::Gl, "the window has no surface of its own"};
+  return GlWindowPresenter::Create(window);
+}
+
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvasWidth, int canvasHeight,
@@ -52,13 +69,7 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   SDL_SetWindowMinimumSize(host->window_, 90, 160);
   // Text input runs only while a text field has focus.
   SDL_StopTextInput();
-  std::unique_ptr<WindowPresenter> presenter;
-  if (chosen.mode == PresentChoice::Mode::Gl) presenter = GlWindowPresenter::Create(host->window_);
-  if (!presenter && chosen.mode == PresentChoice::Mode::Gl) {
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    chosen = {PresentChoice::Mode::Surface, "GL could not start"};
-  }
-  if (!presenter) presenter = SurfaceWindowPresenter::Create(host->window_);
+  std::unique_ptr<WindowPresenter> presenter = MakePresenter(host->window_, chosen);
   if (presenter) Log::Info("window: frames shown through " + presenter->Name() + " (" + chosen.why + ")");
   host->renderer_ = Renderer::CreateForWindow(std::move(presenter), canvasWidth, canvasHeight);
   if (!host->renderer_) {
