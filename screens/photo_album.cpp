@@ -43,7 +43,11 @@ std::optional<std::string> PhotoAlbum::Save(const eng::Image& photo) {
   return saved;
 }
 
-int PhotoAlbum::ClearUnfinished() { return eng::PicturesFolder::ClearAbandonedPartials(Folder()); }
+int PhotoAlbum::ClearUnfinished() {
+  const std::string folder = Folder();
+  return eng::PicturesFolder::ClearAbandonedPartials(folder) +
+         eng::PicturesFolder::ClearAbandonedPartials(folder + "/" + kThumbFolder);
+}
 
 std::vector<std::string> PhotoAlbum::List() {
   std::vector<std::string> photos = eng::PicturesFolder::ListFiles(Folder(), ".png");
@@ -53,8 +57,9 @@ std::vector<std::string> PhotoAlbum::List() {
 
 bool PhotoAlbum::WriteThumbnail(const eng::Image& photo, const std::string& path) {
   const size_t slash = path.rfind('/');
-  if (slash != std::string::npos && !eng::FileSystem::CreateDirectories(path.substr(0, slash))) return false;
-  const std::string partial = path + ".part";
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash);
+  if (!eng::FileSystem::CreateDirectories(folder)) return false;
+  const std::string partial = eng::PicturesFolder::PartialPath(folder, ".png");
   std::string error;
   if (!eng::PngCodec::Save(photo.Scaled(kThumbWidth, kThumbHeight), partial, error) ||
       std::rename(partial.c_str(), path.c_str()) != 0) {

@@ -217,7 +217,7 @@ TEST(GalleryDates, APhotosNameReadsAsItsDateAndTimeOfDay) {
   for (const auto& [path, shown] : cases) EXPECT_EQ(GalleryUI::DateOf(path), shown) << path;
 }
 
-// A photo half-written by a game that crashed is cleared when the gallery opens; one that a running game
+// A photo or thumbnail half-written by a game that crashed is cleared when the gallery opens; one that a running game
 // is writing this moment, and every other file, stays.
 TEST_F(GalleryTest, OpeningClearsWhatAStoppedGameLeftHalfSaved) {
   MakePhotos(1);
@@ -229,11 +229,14 @@ TEST_F(GalleryTest, OpeningClearsWhatAStoppedGameLeftHalfSaved) {
   const std::string running = folder + "/.saving-" + std::to_string(::getpid()) + ".png";
   const std::string init = folder + "/.saving-1.png";
   const std::string other = folder + "/.saving-notes.png";
-  for (const std::string& path : {stopped, running, init, other}) ASSERT_TRUE(eng::FileSystem::WriteText(path, "half"));
+  const std::string stoppedThumb = folder + "/.thumbs/.saving-" + std::to_string(child) + ".png";
+  for (const std::string& path : {stopped, running, init, other, stoppedThumb})
+    ASSERT_TRUE(eng::FileSystem::WriteText(path, "half"));
 
   GalleryUI* gallery = ui->OnOpen<GalleryUI>();
   ASSERT_NE(gallery, nullptr);
   EXPECT_FALSE(fs::exists(stopped));
+  EXPECT_FALSE(fs::exists(stoppedThumb));
   for (const std::string& path : {running, init, other}) EXPECT_TRUE(fs::exists(path)) << path;
   EXPECT_EQ(gallery->Photos().size(), 1u);
 }
