@@ -25,12 +25,13 @@ TexturePtr Gradient() {
   return std::make_shared<Texture>(std::move(img), "gradient");
 }
 
-// One window on a display of the suite's own, drawn into through its surface; what the display shows is read
-// back from the server.
-class SurfacePresentTest : public testing::Test {
+// One window on a display of the suite's own (`depth` bits a pixel), drawn into through its surface; what the
+// display shows is read back from the server.
+template <int depth>
+class SurfaceFixture : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    display_ = new VirtualDisplay(800, 1000);
+    display_ = new VirtualDisplay(800, 1000, depth);
     if (display_->Name().empty()) return;
     setenv("DISPLAY", display_->Name().c_str(), 1);
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -74,8 +75,9 @@ class SurfacePresentTest : public testing::Test {
   }
 
   // The window on the display holds the canvas fitted to its letterbox by the window picture's filter (the
-  // canvas itself at its own size) between black bars.
-  void ExpectWindowShowsCanvas() {
+  // canvas itself at its own size) between black bars; a display of fewer bits shows each channel within
+  // `tolerance`.
+  void ExpectWindowShowsCanvas(int tolerance = 0) {
     int x = 0, y = 0, w = 0, h = 0;
     SDL_GetWindowPosition(window_, &x, &y);
     SDL_GetWindowSizeInPixels(window_, &w, &h);
@@ -98,7 +100,9 @@ class SurfacePresentTest : public testing::Test {
         Rgba8 want{0, 0, 0, 255};
         if (box.Contains(i, j)) want = wanted.At(i - box.x, j - box.y), want.a = 255;
         const Rgba8 got = screen.At(x + i, y + j);
-        if (got == want) continue;
+        if (std::abs(got.r - want.r) <= tolerance && std::abs(got.g - want.g) <= tolerance &&
+            std::abs(got.b - want.b) <= tolerance)
+          continue;
         if (differing++ == 0)
           first = "first at (" + std::to_string(i) + ", " + std::to_string(j) + "): shown " + std::to_string(got.r) +
                   "," + std::to_string(got.g) + "," + std::to_string(got.b) + ", wanted " + std::to_string(want.r) +
@@ -114,8 +118,13 @@ class SurfacePresentTest : public testing::Test {
   TexturePtr gradient_ = Gradient();
 };
 
-VirtualDisplay* SurfacePresentTest::display_ = nullptr;
-bool SurfacePresentTest::videoStarted_ = false;
+template <int depth>
+VirtualDisplay* SurfaceFixture<depth>::display_ = nullptr;
+template <int depth>
+bool SurfaceFixture<depth>::videoStarted_ = false;
+
+using SurfacePresentTest = SurfaceFixture<24>;
+using SixteenBitSurfaceTest = SurfaceFixture<16>;
 
 }  // namespace
 
@@ -154,4 +163,16 @@ TEST_F(SurfacePresentTest, ResizedWindowsAreFilledWholeWithBars) {
     DrawFrame({200 + step, 300, 40, 40});
     ExpectWindowShowsCanvas();
   }
+}
+
+// A display of 16 bits a pixel gets the same picture, converted to its format.
+TEST_F(SixteenBitSurfaceTest, AFormatOfOtherSizesIsConverted) {
+  constexpr int kFiveBitStep = 8;
+  DrawFrame({200, 300, 40, 40});
+  ExpectWindowShowsCanvas(kFiveBitStep);
+  DrawFrame({220, 300, 40, 40});
+  ExpectWindowShowsCanvas(kFiveBitStep);
+  Resize(kCanvasW, 800);
+  DrawFrame({230, 300, 40, 40});
+  ExpectWindowShowsCanvas(kFiveBitStep);
 }

@@ -30,11 +30,11 @@ int ShiftOf(uint32_t mask) {
 
 }  // namespace
 
-VirtualDisplay::VirtualDisplay(int width, int height) {
+VirtualDisplay::VirtualDisplay(int width, int height, int depth) {
   int ready[2];
   if (pipe(ready) != 0) return;
   const std::string fd = std::to_string(ready[1]);
-  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+  const std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x" + std::to_string(depth);
   const std::string dir = folder_.Path().string();
   std::vector<std::string> args{"Xvfb", "-displayfd", fd, "-screen", "0", screen, "-fbdir", dir, "-nolisten", "tcp"};
   std::vector<char*> argv;
@@ -77,16 +77,22 @@ eng::Image VirtualDisplay::Screen(std::string& error) const {
   const uint32_t pitch = BigEndian(bytes, 48), redMask = BigEndian(bytes, 56), greenMask = BigEndian(bytes, 60);
   const uint32_t blueMask = BigEndian(bytes, 64), colours = BigEndian(bytes, 76);
   const size_t start = headerSize + colours * kColourBytes;
-  if (bitsPerPixel != 32 || !lsbFirst || bytes.size() < start + static_cast<size_t>(pitch) * height) {
-    error = "the display's screen is not 32-bit little-endian rows";
+  if ((bitsPerPixel != 32 && bitsPerPixel != 16) || !lsbFirst ||
+      bytes.size() < start + static_cast<size_t>(pitch) * height) {
+    error = "the display's screen is not 32- or 16-bit little-endian rows";
     return {};
   }
+  const uint32_t bytesPerPixel = bitsPerPixel / 8;
   eng::Image screen(static_cast<int>(width), static_cast<int>(height));
   for (uint32_t y = 0; y < height; ++y)
     for (uint32_t x = 0; x < width; ++x) {
-      const uint8_t* p = &bytes[start + static_cast<size_t>(y) * pitch + x * 4];
-      const uint32_t v = uint32_t{p[0]} | uint32_t{p[1]} << 8 | uint32_t{p[2]} << 16 | uint32_t{p[3]} << 24;
-      auto channel = [v](uint32_t mask) { return static_cast<uint8_t>((v & mask) >> ShiftOf(mask)); };
+      const uint8_t* p = &bytes[start + static_cast<size_t>(y) * pitch + x * bytesPerPixel];
+      uint32_t v = 0;
+      for (uint32_t i = 0; i < bytesPerPixel; ++i) v |= uint32_t{p[i]} << (8 * i);
+      auto channel = [v](uint32_t mask) {
+        const uint32_t most = mask >> ShiftOf(mask);
+        return static_cast<uint8_t>(((v & mask) >> ShiftOf(mask)) * 255 / most);
+      };
       screen.Set(static_cast<int>(x), static_cast<int>(y), {channel(redMask), channel(greenMask), channel(blueMask), 255});
     }
   return screen;
