@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -38,6 +39,8 @@ class WorkerPool {
   const std::function<void(int)>* piece_ = nullptr;
   int count_ = 0, next_ = 0, unfinished_ = 0;
   unsigned long generation_ = 0;
+  // The same count, read without the lock by workers that wait a moment for the next run before sleeping.
+  std::atomic<unsigned long> posted_{0};
   bool stopping_ = false;
   std::mutex runMutex_;  // one Run at a time
 };
