@@ -224,6 +224,9 @@ void Renderer::Flush() {
   if (flushed_) return;
   flushed_ = true;
   const std::vector<Texture*> settled = SettledPictures();
+  // Copies the last frame drew and this one does not go before any picture is decoded or copy made: a
+  // zoom would otherwise hold two sets at once, or a set and the pictures it was made from.
+  KeepCopiesInUse();
   // Pictures drawn without a copy are decoded for the whole frame at once, on every core; those drawn
   // through copies are decoded as their copies are made.
   std::vector<Texture*> to_decode;
@@ -231,11 +234,9 @@ void Renderer::Flush() {
     if (d.texture && !d.copy && !d.texture->IsDecoded() &&
         std::find(to_decode.begin(), to_decode.end(), d.texture.get()) == to_decode.end())
       to_decode.push_back(d.texture.get());
+  if (!to_decode.empty()) copies_.FreeSpares();
   for (const Texture* t : to_decode) released_.erase(t->Id());
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
-  // Copies the last frame drew and this one does not go before the new ones are made: a zoom would
-  // otherwise hold two sets at once.
-  KeepCopiesInUse();
   copies_.RefreshPending(*pool_, settled);
   ReleaseSettledPictures(settled);
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;

@@ -46,6 +46,8 @@ class ScaledCopyCache {
   // `release` give their pixels back as soon as their copies are made, so a frame that makes many copies
   // never holds all their pictures at once.
   void RefreshPending(WorkerPool& pool, const std::vector<Texture*>& release = {});
+  // Frees the buffers of dropped copies kept for the next copies (before pictures are decoded, say).
+  void FreeSpares() { spare_.clear(); }
   // Drops every copy but these (the ones a drawn frame still refers to).
   void KeepOnly(const std::vector<const ScaledCopy*>& inUse);
 
