@@ -10,26 +10,28 @@
 namespace parlor {
 
 void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
-  Finish();
+  Finish(nullptr);
   // Recording a frame takes the cameras' captures: a scene waiting for one is left to its first frame.
   const std::vector<eng::Camera*> cameras = eng::Camera::AllEnabled();
   if (std::any_of(cameras.begin(), cameras.end(), [](const eng::Camera* c) { return c->HasPendingCapture(); }))
     return;
-  auto recorder = eng::Renderer::CreateHeadless(eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight);
-  eng::SceneRenderer::Render(world, *recorder, &ui);
-  pictures_ = recorder->UndecodedPictures();
-  if (pictures_.empty()) return;
+  recorder_ = eng::Renderer::CreateHeadless(eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight);
+  eng::SceneRenderer::Render(world, *recorder_, &ui);
+  pictures_ = recorder_->UndecodedPictures();
   // The largest first, so that no big picture is left to start last while the other threads wait.
   std::stable_sort(pictures_.begin(), pictures_.end(), [](const eng::TexturePtr& a, const eng::TexturePtr& b) {
     return static_cast<long>(a->Width()) * a->Height() > static_cast<long>(b->Width()) * b->Height();
   });
   thread_ = std::thread([this] {
     eng::WorkerPool::Shared().Run(static_cast<int>(pictures_.size()), [this](int i) { pictures_[i]->Pixels(); });
+    recorder_->MakeCopies();
   });
 }
 
-void FirstFramePictures::Finish() {
+void FirstFramePictures::Finish(eng::Renderer* into) {
   if (thread_.joinable()) thread_.join();
+  if (into && recorder_) into->TakeCopies(*recorder_);
+  recorder_.reset();
   pictures_.clear();
 }
 

@@ -113,7 +113,7 @@ void GameSession::OpenWindow() {
     options_.headless = true;
     LeaveLinksUnopened();
   }
-  pictures.Finish();
+  pictures.Finish(window_ ? &window_->Host().GetRenderer() : nullptr);
 }
 
 GameSession::~GameSession() { SdkTestSceneSetup::Uninstall(); }

@@ -57,6 +57,10 @@ class Renderer {
 
   // The pictures the frame so far draws that are not decoded yet, each once (to decode them ahead).
   std::vector<TexturePtr> UndecodedPictures() const;
+  // Makes the copies the frame so far draws from, on the pool, drawing nothing; another renderer that is
+  // to draw the same frame takes them with TakeCopies (one recorded before a window opens, say).
+  void MakeCopies() { copies_.RefreshPending(*pool_); }
+  void TakeCopies(Renderer& from) { copies_.TakeFrom(from.copies_); }
 
   // The frame drawn so far, as a picture of the canvas size.
   Image ReadCanvas() { return Canvas(); }

@@ -218,6 +218,16 @@ void ScaledCopyCache::Resample(Entry& e, const Key& k, const Texture& texture, I
   }
 }
 
+void ScaledCopyCache::TakeFrom(ScaledCopyCache& other) {
+  for (auto it = other.entries_.begin(); it != other.entries_.end();) {
+    const bool made = !it->second.fresh && it->second.pending.Empty() && !it->second.texture.expired();
+    auto next = std::next(it);
+    if (made && !entries_.count(it->first)) entries_.insert(other.entries_.extract(it));
+    it = next;
+  }
+  other.pending_.clear();
+}
+
 void ScaledCopyCache::KeepOnly(const std::vector<const ScaledCopy*>& inUse) {
   std::unordered_set<const ScaledCopy*> kept(inUse.begin(), inUse.end());
   std::erase_if(pending_, [&](const auto& p) { return !kept.count(&p.second->copy); });

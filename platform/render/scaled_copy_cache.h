@@ -55,6 +55,8 @@ class ScaledCopyCache {
   static IntRect OutputArea(IntRect changed, IntRect from, int width, int height, bool flipX, bool flipY);
 
   size_t Size() const { return entries_.size(); }
+  // Takes the other cache's made copies that this one has no copy for (their places stay where they are).
+  void TakeFrom(ScaledCopyCache& other);
   // Texture pixels read into copies so far.
   size_t TakenBytes() const { return takenBytes_; }
 

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "app/first_frame_pictures.h"
+#include "platform/host/scene_renderer.h"
+#include "platform/render/renderer.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
 #include "platform/scene/world.h"
@@ -53,7 +56,7 @@ TEST_F(FirstFramePicturesTest, DecodesWhatTheFirstFrameShowsAndNothingElse) {
   FirstFramePictures pictures;
   pictures.Start(world, ui);
   EXPECT_EQ(pictures.Count(), 1u);
-  pictures.Finish();
+  pictures.Finish(nullptr);
   EXPECT_TRUE(Decoded(shown));
   EXPECT_FALSE(Decoded(hidden));
 }
@@ -62,7 +65,27 @@ TEST_F(FirstFramePicturesTest, LeavesASceneWaitingForACaptureToItsFirstFrame) {
   camera->RenderOnce(nullptr, nullptr);
   FirstFramePictures pictures;
   pictures.Start(world, ui);
-  pictures.Finish();
+  pictures.Finish(nullptr);
   EXPECT_TRUE(camera->HasPendingCapture());
   EXPECT_FALSE(Decoded(shown));
+}
+
+// The renderer that draws the first frame takes the copies made beside the window's opening: it resizes
+// nothing itself, and draws what a renderer making its own copies draws.
+TEST_F(FirstFramePicturesTest, TheFirstFrameDrawsFromTheCopiesMadeAhead) {
+  shown->SetLocalScale({0.6f, 0.6f, 1});
+  auto ownCopies = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  SceneRenderer::Render(world, *ownCopies, &ui);
+  const Image expected = ownCopies->ReadCanvas();
+  ASSERT_GT(ownCopies->UploadedBytes(), 0u);
+
+  auto first = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  FirstFramePictures pictures;
+  pictures.Start(world, ui);
+  pictures.Finish(first.get());
+  SceneRenderer::Render(world, *first, &ui);
+  const Image drawn = first->ReadCanvas();
+  EXPECT_EQ(first->UploadedBytes(), 0u);
+  ASSERT_EQ(drawn.Width(), expected.Width());
+  EXPECT_TRUE(std::equal(drawn.Data(), drawn.Data() + drawn.Pitch() * drawn.Height(), expected.Data()));
 }
