@@ -28,14 +28,6 @@ class PictureRelease : public testing::Test {
     EXPECT_TRUE(picture) << error;
   }
 
-  // The canvas of a renderer that has drawn only this frame (so it draws from a fresh copy).
-  Image Alone(Rect to, Color tint) {
-    auto r = Renderer::CreateHeadless(kSize, kSize);
-    r->Clear({0.1f, 0.2f, 0.3f, 1});
-    r->Draw(picture, {0, 0, 40, 30}, to, tint);
-    return r->ReadCanvas();
-  }
-
   static constexpr int kSize = 160;
   ScratchFolder folder;
   TexturePtr picture;
@@ -48,35 +40,53 @@ bool Same(const Image& a, const Image& b) {
 
 }  // namespace
 
-// A picture growing frame by frame, partly past the canvas's edge and tinted, is drawn from its texture
-// with no copy kept, pixel for pixel as a copy would draw it; once it keeps still it gets a copy and gives
-// its pixels back, every time it settles.
-TEST_F(PictureRelease, AZoomDrawsWithoutCopiesAndTheSettledPictureGivesItsPixelsBack) {
+// A picture shown smaller than its pixels keeps a copy and gives its pixels back; growing frame by frame
+// (partly past the canvas's edge, tinted) or shown enlarged it is drawn from its pixels with no copy kept;
+// shrunk and still again it gives them back again. Every frame is the one a full redraw from fresh copies
+// gives.
+TEST_F(PictureRelease, APictureKeepsACopyOrItsPixelsWhicheverIsSmaller) {
   auto r = Renderer::CreateHeadless(kSize, kSize);
-  auto frame = [&](Rect to, Color tint) {
-    r->Clear({0.1f, 0.2f, 0.3f, 1});
-    r->Draw(picture, {0, 0, 40, 30}, to, tint);
-    return r->ReadCanvas();
-  };
+  // The check's full redraws read their own picture of the same file.
+  auto checked = Renderer::CreateHeadless(kSize, kSize);
+  checked->CheckRedraws(true);
+  std::string error;
+  TexturePtr twin = Texture::FromPngFile(folder / "layer.png", "twin", error);
   const Color tint{1, 0.8f, 0.6f, 0.9f};
-  EXPECT_TRUE(Same(frame({10, 10, 50, 36}, tint), Alone({10, 10, 50, 36}, tint)));
-  EXPECT_FALSE(picture->IsDecoded());
-  EXPECT_EQ(r->CachedTextures(), 1u);
+  auto frame = [&](Rect to, Color t) {
+    r->Clear({0.1f, 0.2f, 0.3f, 1});
+    r->Draw(picture, {0, 0, 40, 30}, to, t);
+    checked->Clear({0.1f, 0.2f, 0.3f, 1});
+    checked->Draw(twin, {0, 0, 40, 30}, to, t);
+    return Same(r->Canvas(), checked->Canvas());
+  };
+  const Rect small{10, 10, 30, 22};
+  for (int still = 0; still < 3; ++still) {
+    ASSERT_TRUE(frame(small, tint)) << "small, frame " << still;
+    EXPECT_EQ(r->CachedTextures(), 1u);
+    EXPECT_FALSE(picture->IsDecoded());
+  }
+  Rect to = small;
   for (int step = 1; step <= 12; ++step) {
-    const Rect to{10.f - step * 3.3f, 10.f + step * 1.7f, 40.f + step * 13.1f, 30.f + step * 9.7f};
-    const Color t = step % 2 ? tint : Color::White();
-    ASSERT_TRUE(Same(frame(to, t), Alone(to, t))) << "zoom step " << step;
+    to = {10.f - step * 3.3f, 10.f + step * 1.7f, 30.f + step * 13.1f, 22.f + step * 9.7f};
+    ASSERT_TRUE(frame(to, step % 2 ? tint : Color::White())) << "zoom step " << step;
     EXPECT_EQ(r->CachedTextures(), 0u) << "zoom step " << step;
     EXPECT_TRUE(picture->IsDecoded());
   }
-  const Rect last{10.f - 12 * 3.3f, 10.f + 12 * 1.7f, 40.f + 12 * 13.1f, 30.f + 12 * 9.7f};
-  EXPECT_TRUE(Same(frame(last, Color::White()), Alone(last, Color::White())));
-  EXPECT_EQ(r->CachedTextures(), 1u);
-  EXPECT_FALSE(picture->IsDecoded());
-  // Still: nothing is decoded or drawn again.
-  frame(last, Color::White());
-  EXPECT_FALSE(picture->IsDecoded());
+  for (int still = 0; still < 3; ++still) {
+    ASSERT_TRUE(frame(to, Color::White())) << "enlarged, frame " << still;
+    EXPECT_EQ(r->CachedTextures(), 0u);
+  }
+  // Still: nothing is drawn again.
   EXPECT_EQ(r->LastFrame().pixels, 0);
+  const Rect smaller{4, 60, 36, 27};
+  for (int still = 0; still < 3; ++still) {
+    ASSERT_TRUE(frame(smaller, Color::White())) << "shrunk again, frame " << still;
+    // The frame it changes size in is still drawn from its pixels.
+    EXPECT_EQ(r->CachedTextures(), still > 0 ? 1u : 0u);
+    EXPECT_EQ(picture->IsDecoded(), still == 0);
+  }
+  EXPECT_EQ(checked->Checked().differed, 0);
+  EXPECT_EQ(checked->Checked().frames, 21);
 }
 
 // A picture someone else reads after it gave its pixels back keeps them from then on, so it is not
@@ -88,11 +98,11 @@ TEST_F(PictureRelease, APictureReadElsewhereOrDrawnAtItsOwnSizeKeepsItsPixels) {
     r->Draw(picture, {0, 0, 40, 30}, to, Color::White());
     r->Canvas();
   };
-  frame({0, 0, 80, 60});
+  frame({0, 0, 20, 15});
   ASSERT_FALSE(picture->IsDecoded());
   EXPECT_EQ(picture->Pixels().At(20, 15).a, 255);
-  frame({0, 0, 80, 60});
-  frame({0, 0, 80, 60});
+  frame({0, 0, 20, 15});
+  frame({0, 0, 20, 15});
   EXPECT_TRUE(picture->IsDecoded());
 
   std::string error;

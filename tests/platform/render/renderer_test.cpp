@@ -60,23 +60,23 @@ TEST(RendererTest, TintClipAndQuarterTurn) {
   EXPECT_EQ(f.At(41, 21), (Rgba8{0, 0, 0, 255}));
 }
 
-// A scaled copy is taken again only where its texture changed.
+// A copy of a picture shown smaller is taken again only where its texture changed.
 TEST(RendererTest, ChangedTextureRefreshesOnlyTheChange) {
   Frame f;
   // Not one colour (that would be drawn as a fill, with no copy).
   Image green(32, 32, {0, 255, 0, 255});
   green.Set(31, 31, {0, 0, 255, 255});
   auto texture = std::make_shared<Texture>(std::move(green));
-  f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
+  f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 24, 24}, Color::White());
   // Looking at the frame draws it.
   EXPECT_EQ(f.At(2, 2), (Rgba8{0, 255, 0, 255}));
   size_t before = f.renderer->UploadedBytes();
   texture->MutablePixels().Fill({0, 0, 4, 4}, {255, 255, 255, 255});
   texture->MarkChanged({0, 0, 4, 4});
-  f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 64, 64}, Color::White());
+  f.renderer->Draw(texture, {0, 0, 32, 32}, {0, 0, 24, 24}, Color::White());
   EXPECT_EQ(f.At(2, 2), (Rgba8{255, 255, 255, 255}));
   EXPECT_EQ(f.renderer->UploadedBytes() - before, 4u * 4u * 4u);
-  EXPECT_EQ(f.At(40, 40), (Rgba8{0, 255, 0, 255}));
+  EXPECT_EQ(f.At(20, 20), (Rgba8{0, 255, 0, 255}));
   EXPECT_EQ(f.renderer->CachedTextures(), 1u);
   // A frame that no longer draws it lets the copy go.
   f.renderer->Clear(Color::Black());
