@@ -6,6 +6,7 @@
 #include "platform/base/worker_pool.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/render/blend_kernels.h"
+#include "platform/render/frame_blend.h"
 #include "platform/render/graphics.h"
 #include "platform/render/layer_composite.h"
 #include "platform/render/renderer.h"
@@ -198,6 +199,21 @@ static void BM_ResizeLayer(benchmark::State& state) {
                                                benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_ResizeLayer)->Unit(benchmark::kMillisecond);
+
+// The painting tool's bristles: a 400x400 copy turned by 35 degrees drawn on the canvas, looking only at the
+// columns near it in each row and blending them as a run (1), or by the plain loop over its whole box (0).
+static void BM_TurnedCopy(benchmark::State& state) {
+  ScaledCopy copy;
+  copy.pixels = Image(400, 400, {200, 120, 160, 255});
+  Image canvas(Camera::kCanvasWidth, Camera::kCanvasHeight, {10, 20, 30, 255});
+  const bool scan = state.range(0) != 0;
+  for (auto _ : state) {
+    FrameBlend::CopyTurned(canvas.View(), copy, {500, 900, 400, 400}, {200, 200}, 35, {255, 255, 255, 255},
+                           canvas.Bounds(), scan);
+    benchmark::DoNotOptimize(canvas.Data());
+  }
+}
+BENCHMARK(BM_TurnedCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The yardstick: copying one 1440x2560 RGBA frame.
 static void BM_FrameMemcpy(benchmark::State& state) {

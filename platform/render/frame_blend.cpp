@@ -141,7 +141,7 @@ void FrameBlend::Copy(PixelView dst, const ScaledCopy& src, int x, int y, Rgba8 
 }
 
 void FrameBlend::CopyTurned(PixelView dst, const ScaledCopy& src, Rect to, Vec2 pivot, float degrees, Rgba8 tint,
-                            IntRect clip) {
+                            IntRect clip, bool scan) {
   const int w = src.pixels.Width(), h = src.pixels.Height();
   if (w == 0 || h == 0) return;
   const double rad = degrees * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
@@ -154,16 +154,59 @@ void FrameBlend::CopyTurned(PixelView dst, const ScaledCopy& src, Rect to, Vec2 
   ConstPixelView from = src.pixels.View();
   for (int row = box.y; row < box.Bottom(); ++row) {
     Rgba8* d = dst.Row(row);
-    for (int col = box.x; col < box.Right(); ++col) {
+    int first = box.x, last = box.Right();
+    if (scan) {
+      // Along a row u and v change linearly: only the columns near the turned rectangle's crossing are
+      // looked at (a pixel's margin each side; the test below still decides each pixel).
+      const double py = row + 0.5 - cy;
+      const double u0 = (box.x + 0.5 - cx) * c + py * s + pivot.x, v0 = -(box.x + 0.5 - cx) * s + py * c + pivot.y;
+      double lo = 0, hi = box.w;
+      auto keep = [&](double start, double step, double size) {
+        if (std::fabs(step) < 1e-9) {
+          // Along the row it stays put: clearly outside, or every column is looked at.
+          if (start < -1e-3 || start > size + 1e-3) hi = lo - 1;
+          return;
+        }
+        double a = (0 - start) / step, b = (size - start) / step;
+        if (a > b) std::swap(a, b);
+        lo = std::max(lo, a), hi = std::min(hi, b);
+      };
+      keep(u0, c, to.w);
+      keep(v0, -s, to.h);
+      if (hi < lo) continue;
+      first = std::max(box.x, box.x + static_cast<int>(std::floor(lo)) - 1);
+      last = std::min(box.Right(), box.x + static_cast<int>(std::ceil(hi)) + 2);
+    }
+    if (!scan) {
+      for (int col = box.x; col < box.Right(); ++col) {
+        double px = col + 0.5 - cx, py = row + 0.5 - cy;
+        double u = px * c + py * s + pivot.x, v = -px * s + py * c + pivot.y;
+        if (u < 0 || v < 0 || u >= to.w || v >= to.h) continue;
+        int i = std::min(w - 1, static_cast<int>(u * kx)), j = std::min(h - 1, static_cast<int>(v * ky));
+        Rgba8 p = from.Row(j)[i];
+        if (!plain) p = Scale(p, factors);
+        if (p.a) d[col] = Over(d[col], p);
+      }
+      continue;
+    }
+    // The row's samples, clear where a pixel is outside, blended as one run by the row loops.
+    thread_local std::vector<Rgba8> line;
+    line.assign(static_cast<size_t>(std::max(0, last - first)), Rgba8{});
+    int runBegin = last, runEnd = first;
+    for (int col = first; col < last; ++col) {
       double px = col + 0.5 - cx, py = row + 0.5 - cy;
       // Back into the unturned rectangle.
       double u = px * c + py * s + pivot.x, v = -px * s + py * c + pivot.y;
       if (u < 0 || v < 0 || u >= to.w || v >= to.h) continue;
       int i = std::min(w - 1, static_cast<int>(u * kx)), j = std::min(h - 1, static_cast<int>(v * ky));
-      Rgba8 p = from.Row(j)[i];
-      if (!plain) p = Scale(p, factors);
-      if (p.a) d[col] = Over(d[col], p);
+      line[col - first] = from.Row(j)[i];
+      runBegin = std::min(runBegin, col);
+      runEnd = col + 1;
     }
+    if (runEnd <= runBegin) continue;
+    const Rgba8* run = line.data() + (runBegin - first);
+    if (plain) BlendRow(d + runBegin, run, runEnd - runBegin);
+    else BlendRowTinted(d + runBegin, run, runEnd - runBegin, factors);
   }
 }
 

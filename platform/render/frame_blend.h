@@ -16,9 +16,11 @@ class FrameBlend {
   // Straight-alpha pixels (a texture drawn at its own size) with their top-left pixel at (x, y).
   static void CopyStraight(PixelView dst, ConstPixelView src, int x, int y, Rgba8 tint, IntRect clip);
   // The copy laid on `to` and turned clockwise by `degrees` about `pivot` (pixels from the corner of `to`);
-  // nearest pixel, a pixel being drawn when its centre falls inside the turned rectangle.
+  // nearest pixel, a pixel being drawn when its centre falls inside the turned rectangle. Each row looks at
+  // the columns near the rectangle only and blends them as one run; `scan` false takes the plain loop over
+  // the whole box, pixel by pixel (the same bytes).
   static void CopyTurned(PixelView dst, const ScaledCopy& src, Rect to, Vec2 pivot, float degrees, Rgba8 tint,
-                         IntRect clip);
+                         IntRect clip, bool scan = true);
   // The pixels CopyTurned may touch (before any clip).
   static IntRect TurnedBounds(Rect to, Vec2 pivot, float degrees);
   // A premultiplied colour over the area, tinted: what Copy draws for a copy of that one colour.
