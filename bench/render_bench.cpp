@@ -1,8 +1,11 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include <memory>
+#include <vector>
 #include "platform/base/worker_pool.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/render/blend_kernels.h"
@@ -216,6 +219,41 @@ static void BM_TurnedCopy(benchmark::State& state) {
 BENCHMARK(BM_TurnedCopy)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The yardstick: copying one 1440x2560 RGBA frame.
+// One frame of the zoom that opens painting: eight layers the size of a character's (1260 x 1760, alpha
+// at their edges) growing from 1 to 2.5 times about the canvas's centre over 60 frames, each frame at a new
+// size, so the whole frame changes and the layers are drawn from their own pixels. The argument is the
+// number of threads (0: the shared pool).
+static void BM_ZoomFrame(benchmark::State& state) {
+  constexpr int kW = 1260, kH = 1760, kSteps = 60;
+  std::vector<TexturePtr> layers;
+  for (int i = 0; i < 8; ++i) {
+    Image art(kW, kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const float d = std::hypot((x - kW / 2.f) / (kW / 2.f), (y - kH / 2.f) / (kH / 2.f)) + i * 0.05f;
+        art.Set(x, y, {static_cast<uint8_t>(x + i * 30), static_cast<uint8_t>(y), 90,
+                       Rgba8::ToByte(std::clamp(4.f - 4.f * d, 0.f, 1.f))});
+      }
+    layers.push_back(std::make_shared<Texture>(std::move(art)));
+  }
+  auto renderer = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  std::unique_ptr<WorkerPool> own;
+  if (state.range(0) > 0) renderer->UsePool(*(own = std::make_unique<WorkerPool>(state.range(0))));
+  state.counters["threads"] = own ? own->Threads() : WorkerPool::Shared().Threads();
+  int step = 0;
+  for (auto _ : state) {
+    const float scale = 1.f + 1.5f * (step++ % kSteps) / (kSteps - 1);
+    renderer->Clear({0.9f, 0.85f, 0.8f, 1});
+    for (const TexturePtr& layer : layers) {
+      const float w = kW * scale, h = kH * scale;
+      renderer->Draw(layer, {0, 0, kW, kH}, {Camera::kCanvasWidth / 2.f - w / 2, Camera::kCanvasHeight / 2.f - h / 2, w, h},
+                     Color::White());
+    }
+    benchmark::DoNotOptimize(renderer->Canvas().Data());
+  }
+}
+BENCHMARK(BM_ZoomFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 static void BM_FrameMemcpy(benchmark::State& state) {
   Image a(Camera::kCanvasWidth, Camera::kCanvasHeight, {1, 2, 3, 4}), b(Camera::kCanvasWidth, Camera::kCanvasHeight);
   for (auto _ : state) {

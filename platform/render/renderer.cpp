@@ -160,9 +160,11 @@ void Renderer::Add(DrawCommand d) {
 }
 
 bool Renderer::DrawsWithoutCopy(const DrawCommand& d) const {
-  // A copy larger than its picture (one shown enlarged, a zoomed layer) would cost more memory than the
-  // picture itself: such a picture is drawn from its own pixels.
-  if (static_cast<long>(d.window.w) * d.window.h > static_cast<long>(d.from.w) * d.from.h) return true;
+  // A large copy bigger than its picture (a zoomed layer) would cost more memory than the picture itself:
+  // such a picture is drawn from its own pixels. Small ones keep their copies, which are cheap to keep.
+  constexpr long kLargeCopy = 1 << 20;
+  const long kept = static_cast<long>(d.window.w) * d.window.h;
+  if (kept > kLargeCopy && kept > static_cast<long>(d.from.w) * d.from.h) return true;
   // A picture whose size or shown part changed since the last frame (a zoom, a picture sliding over the edge)
   // is drawn from its texture: a copy made now would serve this frame alone. Once it keeps still it gets one.
   auto it = drawnAt_.find({d.drawer, d.sequence});

@@ -28,7 +28,7 @@ class PictureRelease : public testing::Test {
     EXPECT_TRUE(picture) << error;
   }
 
-  static constexpr int kSize = 160;
+  static constexpr int kSize = 1100;
   ScratchFolder folder;
   TexturePtr picture;
 };
@@ -41,7 +41,8 @@ bool Same(const Image& a, const Image& b) {
 }  // namespace
 
 // A picture shown smaller than its pixels keeps a copy and gives its pixels back; growing frame by frame
-// (partly past the canvas's edge, tinted) or shown enlarged it is drawn from its pixels with no copy kept;
+// (partly past the canvas's edge, tinted) or shown enlarged past a megapixel it is drawn from its pixels
+// with no copy kept;
 // shrunk and still again it gives them back again. Every frame is the one a full redraw from fresh copies
 // gives.
 TEST_F(PictureRelease, APictureKeepsACopyOrItsPixelsWhicheverIsSmaller) {
@@ -67,7 +68,7 @@ TEST_F(PictureRelease, APictureKeepsACopyOrItsPixelsWhicheverIsSmaller) {
   }
   Rect to = small;
   for (int step = 1; step <= 12; ++step) {
-    to = {10.f - step * 3.3f, 10.f + step * 1.7f, 30.f + step * 13.1f, 22.f + step * 9.7f};
+    to = {10.f - step * 3.3f, 10.f + step * 1.7f, 30.f + step * 90.1f, 22.f + step * 84.7f};
     ASSERT_TRUE(frame(to, step % 2 ? tint : Color::White())) << "zoom step " << step;
     EXPECT_EQ(r->CachedTextures(), 0u) << "zoom step " << step;
     EXPECT_TRUE(picture->IsDecoded());
