@@ -15,9 +15,15 @@ class FrameClock {
 
  private:
   using Clock = std::chrono::steady_clock;
+  // Sleeps to `until`, learning how late the wake-ups come.
+  void SleepUntil(Clock::time_point until);
+
   std::chrono::duration<double> minFrame_;
   Clock::time_point last_;
   bool started_ = false;
+  // How long before a deadline the sleep ends: the latest recent wake-up, fading, kept between 1 and 4 ms.
+  std::chrono::duration<double> margin_{0.001};
+  std::chrono::duration<double> lateWake_{0};
 };
 
 }  // namespace eng
