@@ -48,7 +48,10 @@ std::pair<int, int> OpaqueCover::OpaqueColumns(const DrawCommand& d, int top, in
 
 void OpaqueCover::Split(const std::vector<DrawCommand>& draws, IntRect area, std::vector<Piece>& out) {
   thread_local std::vector<Run> open, next;
+  // Where the last strip's pieces begin in `out`: a strip cut the same way only makes them taller.
+  size_t lastStrip = out.size();
   for (int top = area.y, bottom; top < area.Bottom(); top = bottom) {
+    const size_t thisStrip = out.size();
     bottom = std::min(area.Bottom(), (top / DirtyRegion::kTile + 1) * DirtyRegion::kTile);
     open.assign(1, {area.x, area.Right()});
     // From the top draw down, each cover takes the columns still open under it.
@@ -73,6 +76,18 @@ void OpaqueCover::Split(const std::vector<DrawCommand>& draws, IntRect area, std
       std::swap(open, next);
     }
     for (const Run& r : open) out.push_back({{r.begin, top, r.end - r.begin, bottom - top}, -1});
+    const size_t count = out.size() - thisStrip;
+    const bool same = thisStrip > lastStrip && thisStrip - lastStrip == count &&
+                      std::equal(out.begin() + lastStrip, out.begin() + thisStrip, out.begin() + thisStrip,
+                                 [](const Piece& a, const Piece& b) {
+                                   return a.first == b.first && a.rect.x == b.rect.x && a.rect.w == b.rect.w;
+                                 });
+    if (same) {
+      for (size_t i = 0; i < count; ++i) out[lastStrip + i].rect.h += bottom - top;
+      out.resize(thisStrip);
+    } else {
+      lastStrip = thisStrip;
+    }
   }
 }
 
