@@ -18,6 +18,7 @@
 #include "platform/base/log.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/input/input.h"
+#include "platform/render/png_codec.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
 #include "platform/services/http_client.h"
@@ -51,7 +52,12 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
   if (script_) {
     script_->SetResolver([this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); });
     script_->SetScreenshot([this](const std::string& file) {
-      return capture_.Save(file, captureError_) || (eng::Log::Error(captureError_), false);
+      // In a window the window's renderer draws it: it holds the frame's copies already, where the
+      // screenshot's own renderer would make a second set.
+      const bool saved = window_ ? (eng::SceneRenderer::Render(world_, FrameRenderer(), &ui_),
+                                    eng::PngCodec::Save(FrameRenderer().Canvas(), file, captureError_))
+                                 : capture_.Save(file, captureError_);
+      return saved || (eng::Log::Error(captureError_), false);
     });
     script_->SetBack([] { BackButton::Press(); });
     script_->SetDump([this](const std::string& dir) { return PaintMaskDump::Write(world_, dir); });

@@ -241,7 +241,7 @@ void Renderer::Flush() {
       to_decode.push_back(d.texture.get());
   if (!to_decode.empty()) copies_.FreeSpares();
   for (const Texture* t : to_decode) released_.erase(t->Id());
-  pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->Pixels(); });
+  pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->DecodeForDrawing(); });
   copies_.RefreshPending(*pool_, settled);
   ReleaseSettledPictures(settled);
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
@@ -358,10 +358,11 @@ void Renderer::CompareWithFullRedraw() {
 }
 
 std::vector<Texture*> Renderer::SettledPictures() {
-  // A picture given back and found decoded again before this renderer needed it was read by someone else.
+  // A picture given back and decoded again by someone reading it (not by a renderer, this one or a
+  // screenshot's) keeps its pixels from then on.
   std::erase_if(released_, [](const auto& entry) {
     TexturePtr t = entry.second.lock();
-    if (t && t->IsDecoded()) t->KeepPixels();
+    if (t && t->IsDecoded() && !t->DecodedForDrawing()) t->KeepPixels();
     return !t || t->IsDecoded();
   });
   // The full redraw of the redraw check decodes every picture again: they stay.

@@ -110,7 +110,7 @@ void ScaledCopyCache::RefreshPending(WorkerPool& pool, const std::vector<Texture
   // the others waiting.
   pool.Run(static_cast<int>(pictures.size()), [&](int p) {
     Picture& picture = pictures[p];
-    picture.texture->Pixels();
+    picture.texture->DecodeForDrawing();
     if (!picture.givesBack) return;
     for (size_t i : picture.copies) {
       Entry& e = *work[i].second;
@@ -185,6 +185,7 @@ void ScaledCopyCache::Allocate(Entry& e, const Key& k, bool replacing) {
 }
 
 void ScaledCopyCache::Refresh(Entry& e, const Key& k, const Texture& texture, IntRect changed) {
+  texture.DecodeForDrawing();
   Allocate(e, k, false);
   const IntRect from = k.from.Intersect({0, 0, texture.Width(), texture.Height()});
   takenBytes_ += static_cast<size_t>(changed.Intersect(from).w) * changed.Intersect(from).h * 4;

@@ -44,6 +44,14 @@ class Texture {
   bool CanRelease() const { return !source_.empty() && !written_ && !keep_; }
   void ReleasePixels();
   void KeepPixels() { keep_ = true; }
+  // Decodes the pictures for a renderer's drawing, which says nothing of anyone else reading them.
+  void DecodeForDrawing() const {
+    if (pending_.empty()) return;
+    DecodePending();
+    decodedForDrawing_ = true;
+  }
+  // Whether the pixels were last decoded for a renderer's drawing (not for someone else reading them).
+  bool DecodedForDrawing() const { return decodedForDrawing_; }
   // Replaces the whole picture (any size).
   void Replace(Image pixels);
 
@@ -62,7 +70,9 @@ class Texture {
   };
 
   void Decode() const {
-    if (!pending_.empty()) DecodePending();
+    if (pending_.empty()) return;
+    DecodePending();
+    decodedForDrawing_ = false;
   }
   void DecodePending() const;
 
@@ -74,6 +84,7 @@ class Texture {
   std::string source_;  // the file it was read from, if any
   bool written_ = false;
   bool keep_ = false;
+  mutable bool decodedForDrawing_ = false;
   int pendingWidth_ = 0, pendingHeight_ = 0;
   uint64_t version_ = 1;
   struct ColourAnswer {

@@ -91,7 +91,8 @@ TEST_F(PictureRelease, APictureKeepsACopyOrItsPixelsWhicheverIsSmaller) {
 }
 
 // A picture someone else reads after it gave its pixels back keeps them from then on, so it is not
-// decoded again and again; one drawn at its own size keeps them too.
+// decoded again and again; one drawn at its own size keeps them too; one another renderer draws too (a
+// screenshot's beside the window's) still gives them back.
 TEST_F(PictureRelease, APictureReadElsewhereOrDrawnAtItsOwnSizeKeepsItsPixels) {
   auto r = Renderer::CreateHeadless(kSize, kSize);
   auto frame = [&](Rect to) {
@@ -112,4 +113,15 @@ TEST_F(PictureRelease, APictureReadElsewhereOrDrawnAtItsOwnSizeKeepsItsPixels) {
   r->Draw(straight, {0, 0, 40, 30}, {5, 5, 40, 30}, Color::White());
   r->Canvas();
   EXPECT_TRUE(straight->IsDecoded());
+
+  TexturePtr shared = Texture::FromPngFile(folder / "layer.png", "shared", error);
+  auto screenshot = Renderer::CreateHeadless(kSize, kSize);
+  for (int f = 0; f < 3; ++f)
+    for (Renderer* renderer : {r.get(), screenshot.get()}) {
+      renderer->Clear(Color::Black());
+      renderer->Draw(shared, {0, 0, 40, 30}, {f * 3.f, 0, 20, 15}, Color::White());
+      renderer->Canvas();
+      EXPECT_FALSE(shared->IsDecoded()) << "frame " << f;
+    }
+  EXPECT_TRUE(shared->CanRelease());
 }
