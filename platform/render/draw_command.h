@@ -1,5 +1,8 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <unordered_map>
 
 #include "platform/base/math.h"
 #include "platform/base/rect.h"
@@ -52,5 +55,21 @@ struct DrawCommand {
            solid == o.solid;
   }
 };
+
+// A draw's drawer and sequence, which pair it with its counterpart in another frame.
+struct DrawKey {
+  const void* drawer;
+  uint32_t sequence;
+  bool operator==(const DrawKey&) const = default;
+};
+
+struct DrawKeyHash {
+  size_t operator()(const DrawKey& k) const {
+    return std::hash<const void*>{}(k.drawer) * 1000003u ^ std::hash<uint32_t>{}(k.sequence);
+  }
+};
+
+// Where each draw of a frame is in that frame's list, by its key.
+using DrawIndex = std::unordered_map<DrawKey, size_t, DrawKeyHash>;
 
 }  // namespace eng

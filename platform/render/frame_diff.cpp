@@ -1,25 +1,11 @@
 #include "platform/render/frame_diff.h"
 
 #include <algorithm>
-#include <functional>
-#include <unordered_map>
 
 #include "platform/render/scaled_copy_cache.h"
 
 namespace eng {
 namespace {
-
-struct DrawKey {
-  const void* drawer;
-  uint32_t sequence;
-  bool operator==(const DrawKey&) const = default;
-};
-
-struct DrawKeyHash {
-  size_t operator()(const DrawKey& k) const {
-    return std::hash<const void*>{}(k.drawer) * 1000003u ^ std::hash<uint32_t>{}(k.sequence);
-  }
-};
 
 // Which of `order` (indices into the last frame, in this frame's drawing order) keep their order: a
 // longest increasing run, marked true.
@@ -94,12 +80,20 @@ IntRect FrameDiff::ChangedArea(const DrawCommand& draw, uint64_t version) {
   return area.Intersect(draw.bounds);
 }
 
+DrawIndex FrameDiff::Index(const std::vector<DrawCommand>& draws) {
+  DrawIndex index;
+  index.reserve(draws.size());
+  for (size_t i = 0; i < draws.size(); ++i) index.emplace(DrawKey{draws[i].drawer, draws[i].sequence}, i);
+  return index;
+}
+
 void FrameDiff::Compare(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now,
                         DirtyRegion& dirty) {
-  std::unordered_map<DrawKey, int, DrawKeyHash> earlier;
-  earlier.reserve(before.size());
-  for (int i = 0; i < static_cast<int>(before.size()); ++i)
-    earlier.emplace(DrawKey{before[i].drawer, before[i].sequence}, i);
+  Compare(before, Index(before), now, dirty);
+}
+
+void FrameDiff::Compare(const std::vector<DrawCommand>& before, const DrawIndex& earlier,
+                        const std::vector<DrawCommand>& now, DirtyRegion& dirty) {
   std::vector<bool> paired(before.size(), false);
   // The unchanged pairs, in this frame's order, by their index in the last frame.
   std::vector<int> order, order_now;
@@ -123,7 +117,7 @@ void FrameDiff::Compare(const std::vector<DrawCommand>& before, const std::vecto
       continue;
     }
     if (d.texture_version != old.texture_version) dirty.Add(ChangedArea(d, old.texture_version));
-    order.push_back(it->second);
+    order.push_back(static_cast<int>(it->second));
     order_now.push_back(i);
   }
   for (size_t j = 0; j < before.size(); ++j)

@@ -13,6 +13,10 @@ namespace eng {
 class FrameDiff {
  public:
   static void Compare(const std::vector<DrawCommand>& before, const std::vector<DrawCommand>& now, DirtyRegion& dirty);
+  // The same, with `before` already indexed by Index.
+  static void Compare(const std::vector<DrawCommand>& before, const DrawIndex& beforeIndex,
+                      const std::vector<DrawCommand>& now, DirtyRegion& dirty);
+  static DrawIndex Index(const std::vector<DrawCommand>& draws);
   // The canvas pixels of `draw` that changed in its texture since `version`.
   static IntRect ChangedArea(const DrawCommand& draw, uint64_t version);
 };

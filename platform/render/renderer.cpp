@@ -248,7 +248,7 @@ void Renderer::Flush() {
   DirtyRegion dirty;
   dirty.Reset(canvas_.Width(), canvas_.Height());
   if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_)) dirty.AddAll();
-  else FrameDiff::Compare(drawn_, frame_, dirty);
+  else FrameDiff::Compare(drawn_, drawnAt_, frame_, dirty);
   const std::vector<IntRect> rects = dirty.Rects();
   DrawRects(canvas_, frame_, rects);
   if (checkRedraws_) CompareWithFullRedraw();
@@ -260,13 +260,11 @@ void Renderer::Flush() {
   lastFrame_.pixels = pixels;
   // What the canvas now shows, kept without its pictures.
   drawn_ = frame_;
-  drawnAt_.clear();
-  for (size_t i = 0; i < drawn_.size(); ++i) {
-    DrawCommand& d = drawn_[i];
+  for (DrawCommand& d : drawn_) {
     d.texture = nullptr;
     d.copy = nullptr;
-    drawnAt_.emplace(DrawKey{d.drawer, d.sequence}, i);
   }
+  drawnAt_ = FrameDiff::Index(drawn_);
   drawnBackground_ = background_;
   redrawAll_ = false;
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();

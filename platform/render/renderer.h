@@ -130,16 +130,8 @@ class Renderer {
   // This frame's draws, and those of the frame the canvas shows.
   std::vector<DrawCommand> frame_, drawn_;
   std::unordered_map<const void*, uint32_t> sequences_;
-  struct DrawKey {
-    const void* drawer;
-    uint32_t sequence;
-    bool operator==(const DrawKey&) const = default;
-  };
-  struct DrawKeyHash {
-    size_t operator()(const DrawKey& k) const { return std::hash<const void*>{}(k.drawer) * 1000003u ^ k.sequence; }
-  };
   // Where each draw of the frame the canvas shows is in drawn_.
-  std::unordered_map<DrawKey, size_t, DrawKeyHash> drawnAt_;
+  DrawIndex drawnAt_;
   // Pictures that gave their pixels back: one found decoded again was read by someone else, and keeps them.
   std::unordered_map<uint64_t, std::weak_ptr<Texture>> released_;
   const void* drawer_ = nullptr;
