@@ -16,11 +16,11 @@ RowResampler::RowResampler(ConstPixelView src, IntRect from, int width, int heig
   end_ = column_begin;
   if (changed_.Empty() || width <= 0 || height <= 0) return;
   // The columns whose taps reach into the change, and the source columns they read.
-  std::vector<Tap> all(std::max(0, column_end - column_begin));
+  taps_.resize(std::max(0, column_end - column_begin));
   int src_x0 = from.Right(), src_x1 = from.x;
   for (int i = column_begin; i < column_end; ++i) {
     const Tap t = BilinearRows::TapFor(i, width, from.x, from.w, flipX);
-    all[i - column_begin] = t;
+    taps_[i - column_begin] = t;
     if (t.second >= changed_.x && t.first < changed_.Right()) {
       begin_ = std::min(begin_, i), end_ = std::max(end_, i + 1);
       src_x0 = std::min({src_x0, t.first, t.second});
@@ -30,7 +30,8 @@ RowResampler::RowResampler(ConstPixelView src, IntRect from, int width, int heig
   if (Empty()) return;
   sourceBegin_ = src_x0;
   span_ = src_x1 - src_x0;
-  taps_.assign(all.begin() + (begin_ - column_begin), all.begin() + (end_ - column_begin));
+  taps_.erase(taps_.begin() + (end_ - column_begin), taps_.end());
+  taps_.erase(taps_.begin(), taps_.begin() + (begin_ - column_begin));
   for (Tap& t : taps_) t.first -= src_x0, t.second -= src_x0;
   premultiplied_.resize(4 * (static_cast<size_t>(span_) + 1));
 }
