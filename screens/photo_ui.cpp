@@ -113,12 +113,16 @@ void PhotoUI::OnCaptured(const eng::TexturePtr& picture) {
   ShowPreview(picture, saved.value_or(std::string()));
 }
 
-void PhotoUI::ShowPreview(const eng::TexturePtr& picture, const std::string& savedPath) {
+eng::UiImage* PhotoUI::PreviewPicture() const {
   eng::GameObject* frame = preview.Get();
-  eng::UiImage* image = frame ? ScreenParts::Image(ScreenParts::Ref(frame->Find("Picture"))) : nullptr;
+  return frame ? ScreenParts::Image(ScreenParts::Ref(frame->Find("Picture"))) : nullptr;
+}
+
+void PhotoUI::ShowPreview(const eng::TexturePtr& picture, const std::string& savedPath) {
+  eng::UiImage* image = PreviewPicture();
   if (!image || !picture) return Leave(savedPath);
   image->SetSprite(eng::Sprite::FromTexture(picture, "photo"));
-  frame->SetActive(true);
+  ScreenParts::SetActive(preview, true);
   ScreenParts::SetActive(btnClose, false);
   ScreenParts::Kill(preview);
   ScreenParts::SetScale(preview, 1);
@@ -143,9 +147,7 @@ void PhotoUI::OnClickClose() {
 void PhotoUI::Leave(const std::string& savedPath) {
   shooting_ = false;
   ScreenParts::SetActive(preview, false);
-  if (eng::GameObject* frame = preview.Get())
-    if (eng::GameObject* picture = frame->Find("Picture"))
-      if (eng::UiImage* image = picture->GetComponent<eng::UiImage>()) image->SetSprite(nullptr);
+  if (eng::UiImage* image = PreviewPicture()) image->SetSprite(nullptr);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<PhotoUI>();
   if (!tip_.empty()) Util::ShowTips(std::exchange(tip_, std::string()));
   EventMgr::Ins().Notify(ECapture::End, MakeArgs(savedPath));

@@ -42,6 +42,7 @@ class PhotoUI : public eng::Cloneable<PhotoUI, BaseUI> {
   void OnCaptured(const eng::TexturePtr& picture);
   void Leave(const std::string& savedPath);
   void ShowPreview(const eng::TexturePtr& picture, const std::string& savedPath);
+  eng::UiImage* PreviewPicture() const;
 
   int selected_ = -1;
   bool shooting_ = false;
