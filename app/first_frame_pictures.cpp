@@ -12,9 +12,7 @@ namespace parlor {
 void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
   Finish(nullptr);
   // Recording a frame takes the cameras' captures: a scene waiting for one is left to its first frame.
-  const std::vector<eng::Camera*> cameras = eng::Camera::AllEnabled();
-  if (std::any_of(cameras.begin(), cameras.end(), [](const eng::Camera* c) { return c->HasPendingCapture(); }))
-    return;
+  if (eng::Camera::AnyPendingCapture()) return;
   recorder_ = eng::Renderer::CreateHeadless(eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight);
   eng::SceneRenderer::Render(world, *recorder_, &ui);
   pictures_ = recorder_->UndecodedPictures();

@@ -170,9 +170,7 @@ void GameSession::DrawForRedrawCheck() {
 
 void GameSession::DrawPendingCaptures() {
   // Headless frames are drawn only when asked for; a camera waiting for a capture (a photo) asks.
-  const std::vector<eng::Camera*> cameras = eng::Camera::AllEnabled();
-  if (std::any_of(cameras.begin(), cameras.end(), [](const eng::Camera* c) { return c->HasPendingCapture(); }))
-    eng::SceneRenderer::Render(world_, capture_.GetRenderer(), &ui_);
+  if (eng::Camera::AnyPendingCapture()) eng::SceneRenderer::Render(world_, capture_.GetRenderer(), &ui_);
 }
 
 void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first) {

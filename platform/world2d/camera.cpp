@@ -28,6 +28,12 @@ std::vector<Camera*> Camera::AllEnabled() {
   return out;
 }
 
+bool Camera::AnyPendingCapture() {
+  for (const Handle<Camera>& h : Registry())
+    if (h && h->IsActiveAndEnabled() && h->HasPendingCapture()) return true;
+  return false;
+}
+
 Camera* Camera::Main() {
   for (Camera* c : AllEnabled())
     if (c->main_) return c;

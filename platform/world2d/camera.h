@@ -39,6 +39,8 @@ class Camera : public Component {
   // `finished` with it; the camera shows nothing on screen for that capture.
   void RenderOnce(TexturePtr target, std::function<void(const TexturePtr&)> finished);
   bool HasPendingCapture() const { return static_cast<bool>(captureTarget_); }
+  // Whether an enabled camera waits for its capture.
+  static bool AnyPendingCapture();
   // The scene renderer takes the capture request.
   bool TakeCapture(TexturePtr& target, std::function<void(const TexturePtr&)>& finished);
 
