@@ -182,6 +182,8 @@ eng::Routine ConfigMgr::Fetch(std::string url, std::string localPath, Attempt& a
   }
   eng::HttpRequest request;
   request.url = url;
+  // A download may be moved within its own server, never handed to another one.
+  request.redirects = eng::HttpRedirects::SameOrigin;
   request.timeoutSeconds = kRequestSeconds;
   request.maxBodyBytes = kMaxFileBytes;
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <mutex>
 
@@ -26,6 +27,50 @@ bool IsHeaderSafe(const std::string& name, const std::string& value) {
   };
   return !name.empty() && name.find(':') == std::string::npos && name.find(' ') == std::string::npos && clean(name) &&
          clean(value);
+}
+
+constexpr long kMaxRedirects = 8;
+
+// The parts of an address a redirect is judged by; empty fields when it cannot be read.
+struct Origin {
+  std::string scheme, host, port;
+
+  static Origin Of(const std::string& url) {
+    Origin origin;
+    CURLU* parsed = curl_url();
+    if (!parsed) return origin;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK) {
+      auto part = [&](CURLUPart which, unsigned flags, std::string& into) {
+        char* text = nullptr;
+        if (curl_url_get(parsed, which, &text, flags) == CURLUE_OK && text) into = text;
+        curl_free(text);
+        std::transform(into.begin(), into.end(), into.begin(), [](unsigned char c) { return std::tolower(c); });
+      };
+      part(CURLUPART_SCHEME, 0, origin.scheme);
+      part(CURLUPART_HOST, 0, origin.host);
+      part(CURLUPART_PORT, CURLU_DEFAULT_PORT, origin.port);
+    }
+    curl_url_cleanup(parsed);
+    return origin;
+  }
+  bool IsLoopback() const {
+    if (host == "localhost" || host == "[::1]" || host == "::1") return true;
+    if (!host.starts_with("127.")) return false;
+    return std::count(host.begin(), host.end(), '.') == 3 &&
+           std::all_of(host.begin(), host.end(), [](unsigned char c) { return c == '.' || std::isdigit(c); });
+  }
+  // Scheme, host and port only: a path could carry anything the server chose to put there.
+  std::string Text() const { return scheme + "://" + host + ":" + port; }
+};
+
+// Empty when a SameOrigin request may go on from `from` to `to`; otherwise why not.
+std::string SameOriginRefusal(const Origin& from, const Origin& to) {
+  if (to.scheme == "https") {
+    const bool samePort = from.scheme == "https" ? to.port == from.port : to.port == "443";
+    return !to.host.empty() && to.host == from.host && samePort ? "" : "another host or port";
+  }
+  if (to.scheme != "http" || from.scheme != "http" || !from.IsLoopback()) return "not https";
+  return to.host == from.host && to.port == from.port ? "" : "another host or port";
 }
 
 }  // namespace
@@ -75,6 +120,11 @@ struct HttpClient::Impl {
     bool tooLarge = false;
     // Set when the request was refused before it reached libcurl.
     std::string refused;
+    // Set when the answer was a redirect this request does not follow.
+    std::string redirectRefused;
+    bool redirectTimedOut = false;
+    long redirects = 0;
+    std::chrono::steady_clock::time_point startedAt = std::chrono::steady_clock::now();
     char errorText[CURL_ERROR_SIZE] = {};
 
     ~Transfer() {
@@ -112,14 +162,13 @@ struct HttpClient::Impl {
     curl_easy_setopt(t.easy, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(t.easy, CURLOPT_PROTOCOLS_STR, "http,https,file");
     curl_easy_setopt(t.easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, 8L);
+    // Redirects other than Any are followed here, one checked hop at a time (FollowRedirect).
+    curl_easy_setopt(t.easy, CURLOPT_FOLLOWLOCATION, r.redirects == HttpRedirects::Any ? 1L : 0L);
+    curl_easy_setopt(t.easy, CURLOPT_MAXREDIRS, kMaxRedirects);
     curl_easy_setopt(t.easy, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(t.easy, CURLOPT_WRITEFUNCTION, &Impl::Receive);
     curl_easy_setopt(t.easy, CURLOPT_WRITEDATA, &t);
-    if (r.timeoutSeconds > 0)
-      curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS,
-                       std::max(1L, static_cast<long>(std::min(r.timeoutSeconds, 1e6) * 1000)));
+    if (r.timeoutSeconds > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, Milliseconds(r.timeoutSeconds));
     for (const auto& [name, value] : r.headers) {
       std::string line = value.empty() ? name + ";" : name + ": " + value;
       t.headers = curl_slist_append(t.headers, line.c_str());
@@ -136,6 +185,63 @@ struct HttpClient::Impl {
     return {};
   }
 
+  static long Milliseconds(double seconds) { return std::max(1L, static_cast<long>(std::min(seconds, 1e6) * 1000)); }
+
+  // For a finished hop of a request whose redirects the client checks: true when the transfer
+  // goes on to the redirect's target; a redirect that may not be followed is noted for Conclude.
+  bool FollowRedirect(Transfer& t, CURLcode code) {
+    if (t.request.redirects == HttpRedirects::Any || code != CURLE_OK || !t.easy) return false;
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (status < 300 || status > 399) return false;
+    const std::string hop = "the answer is a redirect (status " + std::to_string(status) + ")";
+    if (t.request.redirects == HttpRedirects::None) {
+      t.redirectRefused = hop + "; this request follows none";
+      return false;
+    }
+    char* location = nullptr;
+    curl_easy_getinfo(t.easy, CURLINFO_REDIRECT_URL, &location);
+    const std::string target = location ? location : "";
+    const Origin to = Origin::Of(target);
+    if (target.empty()) {
+      t.redirectRefused = hop + " without a target";
+      return false;
+    }
+    if (std::string why = SameOriginRefusal(Origin::Of(t.request.url), to); !why.empty()) {
+      t.redirectRefused = hop + " to " + to.Text() + ", refused: " + why + "; only https on the same host is followed";
+      return false;
+    }
+    if (t.redirects >= kMaxRedirects) {
+      t.redirectRefused = hop + " after " + std::to_string(kMaxRedirects) + " redirects";
+      return false;
+    }
+    double left = 0;
+    if (t.request.timeoutSeconds > 0) {
+      left = t.request.timeoutSeconds -
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - t.startedAt).count();
+      if (left <= 0) {
+        t.redirectRefused = hop + " with no time left to follow it";
+        t.redirectTimedOut = true;
+        return false;
+      }
+    }
+    curl_multi_remove_handle(multi, t.easy);
+    ++t.redirects;
+    t.body.clear();
+    t.tooLarge = false;
+    t.errorText[0] = 0;
+    curl_easy_setopt(t.easy, CURLOPT_URL, target.c_str());
+    // Like browsers: 303, and 301/302 after a POST, fetch the target; 307 and 308 repeat the request.
+    if (status == 303 || (t.request.method == HttpMethod::Post && (status == 301 || status == 302)))
+      curl_easy_setopt(t.easy, CURLOPT_HTTPGET, 1L);
+    if (left > 0) curl_easy_setopt(t.easy, CURLOPT_TIMEOUT_MS, Milliseconds(left));
+    if (CURLMcode added = curl_multi_add_handle(multi, t.easy); added != CURLM_OK) {
+      t.redirectRefused = hop + " that cannot be followed (" + curl_multi_strerror(added) + ")";
+      return false;
+    }
+    return true;
+  }
+
   HttpResult Conclude(Transfer& t, CURLcode code) {
     HttpResult result;
     if (!t.refused.empty()) {
@@ -144,6 +250,11 @@ struct HttpClient::Impl {
       return result;
     }
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &result.status);
+    if (!t.redirectRefused.empty()) {
+      result.outcome = t.redirectTimedOut ? HttpOutcome::Timeout : HttpOutcome::ConnectionError;
+      result.error = t.redirectRefused;
+      return result;
+    }
     result.body = std::move(t.body);
     if (code == CURLE_OK) {
       result.outcome = result.status >= 400 ? HttpOutcome::ProtocolError : HttpOutcome::Success;
@@ -228,8 +339,10 @@ void HttpClient::Poll() {
   while (CURLMsg* message = impl_->multi ? curl_multi_info_read(impl_->multi, &queued) : nullptr) {
     if (message->msg != CURLMSG_DONE) continue;
     Impl::Transfer* transfer = nullptr;
+    const CURLcode code = message->data.result;
     curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &transfer);
-    take(transfer, message->data.result);
+    if (transfer && !transfer->state->cancelled && impl_->FollowRedirect(*transfer, code)) continue;
+    take(transfer, code);
   }
   std::vector<Impl::Transfer*> early;
   for (const auto& t : impl_->active)

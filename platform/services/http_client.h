@@ -20,10 +20,23 @@ enum class HttpOutcome {
 
 const char* HttpOutcomeName(HttpOutcome outcome);
 
+// Which redirects a request follows. The client checks every hop itself; a redirect it does not
+// follow ends the transfer as a ConnectionError whose error text says so.
+enum class HttpRedirects {
+  // Up to 8 hops, to http or https anywhere.
+  Any,
+  // None: a 3xx answer is a failure.
+  None,
+  // Only to https on the request's own host (its own port, or 443 from plain http), or, when the
+  // request goes by plain http to a loopback host, to that same host and port; up to 8 hops.
+  SameOrigin,
+};
+
 struct HttpRequest {
   HttpMethod method = HttpMethod::Get;
   // http://, https:// or file:// (packed copies). Redirects may only lead to http or https.
   std::string url;
+  HttpRedirects redirects = HttpRedirects::Any;
   std::vector<std::pair<std::string, std::string>> headers;
   // Sent with Post only.
   std::string body;
@@ -35,7 +48,7 @@ struct HttpRequest {
 
 struct HttpResult {
   HttpOutcome outcome = HttpOutcome::Pending;
-  // The HTTP status (0 for file:// and when nothing was answered).
+  // The HTTP status (0 for file:// and when nothing was answered; the 3xx of a refused redirect).
   long status = 0;
   // The answer's bytes, also for error statuses.
   std::string body;

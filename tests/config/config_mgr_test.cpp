@@ -57,6 +57,12 @@ class ConfigMgrTest : public ConfigTest {
         case Answer::Broken:
           res.set_content(kBrokenConfig, "application/json");
           break;
+        case Answer::RedirectHere:
+          res.set_redirect(server.Url("/moved/MainConfig.json"));
+          break;
+        case Answer::RedirectElsewhere:
+          res.set_redirect(elsewhere.Url("/cfg/MainConfig.json"));
+          break;
         case Answer::Custom: {
           std::lock_guard lock(bodyMutex);
           res.set_content(customBody, "application/json");
@@ -66,9 +72,16 @@ class ConfigMgrTest : public ConfigTest {
           res.set_content(kServerConfig, "application/json");
       }
     });
+    server.server.Get("/moved/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(kServerConfig, "application/json");
+    });
+    elsewhere.server.Get("/cfg/MainConfig.json", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(kServerConfig, "application/json");
+    });
     // One request per connection, so stopping the server never waits on an idle kept-alive one.
     server.server.set_keep_alive_max_count(1);
     server.Start();
+    elsewhere.Start();
     // An address where nothing listens any more: a server that has been stopped.
     LoopbackServer gone;
     gone.Start();
@@ -98,10 +111,12 @@ class ConfigMgrTest : public ConfigTest {
     return false;
   }
 
-  enum class Answer { Ok, Slow, NotFound, Broken, Down, Custom };
+  enum class Answer { Ok, Slow, NotFound, Broken, Down, RedirectHere, RedirectElsewhere, Custom };
   std::mutex bodyMutex;
   std::string customBody;
   LoopbackServer server;
+  // Another origin (another port) than the asset server's.
+  LoopbackServer elsewhere;
   std::atomic<int> requests{0};
   std::atomic<Answer> answer{Answer::Ok};
   std::string downUrl;
@@ -124,6 +139,8 @@ TEST_F(ConfigMgrTest, MainConfigFallsBackFromServerToCacheToPackedCopy) {
       {"404", Answer::NotFound, nullptr, 90, nullptr},
       {"body does not parse, cached copy", Answer::Broken, kCachedConfig, 60, kCachedConfig},
       {"body does not parse, no cached copy", Answer::Broken, nullptr, 90, nullptr},
+      {"redirect on the same server", Answer::RedirectHere, kCachedConfig, 45, kServerConfig},
+      {"redirect to another server, cached copy", Answer::RedirectElsewhere, kCachedConfig, 60, kCachedConfig},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -141,6 +158,9 @@ TEST_F(ConfigMgrTest, MainConfigFallsBackFromServerToCacheToPackedCopy) {
     EXPECT_EQ(CachedText(), c.cacheAfter ? std::optional<std::string>(c.cacheAfter) : std::nullopt);
     if (c.interval == 60) {
       EXPECT_TRUE(Logged(log, "load" + CachePath()));
+    }
+    if (c.answer == Answer::RedirectElsewhere) {
+      EXPECT_TRUE(log.Mentions("refused: another host"));
     }
     EXPECT_TRUE(log.Errors().empty());
   }

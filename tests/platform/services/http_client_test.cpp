@@ -172,6 +172,72 @@ TEST_F(HttpClientTest, RefusedRequestsAndAnswersFailWithAReason) {
   EXPECT_EQ(calls[2].Body(), "");
 }
 
+// Two loopback servers on different ports are two origins: what each policy lets a request reach.
+TEST_F(HttpClientTest, RedirectPoliciesDecideEachHop) {
+  using eng::HttpRedirects;
+  LoopbackServer other;
+  // The client's pooled connection must not hold up this server's stop.
+  other.server.set_keep_alive_max_count(1);
+  int otherHits = 0;
+  other.server.Get("/MainConfig.json", [&](const httplib::Request&, httplib::Response& res) {
+    ++otherHits;
+    res.set_content("elsewhere", "text/plain");
+  });
+  other.server.Post("/verify", [&](const httplib::Request&, httplib::Response& res) {
+    ++otherHits;
+    res.set_content(R"({"code":"6000"})", "application/json");
+  });
+  other.Start();
+  server.server.Get("/hop-same", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(server.Url("/MainConfig.json"));
+  });
+  server.server.Get("/hop-other", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(other.Url("/MainConfig.json?name=secret"));
+  });
+  server.server.Get("/loop", [&](const httplib::Request&, httplib::Response& res) { res.set_redirect("/loop", 307); });
+  server.server.Post("/verify-307", [&](const httplib::Request&, httplib::Response& res) {
+    res.set_redirect(other.Url("/verify"), 307);
+  });
+  struct Case {
+    HttpRedirects policy;
+    eng::HttpMethod method;
+    std::string path;
+    HttpOutcome outcome;
+    std::string bodyOrError;
+    int otherHits;
+  };
+  const std::string otherOrigin = "http://127.0.0.1:" + other.Url("").substr(other.Url("").rfind(':') + 1);
+  const Case cases[] = {
+      {HttpRedirects::Any, eng::HttpMethod::Get, "/hop-other", HttpOutcome::Success, "elsewhere", 1},
+      {HttpRedirects::None, eng::HttpMethod::Get, "/hop-same", HttpOutcome::ConnectionError, "(status 302); this request follows none", 0},
+      {HttpRedirects::None, eng::HttpMethod::Post, "/verify-307", HttpOutcome::ConnectionError, "(status 307); this request follows none", 0},
+      {HttpRedirects::SameOrigin, eng::HttpMethod::Get, "/hop-same", HttpOutcome::Success, R"({"version":3})", 0},
+      {HttpRedirects::SameOrigin, eng::HttpMethod::Get, "/hop-other", HttpOutcome::ConnectionError,
+       "(status 302) to " + otherOrigin + ", refused: another host or port", 0},
+      {HttpRedirects::SameOrigin, eng::HttpMethod::Post, "/verify-307", HttpOutcome::ConnectionError, "refused", 0},
+      {HttpRedirects::SameOrigin, eng::HttpMethod::Get, "/loop", HttpOutcome::ConnectionError, "after 8 redirects", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path + " " + std::to_string(static_cast<int>(c.policy)));
+    otherHits = 0;
+    HttpRequest request = Get(server.Url(c.path));
+    request.method = c.method;
+    request.body = "{\"name\":\"secret\"}";
+    request.redirects = c.policy;
+    HttpCall call = client.Start(request);
+    PollUntilDone(client, {call});
+    EXPECT_EQ(call.Outcome(), c.outcome) << call.Result().error;
+    const std::string& seen = c.outcome == HttpOutcome::Success ? call.Body() : call.Result().error;
+    EXPECT_NE(seen.find(c.bodyOrError), std::string::npos) << seen;
+    EXPECT_EQ(otherHits, c.otherHits);
+    if (c.outcome != HttpOutcome::Success) {
+      EXPECT_TRUE(log.Mentions(c.bodyOrError));
+    }
+  }
+  // A refused target is named by its origin only.
+  EXPECT_FALSE(log.Mentions("name=secret"));
+}
+
 TEST_F(HttpClientTest, CallbacksRunOnceFromPollAndMayStartMore) {
   int firstRuns = 0;
   HttpCall second;
