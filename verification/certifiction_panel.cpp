@@ -64,6 +64,9 @@ void CertifictionPanel::UpdateVerifyTime() {
   const auto today = std::chrono::floor<days>(eng::LocalClock::Now());
   const auto lastDay = std::chrono::floor<days>(addictionData::getVerifyDate());
   if (today - lastDay >= days(1)) addictionData::SetVerifyTime(0);
+  // A date ahead of the clock (the clock was wrong, or set back) counts as today, so the count
+  // starts again tomorrow rather than on that date.
+  if (lastDay > today) addictionData::saveVerifyDate(eng::LocalClock::Now());
 }
 
 bool CertifictionPanel::checkIDInput() {
@@ -98,44 +101,47 @@ void CertifictionPanel::SendToVerify(const std::string& name, const std::string&
   request_ = {};
   if (!request) {
     Fun::LogError("CertifictionPanel: " + refusal);
-    Conclude(std::nullopt, refusal);
+    Unreachable(refusal);
     return;
   }
   request->timeoutSeconds = requestTimeLimit;
-  request_ = StartRoutine(RequestRoutine(std::move(*request)));
+  request_ = StartRoutine(RequestRoutine(std::move(*request), name, id));
 }
 
-eng::Routine CertifictionPanel::RequestRoutine(eng::HttpRequest request) {
+eng::Routine CertifictionPanel::RequestRoutine(eng::HttpRequest request, std::string name, std::string id) {
   eng::HttpCall call = eng::HttpClient::Main().Start(std::move(request));
   co_await eng::WaitUntil{[&call] { return call.Done(); }};
   request_ = {};
   const eng::HttpResult& answer = call.Result();
-  if (answer.outcome == eng::HttpOutcome::Success) Conclude(answer, {});
-  else Conclude(std::nullopt, answer.error.empty() ? eng::HttpOutcomeName(answer.outcome) : answer.error);
+  if (answer.outcome == eng::HttpOutcome::Success) Conclude(answer, name, id);
+  else Unreachable(answer.error.empty() ? eng::HttpOutcomeName(answer.outcome) : answer.error);
 }
 
-void CertifictionPanel::Conclude(const std::optional<eng::HttpResult>& answer, const std::string& transportError) {
-  bool verified = false;
-  if (!answer) {
-    Fun::LogWarning("Http 请求失败");
-    Fun::LogWarning(transportError);
+void CertifictionPanel::Conclude(const eng::HttpResult& answer, const std::string& name, const std::string& id) {
+  // The answer may echo the request, so its lines give the status, the size and what was wrong.
+  const std::string shape =
+      "(status " + std::to_string(answer.status) + ", " + std::to_string(answer.body.size()) + " bytes)";
+  std::string error;
+  const std::optional<result> read = result::Read(answer.body, error);
+  const bool verified = read && read->Verified();
+  if (!read) Fun::LogWarning("CertifictionPanel: the verification answer " + shape + " is unreadable: " + error);
+  else if (!verified) Fun::LogWarning("CertifictionPanel: not verified " + shape + ": " + read->WhyNotVerified({name, id}));
+  if (verified) {
+    addictionData::setAdult(read->records->adult);
+    Hide();
   } else {
-    std::string error;
-    const std::optional<result> read = result::Read(answer->body, error);
-    if (!read) Fun::LogWarning("CertifictionPanel: the verification answer is unreadable: " + error);
-    else if (!read->Verified()) Fun::LogWarning("CertifictionPanel: not verified (code \"" + read->code + "\")");
-    verified = read && read->Verified();
-    if (verified) {
-      addictionData::setAdult(read->records->adult);
-      Hide();
-    }
-  }
-  if (!verified) {
     const bool first = addictionData::getVerifyTime() == 0;
     SetShown(first ? firstTip : SecondTip, true);
     addictionData::SetVerifyTime(first ? 1 : 2);
   }
   addictionData::saveVerifyDate(eng::LocalClock::Now());
+  SetShown(loading, false);
+}
+
+void CertifictionPanel::Unreachable(const std::string& why) {
+  Fun::LogWarning("Http 请求失败");
+  Fun::LogWarning(why);
+  SetShown(retryTip, true);
   SetShown(loading, false);
 }
 
@@ -151,6 +157,7 @@ void CertifictionPanel::Hide() {
 void CertifictionPanel::FirstConfirm() { SetShown(firstTip, false); }
 void CertifictionPanel::SecondConfirm() { SetShown(SecondTip, false); }
 void CertifictionPanel::NonFinishTipConfirm() { SetShown(NonFinishTip, false); }
+void CertifictionPanel::RetryConfirm() { SetShown(retryTip, false); }
 void CertifictionPanel::ChildQuit() { GameRoot::RequestQuit(); }
 
 void CertifictionPanel::OnClickDetailInfo() {
@@ -181,6 +188,7 @@ void CertifictionPanel::RegisterPrefabType() {
     object("SecondTip", panel->SecondTip);
     object("NonFinishTip", panel->NonFinishTip);
     object("NonAdultTip", panel->NonAdultTip);
+    object("retryTip", panel->retryTip);
     linker.Reference(&node, fields, "nameInput", [panel](eng::GameObject* o) {
       panel->nameInput = eng::Handle<eng::InputField>(o->GetComponent<eng::InputField>());
     });
@@ -198,6 +206,7 @@ void CertifictionPanel::RegisterPrefabType() {
     control("firstConfirmButton", &CertifictionPanel::FirstConfirm);
     control("secondConfirmButton", &CertifictionPanel::SecondConfirm);
     control("nonFinishConfirmButton", &CertifictionPanel::NonFinishTipConfirm);
+    control("retryConfirmButton", &CertifictionPanel::RetryConfirm);
     control("childQuitButton", &CertifictionPanel::ChildQuit);
     control("detailButton", &CertifictionPanel::OnClickDetailInfo);
     control("childDetailButton", &CertifictionPanel::OnClickDetailInfo);

@@ -78,6 +78,8 @@ std::optional<eng::HttpRequest> VerifyRequest::Make(const std::string& name, con
   eng::HttpRequest request;
   request.method = eng::HttpMethod::Post;
   request.url = settings.verificationServiceUrl;
+  // The signed name and number go to the configured address only: a redirect is a failed check.
+  request.redirects = eng::HttpRedirects::None;
   request.headers = {{"Content-Type", "application/json;charset=utf-8"}};
   request.body = Body(settings.verificationSigningKey, settings.packageId, name, cardNo, distinctId);
   request.timeoutSeconds = kTimeLimitSeconds;

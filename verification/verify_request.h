@@ -10,7 +10,7 @@ namespace parlor {
 // "shushuDistinctId", "sign" in this order, where sign is the MD5 of the signing key, the package
 // identifier, the name, the ID number and the distinct id joined without separators. Posted as
 // "application/json;charset=utf-8" with a 10 s limit to the settings' service address: https, or
-// plain http to a loopback address only.
+// plain http to a loopback address only, following no redirect.
 class VerifyRequest {
  public:
   static constexpr double kTimeLimitSeconds = 10;

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,9 @@ struct result {
   static std::optional<result> Read(std::string_view text, std::string& error);
   // "6000" with records saying valid.
   bool Verified() const { return code == "6000" && records && records->valid == 1; }
+  // Why the answer does not verify, for the log: the shape of the answer, never its texts; a code
+  // shows only when it is a short number that occurs in none of the `typed` texts.
+  std::string WhyNotVerified(std::initializer_list<std::string_view> typed) const;
 };
 
 }  // namespace parlor

@@ -5,6 +5,8 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "config/config_mgr.h"
 #include "core/game_root.h"
@@ -214,11 +216,16 @@ TEST_F(ServiceTest, TwoUnsuccessfulAnswersADayThenNoMoreRequestsUntilTheNextDay)
   EXPECT_EQ(addictionData::getAdult(), 1);
 }
 
-TEST_F(ServiceTest, AStoredDateLaterThanTodayResetsNothing) {
+TEST_F(ServiceTest, AStoredDateLaterThanTodayCountsAsToday) {
   addictionData::SetVerifyTime(2);
   addictionData::saveVerifyDate(eng::LocalClock::Now() + days(3));
   MakePanel();
   EXPECT_EQ(addictionData::getVerifyTime(), 2);
+  // Tomorrow is a new day, not the stored date's.
+  eng::LocalClock::Advance(days(1));
+  panel->gameObject()->DestroyImmediate();
+  MakePanel();
+  EXPECT_EQ(addictionData::getVerifyTime(), 0);
 }
 
 TEST_F(ServiceTest, OnlyAnEighteenCharacterNumberIsSent) {
@@ -238,6 +245,25 @@ TEST_F(ServiceTest, OnlyAnEighteenCharacterNumberIsSent) {
   EXPECT_TRUE(eng::PrefStore::Main().HasKey("verifyDate"));
 }
 
+// The field keeps what is typed past 18 characters, so the length check refuses it instead of
+// sending the first 18.
+TEST_F(ServiceTest, AnIdTypedLongerThanEighteenIsRefusedNotCut) {
+  MakePanel();
+  const std::vector<const char*> cases[] = {{"11010519491231002X1"}, {"11010519491231002X", "1"}};
+  for (const auto& typed : cases) {
+    panel->nameInput->SetText(kName);
+    panel->idInput->SetText("");
+    for (const char* text : typed) panel->idInput->Apply({eng::TextEvent::Kind::Text, text});
+    EXPECT_EQ(panel->idInput->Text(), "11010519491231002X1");
+    LogCapture log;
+    panel->submit();
+    EXPECT_FALSE(panel->RequestRunning());
+    EXPECT_TRUE(log.Mentions("请输入正确的身份证号"));
+    EXPECT_EQ(addictionData::getAdult(), -1);
+    EXPECT_FALSE(eng::PrefStore::Main().HasKey("verifyDate"));
+  }
+}
+
 // A service that answers what the test says, to see the request as it arrives and the answers
 // the real service never gives.
 class ScriptedServiceTest : public CertifictionTest {
@@ -251,7 +277,8 @@ class ScriptedServiceTest : public CertifictionTest {
       lastContentType = request.get_header_value("Content-Type");
       if (hold) server.Hold();
       response.status = status;
-      response.set_content(answer, "application/json");
+      response.set_content(echo ? echo(request.body) : answer, "application/json");
+      if (!location.empty()) response.set_header("Location", location);
     });
     server.Start();
     UseService(server.Url("/anti/identity/check"));
@@ -261,6 +288,9 @@ class ScriptedServiceTest : public CertifictionTest {
   std::atomic<int> requests{0};
   std::string lastBody, lastContentType;
   std::string answer;
+  // When set, the answer is made from the request's body.
+  std::function<std::string(const std::string&)> echo;
+  std::string location;
   int status = 200;
   bool hold = false;
 };
@@ -293,7 +323,10 @@ TEST_F(ScriptedServiceTest, AnswersThatSayNothingCountAsUnsuccessful) {
       {R"({"code":"6000","records":{"valid":1,"adult":1.5}})", 200},
       {R"({"code":"6000","records":{"valid":0,"adult":1}})", 200},
       {R"({"code":"4003","msg":"wrong signature"})", 200},
-      {R"({"code":"6000","records":{"valid":1,"adult":1}})", 500},
+      // Past the int range: must not wrap round to 1.
+      {R"({"code":"6000","records":{"valid":4294967297,"adult":1}})", 200},
+      {R"({"code":"6000","records":{"valid":1,"adult":4294967297}})", 200},
+      {R"({"code":"6000","records":{"valid":1,"adult":-4294967295}})", 200},
   };
   for (const auto& c : cases) {
     addictionData::SetVerifyTime(0);
@@ -322,21 +355,109 @@ TEST_F(ScriptedServiceTest, AnotherAdultValueIsKeptAndTheNextStartLetsThePlayerO
   EXPECT_FALSE(panel->gameObject()->ActiveSelf());
 }
 
-TEST_F(ScriptedServiceTest, ATimeOutAndAnUnreachableServiceAreTransportFailures) {
-  hold = true;
+// Nothing about the identity came back: the player is asked to try again later, and neither the
+// day's count nor its date changes, however often it happens.
+TEST_F(ScriptedServiceTest, AFailureToReachTheServiceCostsNoAttempt) {
+  LoopbackServer elsewhere;
+  std::atomic<int> elsewhereRequests{0};
+  elsewhere.server.Post("/anti/identity/check", [&](const httplib::Request&, httplib::Response& response) {
+    ++elsewhereRequests;
+    response.set_content(R"({"code":"6000","records":{"valid":1,"adult":1}})", "application/json");
+  });
+  elsewhere.Start();
+  LoopbackServer gone;
+  gone.Start();
+  const std::string goneUrl = gone.Url("/anti/identity/check");
+  gone.Stop();
+  const std::string url = server.Url("/anti/identity/check");
+  const struct {
+    const char* name;
+    std::string url;
+    int status;
+    std::string location;
+    bool hold;
+  } cases[] = {
+      {"time-out", url, 200, "", true},
+      {"error status", url, 503, "", false},
+      {"redirect to another host", url, 307, elsewhere.Url("/anti/identity/check"), false},
+      {"redirect on the same host", url, 308, url, false},
+      {"TLS failure", "https" + url.substr(4), 200, "", false},
+      {"nothing listening", goneUrl, 200, "", false},
+  };
+  answer = R"({"code":"6000","records":{"valid":1,"adult":1}})";
   panel->requestTimeLimit = 0.3;
-  LogCapture log;
-  ASSERT_TRUE(Submit(kName, kAdultId));
-  server.Release();
-  EXPECT_TRUE(log.Mentions("Http 请求失败"));
-  EXPECT_TRUE(Shown(panel->firstTip));
-  EXPECT_EQ(addictionData::getVerifyTime(), 1);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseService(c.url);
+    status = c.status;
+    location = c.location;
+    hold = c.hold;
+    LogCapture log;
+    ASSERT_TRUE(Submit(kName, kAdultId));
+    server.Release();
+    EXPECT_TRUE(log.Mentions("Http 请求失败"));
+    EXPECT_TRUE(Shown(panel->retryTip));
+    EXPECT_FALSE(Shown(panel->firstTip) || Shown(panel->SecondTip) || Shown(panel->loading));
+    EXPECT_EQ(addictionData::getVerifyTime(), 0);
+    EXPECT_FALSE(eng::PrefStore::Main().HasKey("verifyDate"));
+    EXPECT_EQ(addictionData::getAdult(), -1);
+    panel->RetryConfirm();
+    EXPECT_FALSE(Shown(panel->retryTip));
+  }
+  EXPECT_EQ(elsewhereRequests, 0);
 
-  server.Stop();
+  // The service is healthy again: the next start asks it.
+  UseService(url);
+  status = 200;
+  location.clear();
+  hold = false;
+  panel->gameObject()->DestroyImmediate();
+  MakePanel();
   ASSERT_TRUE(Submit(kName, kAdultId));
-  EXPECT_TRUE(Shown(panel->SecondTip));
-  EXPECT_EQ(addictionData::getVerifyTime(), 2);
-  EXPECT_EQ(addictionData::getAdult(), -1);
+  EXPECT_EQ(addictionData::getAdult(), 1);
+}
+
+// A service that echoes the request in every shape of answer the panel reads: no log line holds
+// the name or the number, nor a piece of the number passed off as a code.
+TEST_F(ScriptedServiceTest, TheLogNeverQuotesAnAnswer) {
+  const struct {
+    const char* answer;
+    int status;
+    const char* location;
+  } cases[] = {
+      {R"({"code":"6000","echo":"{N} {I})", 200, ""},
+      {"{B}", 200, ""},
+      {"not json {B}", 200, ""},
+      {R"({"code":"{N}{I}"})", 200, ""},
+      {R"({"code":"{I}"})", 200, ""},
+      {R"({"code":"110105"})", 200, ""},
+      {R"({"code":{B}})", 200, ""},
+      {R"({"code":"6000","msg":"{N}","records":{"valid":0,"birthday":"{I}","adult":0}})", 200, ""},
+      {R"({"code":"6000","records":{"valid":"{N}{I}","adult":1}})", 200, ""},
+      {R"({"code":"6000","records":"{N}{I}"})", 200, ""},
+      {"{B}", 500, ""},
+      {"{B}", 307, "/echo/{N}/{I}"},
+  };
+  auto fill = [](std::string text, const std::string& body) {
+    for (const auto& [mark, with] : {std::pair<std::string, std::string>{"{N}", kName}, {"{I}", kAdultId}, {"{B}", body}})
+      for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), with);
+    return text;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    addictionData::SetVerifyTime(0);
+    status = c.status;
+    location = fill(c.location, "");
+    const std::string shape = c.answer;
+    echo = [&, shape](const std::string& body) { return fill(shape, body); };
+    LogCapture log;
+    ASSERT_TRUE(Submit(kName, kAdultId));
+    EXPECT_FALSE(log.Problems().empty());
+    for (const auto& [level, line] : log.lines)
+      for (const char* secret : {kName, kAdultId, "110105"}) EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    panel->FirstConfirm();
+    panel->RetryConfirm();
+  }
 }
 
 TEST_F(ScriptedServiceTest, AResubmitDropsTheAnswerStillOnItsWay) {
