@@ -125,7 +125,8 @@ void CertifictionPanel::Conclude(const eng::HttpResult& answer, const std::strin
   const std::optional<result> read = result::Read(answer.body, error);
   const bool verified = read && read->Verified();
   if (!read) Fun::LogWarning("CertifictionPanel: the verification answer " + shape + " is unreadable: " + error);
-  else if (!verified) Fun::LogWarning("CertifictionPanel: not verified " + shape + ": " + read->WhyNotVerified({name, id}));
+  else if (!verified)
+    Fun::LogWarning("CertifictionPanel: not verified " + shape + ": " + read->WhyNotVerified({name, id}));
   if (verified) {
     addictionData::setAdult(read->records->adult);
     Hide();

@@ -18,9 +18,9 @@ bool ReadInt(const eng::Json& object, const char* name, int& field, std::string&
     return false;
   }
   // Read wide and checked, so a number past the int range cannot wrap round to 1.
-  const bool fits = found->is_number_unsigned() ? found->get<std::uint64_t>() <= std::uint64_t{INT_MAX}
-                                                : found->get<std::int64_t>() >= INT_MIN &&
-                                                      found->get<std::int64_t>() <= INT_MAX;
+  const bool fits = found->is_number_unsigned()
+                        ? found->get<std::uint64_t>() <= std::uint64_t{INT_MAX}
+                        : found->get<std::int64_t>() >= INT_MIN && found->get<std::int64_t>() <= INT_MAX;
   if (!fits) {
     error = std::string("\"") + name + "\" is outside the range of whole numbers the game keeps";
     return false;

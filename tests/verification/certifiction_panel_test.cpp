@@ -439,7 +439,8 @@ TEST_F(ScriptedServiceTest, TheLogNeverQuotesAnAnswer) {
       {"{B}", 307, "/echo/{N}/{I}"},
   };
   auto fill = [](std::string text, const std::string& body) {
-    for (const auto& [mark, with] : {std::pair<std::string, std::string>{"{N}", kName}, {"{I}", kAdultId}, {"{B}", body}})
+    for (const auto& [mark, with] :
+         {std::pair<std::string, std::string>{"{N}", kName}, {"{I}", kAdultId}, {"{B}", body}})
       for (std::size_t at; (at = text.find(mark)) != std::string::npos;) text.replace(at, mark.size(), with);
     return text;
   };

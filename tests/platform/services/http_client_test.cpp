@@ -209,8 +209,10 @@ TEST_F(HttpClientTest, RedirectPoliciesDecideEachHop) {
   const std::string otherOrigin = "http://127.0.0.1:" + other.Url("").substr(other.Url("").rfind(':') + 1);
   const Case cases[] = {
       {HttpRedirects::Any, eng::HttpMethod::Get, "/hop-other", HttpOutcome::Success, "elsewhere", 1},
-      {HttpRedirects::None, eng::HttpMethod::Get, "/hop-same", HttpOutcome::ConnectionError, "(status 302); this request follows none", 0},
-      {HttpRedirects::None, eng::HttpMethod::Post, "/verify-307", HttpOutcome::ConnectionError, "(status 307); this request follows none", 0},
+      {HttpRedirects::None, eng::HttpMethod::Get, "/hop-same", HttpOutcome::ConnectionError,
+       "(status 302); this request follows none", 0},
+      {HttpRedirects::None, eng::HttpMethod::Post, "/verify-307", HttpOutcome::ConnectionError,
+       "(status 307); this request follows none", 0},
       {HttpRedirects::SameOrigin, eng::HttpMethod::Get, "/hop-same", HttpOutcome::Success, R"({"version":3})", 0},
       {HttpRedirects::SameOrigin, eng::HttpMethod::Get, "/hop-other", HttpOutcome::ConnectionError,
        "(status 302) to " + otherOrigin + ", refused: another host or port", 0},
