@@ -131,7 +131,12 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
     return CommandLine::BadInput("--log-file: cannot write " + options.logFile);
   if (!options.screenshotDir.empty() && !eng::FileSystem::CreateDirectories(options.screenshotDir))
     return CommandLine::BadInput("--screenshot-every: cannot create " + options.screenshotDir);
-  if (!options.dataDir.empty()) eng::FileSystem::SetDataDir(options.dataDir);
+  // A run given its own data folder keeps its logs and downloads there too.
+  if (!options.dataDir.empty()) {
+    eng::FileSystem::SetDataDir(options.dataDir);
+    eng::FileSystem::SetStateDir(options.dataDir);
+    eng::FileSystem::SetCacheDir(options.dataDir);
+  }
   const std::string dataDir = eng::FileSystem::DataDir();
   if (!eng::FileSystem::CreateDirectories(dataDir))
     return CommandLine::BadInput("--data-dir: cannot create " + dataDir);
@@ -150,7 +155,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   PlayerOptions::ApplyTextSize();
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
-  InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads, options.consent == "needed");
+  const std::string eventLog = options.eventLog.empty() ? eng::FileSystem::StateDir() + "/events.log" : options.eventLog;
+  InstallDesktopNativeHost(input.settings, eventLog, dataDir, options.ads, options.consent == "needed");
   return std::nullopt;
 }
 
