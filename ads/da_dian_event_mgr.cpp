@@ -37,8 +37,7 @@ void DaDianEventMgr::LogShouldShowInter() { LogInterstitialEvent(EventCatalogue:
 
 void DaDianEventMgr::LogShowInterCallback() {
   UserDataModel& player = UserDataModel::Ins();
-  const int total = player.TotalInterstitialNum() + 1;
-  player.SetTotalInterstitialNum(total);
+  const int total = player.RaiseTotalInterstitialNum();
   Analytics::SetThinkUser(PropertyMap{{EventCatalogue::kInterstitialNum, total}});
   LogInterstitialEvent(EventCatalogue::kAdShow);
 }
@@ -47,8 +46,7 @@ void DaDianEventMgr::LogShouldShowRewardVideo() {}
 
 void DaDianEventMgr::LogRewardVideoCallback() {
   UserDataModel& player = UserDataModel::Ins();
-  const int total = player.TotalRewardNum() + 1;
-  player.SetTotalRewardNum(total);
+  const int total = player.RaiseTotalRewardNum();
   Analytics::SetThinkUser(PropertyMap{{EventCatalogue::kRewardNum, total}});
 }
 

@@ -21,6 +21,7 @@
 #include "platform/render/png_codec.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/tween_service.h"
+#include "platform/services/file_system.h"
 #include "platform/services/http_client.h"
 #include "platform/ui/font_cache.h"
 #include "platform/services/pref_store.h"
@@ -45,7 +46,11 @@ constexpr int kExitStartupFailed = 1;
 
 GameSession::GameSession(const RunOptions& options, const GameSettings& settings,
                          std::unique_ptr<eng::ScriptedPointer> script)
-    : options_(options), script_(std::move(script)), ui_(world_), capture_(world_, &ui_) {
+    : options_(options),
+      script_(std::move(script)),
+      ui_(world_),
+      capture_(world_, &ui_),
+      progressNotice_(eng::FileSystem::DataDir()) {
   world_.MakeCurrent();
   // Sound opens once the window is there (SDL's video comes first), on a thread of its own.
   AppAudio::Open(!options_.headless);
@@ -96,7 +101,10 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     if (script_) script_->Step(eng::Time::Now());
     if (autoplay_) autoplay_->Step(eng::Time::Now());
   });
-  world_.AddHook(eng::FramePhase::Services, [] { NativeHost::Messages()->Drain(); });
+  world_.AddHook(eng::FramePhase::Services, [this] {
+    NativeHost::Messages()->Drain();
+    progressNotice_.Update();
+  });
   SdkTestSceneSetup::Install(world_, ui_, capture_);
   if (options_.headless) LeaveLinksUnopened();
 }
@@ -203,6 +211,7 @@ int GameSession::ShutDown(const std::string& dataDir) {
   world_.Clear();
   AppAudio::Close();
   eng::FontCache::CloseAll();
+  const bool progressKept = eng::PrefStore::Main().IsKept();
   eng::PrefStore::Main().Save();
   eng::PrefStore::Main().Close();
 
@@ -225,11 +234,12 @@ int GameSession::ShutDown(const std::string& dataDir) {
                  autoplay_->FinishedLevels(), options_.autoplay);
     return kExitStartupFailed;
   }
-  std::fprintf(stderr,
-               "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress is kept in %s%s\n",
+  std::fprintf(stderr, "Palette Parlor ran %s: scene \"%s\", %d frames, %.2f s of game time; progress %s in %s%s\n",
                options_.headless ? "headless" : "in a window", options_.scene.c_str(), ran_, eng::Time::Now(),
-               dataDir.c_str(), startupFailed ? "; start-up failed: the configuration could not be read" : "");
-  return startupFailed ? kExitStartupFailed : 0;
+               progressKept ? "is kept" : "could not be kept", dataDir.c_str(),
+               startupFailed ? "; start-up failed: the configuration could not be read" : "");
+  // A headless run is a check: progress that was not kept fails it.
+  return startupFailed || (!progressKept && options_.headless) ? kExitStartupFailed : 0;
 }
 
 }  // namespace parlor

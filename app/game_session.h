@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/game_window.h"
+#include "app/progress_notice.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
 #include "platform/host/frame_capture.h"
@@ -58,6 +59,7 @@ class GameSession {
   eng::FrameCapture capture_;
   std::string captureError_;
   std::unique_ptr<eng::FrameStats> frameStats_;
+  ProgressNotice progressNotice_;
   int ran_ = 0;
   static inline bool endRequested_ = false;
 };

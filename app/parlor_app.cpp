@@ -25,6 +25,7 @@
 #include "platform/input/input_script.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
+#include "platform/services/folder_lock.h"
 #include "platform/services/pictures_folder.h"
 #include "platform/services/pref_store.h"
 
@@ -130,17 +131,32 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
     return CommandLine::BadInput("--log-file: cannot write " + options.logFile);
   if (!options.screenshotDir.empty() && !eng::FileSystem::CreateDirectories(options.screenshotDir))
     return CommandLine::BadInput("--screenshot-every: cannot create " + options.screenshotDir);
-  if (!options.dataDir.empty()) eng::FileSystem::SetDataDir(options.dataDir);
+  // A run given its own data folder keeps its logs and downloads there too.
+  if (!options.dataDir.empty()) {
+    eng::FileSystem::SetDataDir(options.dataDir);
+    eng::FileSystem::SetStateDir(options.dataDir);
+    eng::FileSystem::SetCacheDir(options.dataDir);
+  }
   const std::string dataDir = eng::FileSystem::DataDir();
   if (!eng::FileSystem::CreateDirectories(dataDir))
     return CommandLine::BadInput("--data-dir: cannot create " + dataDir);
-  eng::PrefStore::Main().Open(dataDir + "/prefs.db");
+  // One game per data folder, for the process's life: two would each overwrite the other's progress.
+  static eng::FolderLock dataLock;
+  std::string lockError;
+  const eng::FolderLock::Result locked = dataLock.Take(dataDir, lockError);
+  if (locked == eng::FolderLock::Result::Busy)
+    return CommandLine::BadInput("another Palette Parlor is running on the data folder " + dataDir +
+                                 "; only one game at a time can use it");
+  if (locked == eng::FolderLock::Result::Failed) eng::Log::Warning("the data folder is not locked: " + lockError);
+  // A store that cannot be opened is left as it is; the run goes on in memory and says so on screen.
+  if (!eng::PrefStore::Main().Open(dataDir + "/prefs.db")) eng::PrefStore::Main().OpenInMemory();
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
   PlayerOptions::ApplyTextSize();
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
-  InstallDesktopNativeHost(input.settings, options.eventLog, dataDir, options.ads, options.consent == "needed");
+  const std::string eventLog = options.eventLog.empty() ? eng::FileSystem::StateDir() + "/events.log" : options.eventLog;
+  InstallDesktopNativeHost(input.settings, eventLog, dataDir, options.ads, options.consent == "needed");
   return std::nullopt;
 }
 

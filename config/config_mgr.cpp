@@ -217,7 +217,7 @@ bool ConfigMgr::Deliver(const std::string& text, const std::string& source, cons
 }
 
 std::optional<std::string> ConfigMgr::CachePath(const std::string& loadName) const {
-  const std::string folder = eng::FileSystem::DataDir() + kCacheFolder;
+  const std::string folder = eng::FileSystem::CacheDir() + kCacheFolder;
   eng::FileSystem::CreateDirectories(folder);
   auto path = eng::FileSystem::SafeJoin(folder, loadName);
   if (!path) Fun::LogError("\"" + loadName + "\" is not a file name the cache can hold");

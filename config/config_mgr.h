@@ -56,7 +56,7 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   eng::Routine LoadRemoteFile(std::string serverUrl, std::string remoteFileName, bool local, Parser callback,
                               Failure onFailure = {});
 
-  // The cache file of a file name ("download" folder in the data folder, created here); nothing for a
+  // The cache file of a file name ("download" folder in the cache folder, created here); nothing for a
   // name that would leave the folder.
   std::optional<std::string> CachePath(const std::string& loadName) const;
   // The address of a file's packed copy.

@@ -1,6 +1,8 @@
 #include "config/user_data_model.h"
 
 #include <algorithm>
+#include <functional>
+#include <limits>
 
 #include "config/config_mgr.h"
 #include "config/date_text.h"
@@ -22,6 +24,9 @@ constexpr const char* kFirstLaunchDate = "FirstLaunchDate";
 constexpr const char* kAllLoginDateTimes = "AllLoginDateTimes";
 
 eng::PrefStore& Prefs() { return eng::PrefStore::Main(); }
+
+// A counter one up, held at the largest integer.
+int OneMore(int value) { return value < std::numeric_limits<int>::max() ? value + 1 : value; }
 
 }  // namespace
 
@@ -50,6 +55,26 @@ void UserDataModel::SetTotalInterstitialNum(int value) { Prefs().SetInt(kTotalIn
 int UserDataModel::TotalCompleteLevelNum() const { return Prefs().GetInt(kTotalCompleteLevelNum, 0); }
 void UserDataModel::SetTotalCompleteLevelNum(int value) { Prefs().SetInt(kTotalCompleteLevelNum, value); }
 
+void UserDataModel::FinishLevel() {
+  const int next = CurLevelIndex() + 1;
+  const int completed = OneMore(TotalCompleteLevelNum());
+  const int last = static_cast<int>(ConfigMgr::Ins().levelConfigDatas.size()) - 1;
+  if (next <= last) Prefs().SetInts({{kCurLevelIndex, next}, {kTotalCompleteLevelNum, completed}});
+  else Prefs().SetInt(kTotalCompleteLevelNum, completed);
+}
+
+int UserDataModel::RaiseTotalRewardNum() {
+  const int total = OneMore(TotalRewardNum());
+  SetTotalRewardNum(total);
+  return total;
+}
+
+int UserDataModel::RaiseTotalInterstitialNum() {
+  const int total = OneMore(TotalInterstitialNum());
+  SetTotalInterstitialNum(total);
+  return total;
+}
+
 sys_seconds UserDataModel::FirstLaunchDateTime() const {
   if (!Prefs().HasKey(kFirstLaunchDate)) return eng::LocalClock::Now();
   const std::string text = Prefs().GetString(kFirstLaunchDate);
@@ -66,23 +91,32 @@ int UserDataModel::InstallDuration() const {
   return static_cast<int>(duration_cast<hours>(eng::LocalClock::Now() - FirstLaunchDateTime()).count());
 }
 
-std::vector<sys_seconds> UserDataModel::GetAllLoginDates() const {
+std::vector<sys_seconds> UserDataModel::GetAllLoginDates() const { return DatesOf(StoredLoginDates()); }
+
+std::vector<sys_seconds> UserDataModel::DatesOf(const eng::Json& list) const {
   std::vector<sys_seconds> dates;
-  for (const auto& item : StoredLoginDates()) {
+  std::size_t skipped = 0;
+  for (const auto& item : list) {
     std::optional<sys_seconds> date;
     if (item.is_string()) date = DateText::ParseIso(item.get<std::string>());
     if (date) dates.push_back(*date);
-    else Fun::LogWarning("AllLoginDateTimes: skipping " + eng::DumpJson(item) + ", not a date");
+    else ++skipped;
+  }
+  if (skipped == 0) return dates;
+  const std::size_t seen = std::hash<std::string>{}(eng::DumpJson(list));
+  if (reportedLoginDates_ != seen) {
+    reportedLoginDates_ = seen;
+    Fun::LogWarning("AllLoginDateTimes: skipping " + std::to_string(skipped) + " entries that are not dates");
   }
   return dates;
 }
 
 void UserDataModel::UpdateAllLoginDates() {
   const sys_days today = floor<days>(eng::LocalClock::Now());
-  for (sys_seconds d : GetAllLoginDates())
+  eng::Json list = StoredLoginDates();
+  for (sys_seconds d : DatesOf(list))
     if (floor<days>(d) == today) return;
   // The earlier entries are kept as they were written, each with the offset of its own day.
-  eng::Json list = StoredLoginDates();
   list.push_back(DateText::FormatIso(today, eng::LocalClock::UtcOffsetAt(today)));
   Prefs().SetString(kAllLoginDateTimes, eng::DumpJson(list));
 }
@@ -92,8 +126,13 @@ eng::Json UserDataModel::StoredLoginDates() const {
   if (text.empty()) return eng::Json::array();
   std::string error;
   auto json = eng::ParseJson(text, &error);
-  if (json && json->is_array()) return *json;
-  Fun::LogWarning("AllLoginDateTimes: not a list of dates (" + (json ? std::string("not an array") : error) + ")");
+  if (json && json->is_array()) return std::move(*json);
+  const std::size_t seen = std::hash<std::string>{}(text);
+  if (reportedLoginDates_ != seen) {
+    reportedLoginDates_ = seen;
+    Fun::LogWarning("AllLoginDateTimes: not a list of dates (" + (json ? std::string("not an array") : error) +
+                    "); reading no dates");
+  }
   return eng::Json::array();
 }
 

@@ -24,6 +24,13 @@ class UserDataModel : public Singleton<UserDataModel> {
   int TotalCompleteLevelNum() const;
   void SetTotalCompleteLevelNum(int value);
 
+  // A finished level: the next level (never past the table's last) and one more completed level,
+  // written together so that neither lands without the other.
+  void FinishLevel();
+  // One more ad watched; the counters stop at the largest integer. Each gives the new total.
+  int RaiseTotalRewardNum();
+  int RaiseTotalInterstitialNum();
+
   // The current local time while none is stored.
   std::chrono::sys_seconds FirstLaunchDateTime() const;
   void SetFirstLaunchDateTime(std::chrono::sys_seconds date);
@@ -40,8 +47,12 @@ class UserDataModel : public Singleton<UserDataModel> {
   UserDataModel() = default;
   // The out-of-range stored value last logged, so each is logged once.
   mutable std::optional<int> reportedLevelIndex_;
-  // The stored list as it is; an empty one when it is absent or damaged.
+  // The stored list as it is; an empty one when it is absent or damaged (logged once per value).
   eng::Json StoredLoginDates() const;
+  // The dates in a stored list; entries that are no dates are skipped with one line.
+  std::vector<std::chrono::sys_seconds> DatesOf(const eng::Json& list) const;
+  // The damaged stored text last logged (its hash), so each is logged once.
+  mutable std::optional<std::size_t> reportedLoginDates_;
 };
 
 }  // namespace parlor

@@ -36,8 +36,7 @@ void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
   UserDataModel& progress = UserDataModel::Ins();
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kLevelComplete, EventCatalogue::kLevelId, progress.CurLevelIndex());
-  progress.SetCurLevelIndex(progress.CurLevelIndex() + 1);
-  progress.SetTotalCompleteLevelNum(progress.TotalCompleteLevelNum() + 1);
+  progress.FinishLevel();
   TGAEvent::TrackUserUpdateProperty(EventCatalogue::kCompleteNum, progress.TotalCompleteLevelNum());
   ScreenParts::SetText(txtInfo, ScreenParts::Localized(Util::Random(0, 2) == 0 ? "ID_164" : "ID_165"));
   if (ViewMatchRate* banner = Banner()) banner->OnReset();

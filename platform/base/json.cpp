@@ -1,5 +1,7 @@
 #include "platform/base/json.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 
@@ -12,9 +14,34 @@ std::string Readable(const std::string& what) {
   return what.starts_with("[json.exception.") && end != std::string::npos ? what.substr(end + 2) : what;
 }
 
+// How deep arrays and objects nest in the text, brackets inside strings aside; stops past the limit.
+int NestingDepth(std::string_view text) {
+  int depth = 0, deepest = 0;
+  bool inString = false, escaped = false;
+  for (char c : text) {
+    if (inString) {
+      if (escaped) escaped = false;
+      else if (c == '\\') escaped = true;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if (c == '[' || c == '{') {
+      deepest = std::max(deepest, ++depth);
+      if (deepest > kMaxJsonDepth) break;
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+  return deepest;
+}
+
 }  // namespace
 
 std::optional<Json> ParseJson(std::string_view text, std::string* error) {
+  if (NestingDepth(text) > kMaxJsonDepth) {
+    if (error) *error = "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels";
+    return std::nullopt;
+  }
   try {
     return Json::parse(text.begin(), text.end());
   } catch (const std::exception& e) {

@@ -10,6 +10,9 @@ namespace eng {
 // Objects keep their members in the order they were read or added.
 using Json = nlohmann::ordered_json;
 
+// Deeper texts are refused: copying, writing and comparing a value recurse once per level.
+constexpr int kMaxJsonDepth = 256;
+
 // Parses a JSON text without throwing. On failure returns nothing and, when asked, an error such as
 // "line 3, column 14: unexpected '}'".
 std::optional<Json> ParseJson(std::string_view text, std::string* error = nullptr);

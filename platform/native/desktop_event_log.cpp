@@ -24,7 +24,30 @@ std::string LocalTimeNow() {
 
 }  // namespace
 
-DesktopEventLog::DesktopEventLog(std::string path) : path_(std::move(path)) {}
+DesktopEventLog::DesktopEventLog(std::string path, std::uintmax_t maxBytes)
+    : path_(std::move(path)), maxBytes_(maxBytes) {}
+
+bool DesktopEventLog::OpenFor(std::size_t lineBytes) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (!file_.is_open()) {
+    const fs::path parent = fs::path(path_).parent_path();
+    if (!parent.empty()) fs::create_directories(parent, ec);
+    const std::uintmax_t existing = fs::file_size(path_, ec);
+    size_ = ec ? 0 : existing;
+  }
+  if (size_ > 0 && size_ + lineBytes > maxBytes_) {
+    file_.close();
+    fs::rename(path_, path_ + ".1", ec);
+    if (ec) Log::Warning("events log cannot be moved to " + path_ + ".1: " + ec.message() + "; starting it anew");
+    file_.clear();
+    file_.open(path_, std::ios::trunc | std::ios::binary);
+    size_ = 0;
+  } else if (!file_.is_open()) {
+    file_.open(path_, std::ios::app | std::ios::binary);
+  }
+  return static_cast<bool>(file_);
+}
 
 Json DesktopEventLog::ArgumentToJson(const JavaValue& value, const std::string& objectName) {
   switch (value.Type()) {
@@ -62,19 +85,14 @@ void DesktopEventLog::Append(std::string_view className, std::string_view method
   std::lock_guard lock(mutex_);
   lastLine_ = text;
   if (path_.empty() || failed_) return;
-  if (!file_.is_open()) {
-    std::error_code ignored;
-    const std::filesystem::path parent = std::filesystem::path(path_).parent_path();
-    if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-    file_.open(path_, std::ios::app | std::ios::binary);
-    if (!file_) {
-      failed_ = true;
-      Log::Error("events log cannot be opened for writing: " + path_);
-      return;
-    }
+  if (!OpenFor(text.size() + 1)) {
+    failed_ = true;
+    Log::Error("events log cannot be opened for writing: " + path_);
+    return;
   }
   file_ << text << '\n';
   file_.flush();
+  size_ += text.size() + 1;
   if (!file_) {
     failed_ = true;
     Log::Error("events log cannot be written: " + path_);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <fstream>
 #include <mutex>
 #include <string>
@@ -13,8 +14,12 @@ namespace eng {
 // {"time", "class", "method", "args"}, texts kept readable (UTF-8, not escaped), flushed at once.
 class DesktopEventLog {
  public:
+  // A full log is moved to "<path>.1" (replacing the older one) and started anew, so at most twice
+  // this is kept.
+  static constexpr std::uintmax_t kMaxBytes = 1 << 20;
+
   // An empty path keeps the record in memory only (the last line stays readable through LastLine()).
-  explicit DesktopEventLog(std::string path);
+  explicit DesktopEventLog(std::string path, std::uintmax_t maxBytes = kMaxBytes);
 
   // Text arguments that hold a JSON object or array are written as that JSON, so a property map reads
   // as a map; other texts stay texts. Object arguments are written by the name the host gives them.
@@ -26,7 +31,12 @@ class DesktopEventLog {
   static Json ArgumentToJson(const JavaValue& value, const std::string& objectName);
 
  private:
+  // Opens the file (making its folder), moving a full one aside first; false when it cannot be written.
+  bool OpenFor(std::size_t lineBytes);
+
   std::string path_;
+  std::uintmax_t maxBytes_;
+  std::uintmax_t size_ = 0;
   mutable std::mutex mutex_;
   std::ofstream file_;
   bool failed_ = false;

@@ -28,6 +28,7 @@ struct Dirs {
   std::string assets;
   std::string data;
   std::string cache;
+  std::string state;
 };
 
 Dirs& Overrides() {
@@ -52,6 +53,14 @@ std::string DefaultCacheDir() {
   std::string home = FileSystem::HomeDir();
   if (home.empty()) return (fs::temp_directory_path() / "palette-parlor-cache").string();
   return home + "/.cache/palette-parlor";
+}
+
+std::string DefaultStateDir() {
+  if (const char* xdg = std::getenv("XDG_STATE_HOME"); xdg && xdg[0] == '/')
+    return std::string(xdg) + "/palette-parlor";
+  std::string home = FileSystem::HomeDir();
+  if (home.empty()) return (fs::temp_directory_path() / "palette-parlor-state").string();
+  return home + "/.local/state/palette-parlor";
 }
 
 bool Fail(const char* what, const std::string& path, int error) {
@@ -167,10 +176,23 @@ void FileSystem::SetCacheDir(std::string path) {
   dirs.cache = std::move(path);
 }
 
+std::string FileSystem::StateDir() {
+  Dirs& dirs = Overrides();
+  std::lock_guard lock(dirs.mutex);
+  return dirs.state.empty() ? DefaultStateDir() : dirs.state;
+}
+
+void FileSystem::SetStateDir(std::string path) {
+  Dirs& dirs = Overrides();
+  std::lock_guard lock(dirs.mutex);
+  dirs.state = std::move(path);
+}
+
 void FileSystem::ResetDirs() {
   SetAssetsDir({});
   SetDataDir({});
   SetCacheDir({});
+  SetStateDir({});
 }
 
 std::optional<std::string> FileSystem::SafeJoin(std::string_view folder, std::string_view relative) {

@@ -23,6 +23,10 @@ class FileSystem {
   // ~/.cache/palette-parlor, unless overridden. Not created here.
   static std::string CacheDir();
   static void SetCacheDir(std::string path);
+  // The folder for logs kept across runs: $XDG_STATE_HOME/palette-parlor, else
+  // ~/.local/state/palette-parlor, unless overridden. Not created here.
+  static std::string StateDir();
+  static void SetStateDir(std::string path);
   // $HOME, else the account's home folder; empty when there is none.
   static std::string HomeDir();
   // Forgets every override.

@@ -20,6 +20,7 @@ class ConfigTest : public CoreTest {
  protected:
   void SetUp() override {
     eng::FileSystem::SetDataDir(folder / "data");
+    eng::FileSystem::SetCacheDir(folder / "data");
     eng::FileSystem::SetAssetsDir(folder / "assets");
     eng::FileSystem::CreateDirectories(folder / "assets/Local");
     ASSERT_TRUE(eng::PrefStore::Main().Open(folder / "prefs.db"));

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <string>
 
 #include "config/config_mgr.h"
@@ -115,6 +116,48 @@ TEST_F(ProgressTest, DamagedStoredValuesReadAsTheirDefaultsWithAWarning) {
   EXPECT_EQ(task.CurTaskTotalOfflineTime(), seconds(0));
   prefs.SetString("LastQuitGameTime", "13/45/2024 99:00:00");
   EXPECT_EQ(task.LastQuitGameTime(), DateText::MinDate());
+}
+
+// A stored value of any shape reads as no dates with one line, and the next start adds today.
+TEST_F(ProgressTest, LoginDatesOfAnyStoredShapeReadAsADefaultWithOneLine) {
+  eng::LocalClock::SetFixed(At(2024, 3, 5, 12, 0));
+  const std::string deep = std::string(70000, '[') + std::string(70000, ']');
+  for (const std::string& stored : {deep, std::string(R"({"a": 1})"), std::string("7"), std::string("[[[1]]]")}) {
+    SCOPED_TRACE(stored.substr(0, 12));
+    prefs.SetString("AllLoginDateTimes", stored);
+    LogCapture log;
+    EXPECT_TRUE(user.GetAllLoginDates().empty());
+    EXPECT_TRUE(user.GetAllLoginDates().empty());
+    EXPECT_EQ(log.Problems().size(), 1u);
+    if (stored.front() != '[' || stored == deep) {
+      user.UpdateAllLoginDates();
+      EXPECT_EQ(user.GetAllLoginDates(), std::vector<sys_seconds>{At(2024, 3, 5)});
+    }
+  }
+}
+
+// Counters stop at the largest integer rather than wrap.
+TEST_F(ProgressTest, CountersStoredAtTheLargestIntegerStayThere) {
+  SetLevels(10);
+  const int most = std::numeric_limits<int>::max();
+  struct Case {
+    const char* key;
+    void (*raise)(UserDataModel&);
+  };
+  const Case cases[] = {
+      {"TotalCompleteLevelNum", [](UserDataModel& u) { u.FinishLevel(); }},
+      {"TotalRewardNum", [](UserDataModel& u) { u.RaiseTotalRewardNum(); }},
+      {"TotalInterstitialNum", [](UserDataModel& u) { u.RaiseTotalInterstitialNum(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.key);
+    prefs.SetInt(c.key, most - 1);
+    c.raise(user);
+    EXPECT_EQ(prefs.GetInt(c.key), most);
+    c.raise(user);
+    EXPECT_EQ(prefs.GetInt(c.key), most);
+  }
+  EXPECT_EQ(user.CurLevelIndex(), 2) << "each finished level moves on by one";
 }
 
 TEST_F(ProgressTest, TimeOutsideTheGameIsTakenOffTheTasksDuration) {

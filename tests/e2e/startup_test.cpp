@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
+#include "platform/services/folder_lock.h"
+#include "platform/services/pref_store.h"
 #include "run_parlor.h"
 #include "support/loopback_server.h"
 #include "support/scratch_folder.h"
@@ -149,3 +153,73 @@ TEST_F(StartupTest, HeadlessFramesWaitForTheAssetServer) {
     }
   }
 }
+
+namespace {
+
+// Progress that cannot be kept: the run goes on, the player is told once on screen, the log says it
+// once, the headless run fails, and nothing in the data folder is replaced.
+TEST_F(StartupTest, AStoreThatCannotBeKeptIsLeftAloneAndThePlayerIsTold) {
+  struct Case {
+    const char* name;
+    void (*make)(const fs::path& data);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& data) { fs::create_directories(data / "prefs.db"); }},
+      {"a named pipe", [](const fs::path& data) { mkfifo((data / "prefs.db").c_str(), 0644); }},
+      {"a link to /dev/zero", [](const fs::path& data) { fs::create_symlink("/dev/zero", data / "prefs.db"); }},
+      {"a read-only folder", [](const fs::path& data) {
+         {
+           eng::PrefStore store;
+           store.Open((data / "prefs.db").string());
+           store.SetInt("CurLevelIndex", 3);
+         }
+         fs::permissions(data, fs::perms::owner_read | fs::perms::owner_exec);
+       }},
+  };
+  std::ofstream(dir / "notice.script") << "wait 3\nexpect Canvas/SingleBtnPopupUI/Body/Message shown\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const fs::path data = dir / "data";
+    fs::create_directories(data);
+    c.make(data);
+    if (std::string(c.name) == "a read-only folder" && access(data.c_str(), W_OK) == 0) {
+      fs::permissions(data, fs::perms::owner_all);
+      fs::remove_all(data);
+      continue;  // Permissions do not bind this user (root): nothing to check.
+    }
+    const auto bytes = [&] {
+      if (!fs::is_regular_file(fs::symlink_status(data / "prefs.db"))) return std::string();
+      std::ifstream in(data / "prefs.db", std::ios::binary);
+      return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string before = bytes();
+    const auto kind = fs::symlink_status(data / "prefs.db").type();
+    const ParlorRun run = RunParlor("--headless --data-dir " + data.string() + " --script " +
+                                    (dir / "notice.script").string());
+    EXPECT_EQ(run.exitCode, 1) << run.output;
+    EXPECT_NE(run.output.find("progress could not be kept in " + data.string()), std::string::npos) << run.output;
+    size_t said = 0;
+    for (size_t at = run.output.find("PrefStore:"); at != std::string::npos; at = run.output.find("PrefStore:", at + 1))
+      ++said;
+    EXPECT_EQ(said, 1u) << run.output;
+    EXPECT_EQ(fs::symlink_status(data / "prefs.db").type(), kind);
+    EXPECT_EQ(bytes(), before) << "the stored file is unchanged";
+    fs::permissions(data, fs::perms::owner_all);
+    fs::remove_all(data);
+  }
+}
+
+// A second game on the same data folder would overwrite the first one's progress: it stops at once.
+TEST_F(StartupTest, ASecondGameOnOneDataFolderSaysSoAndStops) {
+  const fs::path data = dir / "data";
+  fs::create_directories(data);
+  eng::FolderLock first;
+  std::string error;
+  ASSERT_EQ(first.Take(data.string(), error), eng::FolderLock::Result::Held) << error;
+  const ParlorRun run = RunParlor("--headless --frames 10 --data-dir " + data.string());
+  EXPECT_EQ(run.exitCode, 2) << run.output;
+  EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+  EXPECT_NE(run.output.find(data.string()), std::string::npos) << run.output;
+}
+
+}  // namespace

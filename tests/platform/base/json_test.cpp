@@ -24,6 +24,33 @@ TEST(Json, BadTextNamesLineAndColumnWithoutThrowing) {
   }
 }
 
+// Copying, writing or comparing a value recurses once per level: a deep text is refused before it is read.
+TEST(Json, TextsNestedTooDeepAreRefusedAndTheLimitItselfIsRead) {
+  const int limit = eng::kMaxJsonDepth;
+  struct Case {
+    std::string text;
+    bool read;
+  };
+  const Case cases[] = {
+      {std::string(limit, '[') + std::string(limit, ']'), true},
+      {std::string(70000, '['), false},
+      {std::string(limit + 1, '[') + std::string(limit + 1, ']'), false},
+      {"[\"" + std::string(limit + 1, '[') + "\"]", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text.substr(0, 20));
+    std::string error;
+    std::optional<eng::Json> parsed = eng::ParseJson(c.text, &error);
+    EXPECT_EQ(parsed.has_value(), c.read) << error;
+    if (parsed) {
+      eng::Json copy = *parsed;
+      EXPECT_EQ(eng::DumpJson(copy), c.text);
+    } else if (c.text.size() > static_cast<size_t>(limit)) {
+      EXPECT_NE(error.find("deeper"), std::string::npos) << error;
+    }
+  }
+}
+
 TEST(Json, MembersKeepTheirOrderAndBadTextsDumpSafely) {
   std::optional<eng::Json> parsed = eng::ParseJson(R"({"z": 1, "a": [true, "x"], "m": null})");
   ASSERT_TRUE(parsed);

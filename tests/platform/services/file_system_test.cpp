@@ -127,11 +127,11 @@ TEST(FileSystem, ReplacingWriteIsNeverSeenHalfDone) {
 class FileSystemDirs : public ::testing::Test {
  protected:
   void SetUp() override {
-    for (const char* name : {"XDG_DATA_HOME", "HOME"})
+    for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME", "HOME"})
       if (const char* value = getenv(name)) saved_.emplace_back(name, value);
   }
   void TearDown() override {
-    unsetenv("XDG_DATA_HOME");
+    for (const char* name : {"XDG_DATA_HOME", "XDG_STATE_HOME", "XDG_CACHE_HOME"}) unsetenv(name);
     for (const auto& [name, value] : saved_) setenv(name.c_str(), value.c_str(), 1);
     FileSystem::ResetDirs();
   }
@@ -150,6 +150,32 @@ TEST_F(FileSystemDirs, DataFolderFollowsXdgThenHomeThenOverride) {
   EXPECT_EQ(FileSystem::DataDir(), "/home/player/.local/share/palette-parlor");
   FileSystem::SetDataDir("/tmp/parlor-data");
   EXPECT_EQ(FileSystem::DataDir(), "/tmp/parlor-data");
+}
+
+// Logs go to the state folder and downloads to the cache, each where the desktop keeps such files.
+TEST_F(FileSystemDirs, StateAndCacheFoldersFollowXdgThenHomeThenOverride) {
+  struct Case {
+    const char* variable;
+    std::string (*get)();
+    void (*set)(std::string);
+    const char* underHome;
+  };
+  const Case cases[] = {
+      {"XDG_STATE_HOME", &FileSystem::StateDir, &FileSystem::SetStateDir, "/home/player/.local/state/palette-parlor"},
+      {"XDG_CACHE_HOME", &FileSystem::CacheDir, &FileSystem::SetCacheDir, "/home/player/.cache/palette-parlor"},
+  };
+  setenv("HOME", "/home/player", 1);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.variable);
+    setenv(c.variable, "/xdg/here", 1);
+    EXPECT_EQ(c.get(), "/xdg/here/palette-parlor");
+    setenv(c.variable, "relative/is/ignored", 1);
+    EXPECT_EQ(c.get(), c.underHome);
+    unsetenv(c.variable);
+    EXPECT_EQ(c.get(), c.underHome);
+    c.set("/tmp/parlor-run");
+    EXPECT_EQ(c.get(), "/tmp/parlor-run");
+  }
 }
 
 TEST_F(FileSystemDirs, AssetsFolderIsTheRepositoryUnlessOverridden) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <algorithm>
@@ -147,6 +149,75 @@ TEST(PrefStore, DamagedFileIsKeptAsideAndStoreStartsEmpty) {
     EXPECT_EQ(ReadAll(kept[0]), bytes);
     EXPECT_TRUE(log.Mentions(kept[0].string()));
   }
+}
+
+// Things in the store's place that are no database file: none is opened, none blocks, none is
+// replaced, and the failure is said once with the path.
+TEST(PrefStore, SomethingElseInTheFilesPlaceIsLeftAsItIs) {
+  struct Case {
+    const char* name;
+    void (*make)(const std::string& path);
+  };
+  const Case cases[] = {
+      {"a folder", [](const std::string& path) { fs::create_directory(path); }},
+      {"a named pipe", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const std::string& path) { fs::create_symlink("/dev/zero", path); }},
+      {"a named pipe as its log", [](const std::string& path) { ASSERT_EQ(mkfifo((path + "-wal").c_str(), 0644), 0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const std::string path = folder / "prefs.db";
+    c.make(path);
+    const auto before = fs::symlink_status(path).type();
+    LogCapture log;
+    PrefStore store;
+    EXPECT_FALSE(store.Open(path));
+    EXPECT_FALSE(store.IsOpen());
+    EXPECT_EQ(fs::symlink_status(path).type(), before);
+    ASSERT_EQ(log.Problems().size(), 1u);
+    EXPECT_NE(log.Problems()[0].find(path), std::string::npos) << log.Problems()[0];
+  }
+}
+
+// The disk fills while the game runs: the file keeps every whole write that reached it, a finished
+// level's two keys land together or not at all, and the run goes on in memory after saying so once.
+TEST_F(PrefStoreTest, ADiskThatFillsKeepsTheFileWholeAndTheRunGoesOnInMemory) {
+  ASSERT_TRUE(store.SetInt("CurLevelIndex", 3));
+  ASSERT_TRUE(store.SetInt("TotalCompleteLevelNum", 2));
+  const auto walSize = [&] { return fs::file_size(path + "-wal"); };
+  const auto before = walSize();
+  ASSERT_TRUE(store.SetInt("probe", 1));
+  const auto oneWrite = walSize() - before;
+
+  // Room for exactly one more small write: the file grows no further.
+  rlimit saved{};
+  ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
+  auto restore = [&] { setrlimit(RLIMIT_FSIZE, &saved), signal(SIGXFSZ, SIG_DFL); };
+  signal(SIGXFSZ, SIG_IGN);
+  rlimit full = saved;
+  full.rlim_cur = walSize() + oneWrite;
+  ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &full), 0);
+  LogCapture log;
+  const bool fitted = store.SetInts({{"CurLevelIndex", 4}, {"TotalCompleteLevelNum", 3}});
+  const bool inMemory = store.SetInts({{"CurLevelIndex", 5}, {"TotalCompleteLevelNum", 4}}) &&
+                        store.SetString("big", std::string(100000, 'x')) && store.SetInt("later", 7);
+  const bool kept = store.IsKept();
+  const int level = store.GetInt("CurLevelIndex");
+  store.Close();
+  restore();
+
+  EXPECT_TRUE(fitted);
+  EXPECT_TRUE(inMemory);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(level, 5);
+  ASSERT_EQ(log.Problems().size(), 1u) << "said once";
+  EXPECT_NE(log.Problems()[0].find(path), std::string::npos) << log.Problems()[0];
+  ASSERT_TRUE(store.Open(path));
+  EXPECT_EQ(store.GetInt("CurLevelIndex"), 4);
+  EXPECT_EQ(store.GetInt("TotalCompleteLevelNum"), 3);
+  EXPECT_FALSE(store.HasKey("later"));
+  EXPECT_TRUE(store.CheckIntegrity());
 }
 
 // Counts up under "c" (and mirrors it in "t"), reporting each value once the store has taken it.
