@@ -87,7 +87,9 @@ TEST(Image, APngTheDiskCannotHoldFailsAndLeavesNoPartialFile) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved; 2: the error names neither the file nor the reason";
-    if (c.mostBytes != 0) EXPECT_FALSE(fs::exists(c.path)) << "a cut-off file is left";
+    if (c.mostBytes != 0) {
+      EXPECT_FALSE(fs::exists(c.path)) << "a cut-off file is left";
+    }
   }
 }
 
