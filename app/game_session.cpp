@@ -56,13 +56,12 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
   AppAudio::Open(!options_.headless);
   if (script_) {
     script_->SetResolver([this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); });
-    script_->SetScreenshot([this](const std::string& file) {
+    script_->SetScreenshot([this](const std::string& file, std::string& error) {
       // In a window the window's renderer draws it: it holds the frame's copies already, where the
       // screenshot's own renderer would make a second set.
-      const bool saved = window_ ? (eng::SceneRenderer::Render(world_, FrameRenderer(), &ui_),
-                                    eng::PngCodec::Save(FrameRenderer().Canvas(), file, captureError_))
-                                 : capture_.Save(file, captureError_);
-      return saved || (eng::Log::Error(captureError_), false);
+      return window_ ? (eng::SceneRenderer::Render(world_, FrameRenderer(), &ui_),
+                        eng::PngCodec::Save(FrameRenderer().Canvas(), file, error))
+                     : capture_.Save(file, error);
     });
     script_->SetBack([] { BackButton::Press(); });
     script_->SetDump([this](const std::string& dir) { return PaintMaskDump::Write(world_, dir); });

@@ -73,13 +73,9 @@ bool PhotoAlbum::WriteThumbnail(const eng::Image& photo, const std::string& path
 std::optional<eng::Image> PhotoAlbum::ReadPicture(const std::string& path) {
   std::string error;
   int width = 0, height = 0;
+  // The header first: a picture over the budget is refused before its bytes are read.
   if (!eng::PngCodec::ReadSize(path, width, height, error)) {
     Fun::LogError("PhotoAlbum: " + error);
-    return std::nullopt;
-  }
-  if (width > kMostPixelsAcross || height > kMostPixelsAcross) {
-    Fun::LogError("PhotoAlbum: " + path + " is " + std::to_string(width) + " x " + std::to_string(height) +
-                  " pixels, larger than a photo of the game; it is not shown");
     return std::nullopt;
   }
   std::optional<eng::Image> picture = eng::PngCodec::Load(path, error);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/render/image.h"
+#include "platform/render/picture_budget.h"
 #include "platform/render/texture.h"
 
 namespace parlor {
@@ -14,9 +15,8 @@ class PhotoAlbum {
  public:
   static constexpr int kThumbWidth = 270, kThumbHeight = 480;
   static constexpr const char* kThumbFolder = ".thumbs";
-  // A picture wider or taller than this is not read: no photo of the game is, and decoding it could take
-  // more memory than the gallery should.
-  static constexpr int kMostPixelsAcross = 8192;
+  // A picture wider or taller than this is not read (the budget every picture of the game keeps to).
+  static constexpr int kMostPixelsAcross = static_cast<int>(eng::PictureBudget::kMostSide);
 
   static std::string Folder();
   // Writes the photo under a new name (never over another) and makes its thumbnail; the photo's path,

@@ -411,8 +411,8 @@ void ScriptedPointer::Step(double now) {
           Fail(c, "screenshots need a renderer (run with --headless or a window)");
           return;
         }
-        if (!screenshot_(c.file)) {
-          Fail(c, "could not write the screenshot '" + c.file + "'");
+        if (std::string error; !screenshot_(c.file, error)) {
+          Fail(c, error);
           return;
         }
         next();

@@ -54,7 +54,8 @@ struct InputScript {
 class ScriptedPointer {
  public:
   using Resolver = std::function<std::optional<Vec2>(const std::string& path)>;
-  using Screenshot = std::function<bool(const std::string& file)>;
+  // False with `error` saying what went wrong.
+  using Screenshot = std::function<bool(const std::string& file, std::string& error)>;
   // The on-screen rectangle of an object path (null result: missing, hidden or without size).
   using RectResolver = std::function<std::optional<Rect>(const std::string& path)>;
   // Whether the log so far holds a line containing the text.

@@ -6,6 +6,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/render/picture_budget.h"
 #include "platform/services/sdl_libraries.h"
 
 namespace eng {
@@ -16,6 +17,7 @@ std::optional<Image> ImageDecoder::Decode(std::string_view bytes, const std::str
     error = "cannot read picture \"" + name + "\": " + (bytes.empty() ? "no bytes" : "too large");
     return std::nullopt;
   }
+  if (!PictureBudget::Check(bytes, name, error)) return std::nullopt;
   SDL_RWops* mem = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   return FromSurface(mem ? IMG_Load_RW(mem, 1) : nullptr, name, error);
 }

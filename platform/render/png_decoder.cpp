@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/picture_budget.h"
+
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -16,7 +18,6 @@ namespace {
 
 constexpr unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
 constexpr size_t kPixelBytes = 4;
-constexpr uint32_t kLargestSide = 16384;
 
 uint32_t Word(const unsigned char* p) {
   return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | p[3];
@@ -165,7 +166,7 @@ std::optional<Image> PngDecoder::Decode(std::string_view bytes) {
       if (width != 0 || length != 13 || !IsPlainRgba(body)) return std::nullopt;
       width = Word(body);
       height = Word(body + 4);
-      if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide) return std::nullopt;
+      if (!PictureBudget::Admits(width, height)) return std::nullopt;
     } else if (width == 0) {
       return std::nullopt;
     } else if (IsType(type, "IDAT")) {

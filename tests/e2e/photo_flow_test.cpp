@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/png_codec.h"
+#include "platform/services/file_system.h"
 #include "run_parlor.h"
 #include "support/scratch_folder.h"
 
@@ -62,6 +63,28 @@ TEST(PhotoFlow, APhotoOnABackdropIsKeptWithTheLogoFoundInTheGalleryAndDeleted) {
   ASSERT_EQ(remove.exitCode, 0) << remove.output;
   EXPECT_TRUE(Pngs(data / "photos").empty());
   EXPECT_TRUE(Pngs(data / "photos/.thumbs").empty());
+}
+
+// A screenshot the disk refuses (/dev/full takes no byte) fails the run in one line saying why.
+TEST(PhotoFlow, AScreenshotTheDiskRefusesFailsInOneLine) {
+  ScratchFolder scratch;
+  const fs::path script = scratch.Path() / "shot.txt";
+  ASSERT_TRUE(eng::FileSystem::WriteText(script.string(), "wait 0.1\nscreenshot /dev/full\n"));
+  const std::string args = "--headless --lang English --data-dir " + (scratch.Path() / "data").string();
+  for (const std::string& how : {std::string("--frames 5 --screenshot /dev/full"), "--script " + script.string()}) {
+    SCOPED_TRACE(how);
+    const ParlorRun run = RunParlor(args + " " + how);
+    EXPECT_NE(run.exitCode, 0) << run.output;
+    std::vector<std::string> told;
+    for (size_t at = 0, end; at < run.output.size(); at = end + 1) {
+      end = run.output.find('\n', at);
+      if (end == std::string::npos) end = run.output.size();
+      if (const std::string line = run.output.substr(at, end - at); line.find("/dev/full") != std::string::npos)
+        told.push_back(line);
+    }
+    ASSERT_EQ(told.size(), 1u) << run.output;
+    EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+  }
 }
 
 }  // namespace

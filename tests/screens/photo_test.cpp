@@ -1,16 +1,22 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "core/event_mgr.h"
+#include "platform/host/frame_capture.h"
+#include "platform/host/scene_renderer.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/pictures_folder.h"
 #include "platform/ui/button.h"
+#include "platform/ui/ui_text.h"
 #include "screens/back_button.h"
 #include "screens/photo_album.h"
 #include "screens_fixture.h"
 #include "stage/role_bg_control.h"
+#include "support/log_capture.h"
 
 using namespace parlor;
 
@@ -147,6 +153,41 @@ TEST_F(PhotoTest, APhotoThatCannotBeWrittenIsReportedAndLeavesNothingBehind) {
   EXPECT_EQ(PhotoAlbum::Save(Picture(1440, 2560, {1, 2, 3, 255})), std::nullopt);
   EXPECT_EQ(eng::FileSystem::ReadText(scratch / "taken"), "x");
   EXPECT_TRUE(PhotoAlbum::List().empty());
+}
+
+// A full disk: the photo's half-written file is /dev/full, which refuses every byte with "no space".
+TEST_F(PhotoTest, APhotoTheDiskCannotHoldIsNotAnnouncedLeavesNothingAndSaysSo) {
+  ui->OnOpen<TipsMgrUI>();
+  RoleFinishUI* finish = ui->OnOpen<RoleFinishUI>();
+  ASSERT_NE(finish, nullptr);
+  Frames(40);
+  Tap(finish->btnPhoto.Get());
+  Frames(40);
+  PhotoUI* photo = ui->GetUI<PhotoUI>();
+  ASSERT_TRUE(Open<PhotoUI>());
+  const std::string folder = eng::PicturesFolder::Path();
+  ASSERT_TRUE(eng::FileSystem::CreateDirectories(folder));
+  ASSERT_EQ(::symlink("/dev/full", eng::PicturesFolder::PartialPath(folder, ".png").c_str()), 0);
+
+  LogCapture captured;
+  Tap(photo->btnShoot.Get());
+  ASSERT_TRUE(photo->Shooting());
+  // The camera's next image completes the capture.
+  eng::FrameCapture frame(*world, nullptr);
+  eng::SceneRenderer::Render(*world, frame.GetRenderer(), nullptr);
+  Frames(150);
+  EXPECT_FALSE(Open<PhotoUI>());
+
+  for (const auto& [level, line] : captured.lines) EXPECT_EQ(line.find("Photo saved"), std::string::npos) << line;
+  EXPECT_TRUE(captured.Mentions("No space left on device"));
+  EXPECT_EQ(eng::FileSystem::List(folder), std::vector<std::string>{}) << "no partial, photo or thumbnail is left";
+  EXPECT_EQ(log.seen.back(), "end ");
+  std::vector<std::string> tips;
+  for (size_t i = 0; i < TipsMgrUI::Ins->gameObject()->ChildCount(); ++i)
+    if (const Tip* tip = TipsMgrUI::Ins->gameObject()->Child(i)->GetComponent<Tip>();
+        tip && tip->gameObject()->ActiveSelf())
+      tips.push_back(ScreenParts::Text(tip->txt)->Text());
+  EXPECT_EQ(tips, std::vector<std::string>{"The photo could not be saved"});
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "support/core_fixture.h"
 #include "support/log_capture.h"
 #include "support/loopback_server.h"
+#include "support/picture_headers.h"
 #include "support/scratch_folder.h"
 
 namespace parlor {
@@ -161,6 +162,8 @@ class PictureCacheTest : public SAUtilTest {
         response.status = 404;
         return;
       }
+      if (request.matches[1] == "huge.png")
+        return response.set_content(picture_headers::Png(20000, 20000), "image/png");
       response.set_content(request.matches[1] == "junk.png" ? std::string("not a picture") : png, "image/png");
     });
     // One request a connection, so stopping the server never waits on an idle one.
@@ -238,6 +241,16 @@ TEST_F(PictureCacheTest, FailuresLeaveTheImageAndTheCacheAlone) {
   EXPECT_TRUE(Shows(3, 2));
   std::string error;
   EXPECT_TRUE(eng::PngCodec::Load(cached, error)) << error;
+}
+
+// A few hundred bytes declaring 20000 x 20000 pixels are refused from the header, in one line naming them.
+TEST_F(PictureCacheTest, APictureDeclaringTooManyPixelsIsRefusedBeforeItIsDecoded) {
+  LogCapture log;
+  ASSERT_TRUE(Run(SAUtil::RequestTexture(server.Url("/img/huge.png"), image, "heads")));
+  EXPECT_FALSE(image->GetSprite());
+  EXPECT_FALSE(std::filesystem::exists(scratch / "data/thumbnail/heads/huge.png"));
+  ASSERT_EQ(log.Problems().size(), 1u);
+  EXPECT_NE(log.Problems()[0].find("huge.png\" declares 20000 x 20000 pixels"), std::string::npos) << log.Problems()[0];
 }
 
 TEST_F(PictureCacheTest, AnImageGoneWhileWaitingIsLeftAlone) {

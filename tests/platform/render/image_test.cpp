@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 
 #include "platform/render/image.h"
 #include "platform/render/png_codec.h"
@@ -44,6 +49,48 @@ TEST(Image, MissingOrBrokenPngNamesTheFile) {
   EXPECT_NE(error.find("broken.png"), std::string::npos);
   EXPECT_FALSE(PngCodec::Decode({1, 2, 3}, "Bytes/Thing", error));
   EXPECT_NE(error.find("Bytes/Thing"), std::string::npos);
+}
+
+// A disk that takes no more bytes: /dev/full refuses every write, and a file-size limit stops a file part way
+// (as a full disk does). The write fails, saying why, and leaves no cut-off file.
+TEST(Image, APngTheDiskCannotHoldFailsAndLeavesNoPartialFile) {
+  ScratchFolder folder;
+  Image noise(512, 512);
+  std::mt19937 rng(3);
+  for (int y = 0; y < 512; ++y)
+    for (int x = 0; x < 512; ++x)
+      noise.Set(x, y, {static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), static_cast<uint8_t>(rng()), 255});
+  struct Case {
+    const char* name;
+    std::string path;
+    rlim_t mostBytes;  // 0: no limit
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a device that is always full", "/dev/full", 0, "No space left on device"},
+      {"a file stopped at 64 KB", (folder.Path() / "cut.png").string(), 64 * 1024, "File too large"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The limit is the child's alone; past it a write fails instead of stopping the process.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{c.mostBytes, c.mostBytes};
+      if (c.mostBytes != 0 && setrlimit(RLIMIT_FSIZE, &limit) != 0) _exit(3);
+      std::string error;
+      if (PngCodec::Save(noise, c.path, error)) _exit(1);
+      _exit(error.find(c.path) != std::string::npos && error.find(c.reason) != std::string::npos ? 0 : 2);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: saved; 2: the error names neither the file nor the reason";
+    if (c.mostBytes != 0) {
+      EXPECT_FALSE(fs::exists(c.path)) << "a cut-off file is left";
+    }
+  }
 }
 
 TEST(Image, ScaledAveragesWhenShrinkingWithoutDarkFringes) {
