@@ -105,9 +105,9 @@ std::optional<int> CommandLine::CheckValues(RunOptions& options, const std::vect
                             &options.eventLog, &options.logFile, &options.screenshotPath, &options.screenshotDir})
     *path = CommandLineChecks::Absolute(*path);
   const std::pair<const char*, const std::string*> outputs[] = {{"--log-file", &options.logFile},
-                                                                 {"--event-log", &options.eventLog},
-                                                                 {"--frame-stats", &options.frameStatsPath},
-                                                                 {"--screenshot", &options.screenshotPath}};
+                                                                {"--event-log", &options.eventLog},
+                                                                {"--frame-stats", &options.frameStatsPath},
+                                                                {"--screenshot", &options.screenshotPath}};
   for (const auto& [name, path] : outputs) {
     if (path->empty()) continue;
     if (std::string why = CommandLineChecks::WhyNotWritable(*path); !why.empty())

@@ -65,8 +65,8 @@ std::string CommandLineChecks::WhyNotWritable(const std::string& path) {
   if (!fs::is_directory(folder, ec)) return "its folder " + folder.string() + " does not exist";
   // Trying is the only sure test (permissions, read-only disks, special folders); a file made for
   // the test is removed at once. Non-blocking, should a pipe take the file's place meanwhile.
-  const int fd = ::open(path.c_str(),
-                        existed ? (O_WRONLY | O_CLOEXEC | O_NONBLOCK) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
+  const int fd = ::open(
+      path.c_str(), existed ? (O_WRONLY | O_CLOEXEC | O_NONBLOCK) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
   if (!existed) ::unlink(path.c_str());

@@ -20,7 +20,8 @@ std::optional<std::string> SettingGivenTwice(const std::string& text) {
   std::set<std::string> seen;
   std::optional<std::string> twice;
   const eng::Json::parser_callback_t note = [&](int depth, eng::Json::parse_event_t event, eng::Json& parsed) {
-    if (event == eng::Json::parse_event_t::key && depth == 1 && !twice && !seen.insert(parsed.get<std::string>()).second)
+    if (event == eng::Json::parse_event_t::key && depth == 1 && !twice &&
+        !seen.insert(parsed.get<std::string>()).second)
       twice = parsed.get<std::string>();
     return true;
   };

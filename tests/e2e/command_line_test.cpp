@@ -90,9 +90,9 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_LT(run.output.size(), 400u) << "a long value is cut";
-    EXPECT_TRUE(std::none_of(run.output.begin(), run.output.end(),
-                             [](unsigned char b) { return (b < 0x20 && b != '\n') || b == 0x7f; }))
-        << run.output;
+    EXPECT_TRUE(std::none_of(run.output.begin(), run.output.end(), [](unsigned char b) {
+      return (b < 0x20 && b != '\n') || b == 0x7f;
+    })) << run.output;
     EXPECT_FALSE(fs::exists(data)) << c.args;
     EXPECT_FALSE(fs::exists(dir / "shots")) << c.args;
   }

@@ -10,11 +10,11 @@ TEST(Utf8, PrintableEscapesControlsAndBrokenBytesAndKeepsTheRest) {
   };
   const Case cases[] = {
       {"English", "English"},
-      {"\xe4\xbb\x8a\xe5\xa4\xa9 \xe0\xb8\x9c\xf0\x9f\x92\x84 a\\b", "\xe4\xbb\x8a\xe5\xa4\xa9 \xe0\xb8\x9c\xf0\x9f\x92\x84 a\\b"},
+      {"\xe4\xbb\x8a \xe0\xb8\x9c\xf0\x9f\x92\x84 a\\b", "\xe4\xbb\x8a \xe0\xb8\x9c\xf0\x9f\x92\x84 a\\b"},
       // A title change, a line break, a tab, DEL and an eight-bit CSI.
       {"\x1b]0;owned\x07", "\\x1B]0;owned\\x07"},
       {"a\nb\r\tc\x7f", "a\\x0Ab\\x0D\\x09c\\x7F"},
-      {"\xc2\x9b" "2J", "\\xC2\\x9B2J"},
+      {"\xc2\x9b[J", "\\xC2\\x9B[J"},
       {std::string("a\0b", 3), "a\\x00b"},
       // A stray continuation byte, a cut sequence, an overlong form and an encoded surrogate.
       {"\x80x", "\\x80x"},
