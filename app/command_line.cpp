@@ -16,8 +16,9 @@
 namespace parlor {
 
 int CommandLine::BadInput(const std::string& line) {
-  // The line echoes what was given: escaped, no value can steer the terminal or break the line.
-  std::cerr << "parlor: " << eng::Utf8::Printable(CommandLineChecks::Shorten(line)) << "\n";
+  // The line echoes what was given: escaped, no value can steer the terminal or break the line; escaped
+  // before it is cut, so the escapes count towards a word's length, and again after (a cut may split a letter).
+  std::cerr << "parlor: " << eng::Utf8::Printable(CommandLineChecks::Shorten(eng::Utf8::Printable(line))) << "\n";
   return kExitBadInput;
 }
 

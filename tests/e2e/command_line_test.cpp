@@ -79,6 +79,7 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
       // Values echoed in a message are shown escaped: none can retitle or clear the terminal.
       {"--lang '" + terminalTitle + "'", "--lang: no language named \"\\x1B]0;owned\\x07\""},
       {"--scene '\xff\xfe'", "no scene named \"\\xFF\\xFE\""},
+      {"--scene '" + std::string(110, '\x01') + "'", "...(442 characters)"},
       {"--script " + oddVerb, "odd.script:2: unknown command '\\x1B]0;owned\\x07'"},
       {"--settings " + oddSetting, "unknown setting \"\\x1B]0;owned\\x07\""},
   };
