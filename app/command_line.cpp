@@ -2,19 +2,23 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <vector>
 
 #include "app/command_line_checks.h"
 #include "app/scene_registry.h"
+#include "platform/base/utf8.h"
 #include "platform/scene/game_time.h"
 #include "platform/services/device_info.h"
 
 namespace parlor {
 
 int CommandLine::BadInput(const std::string& line) {
-  std::cerr << "parlor: " << CommandLineChecks::Shorten(line) << "\n";
+  // The line echoes what was given: escaped, no value can steer the terminal or break the line; escaped
+  // before it is cut, so the escapes count towards a word's length, and again after (a cut may split a letter).
+  std::cerr << "parlor: " << eng::Utf8::Printable(CommandLineChecks::Shorten(eng::Utf8::Printable(line))) << "\n";
   return kExitBadInput;
 }
 
@@ -71,6 +75,11 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   } catch (const CLI::ParseError& e) {
     return BadInput(std::string(e.what()) + " (see --help)");
   }
+  for (const CLI::Option* option : cli.get_options()) {
+    const auto& values = option->results();
+    if (option->get_type_size() > 0 && std::find(values.begin(), values.end(), "") != values.end())
+      return BadInput(option->get_name() + ": an empty value (give one, or leave the option out)");
+  }
   if (cli.count("--frames")) options.frames = frames;
   if (cli.count("--validate-data")) options.validateDir = CommandLineChecks::Absolute(validateDir);
   options.characterOptionsGiven = cli.count("--level") || cli.count("--look");
@@ -96,9 +105,14 @@ std::optional<int> CommandLine::CheckValues(RunOptions& options, const std::vect
   for (std::string* path : {&options.assetsDir, &options.dataDir, &options.settingsPath, &options.scriptPath,
                             &options.eventLog, &options.logFile, &options.screenshotPath, &options.screenshotDir})
     *path = CommandLineChecks::Absolute(*path);
-  if (!options.screenshotPath.empty()) {
-    if (std::string why = CommandLineChecks::WhyNotWritable(options.screenshotPath); !why.empty())
-      return BadInput("--screenshot: cannot write " + options.screenshotPath + ": " + why);
+  const std::pair<const char*, const std::string*> outputs[] = {{"--log-file", &options.logFile},
+                                                                {"--event-log", &options.eventLog},
+                                                                {"--frame-stats", &options.frameStatsPath},
+                                                                {"--screenshot", &options.screenshotPath}};
+  for (const auto& [name, path] : outputs) {
+    if (path->empty()) continue;
+    if (std::string why = CommandLineChecks::WhyNotWritable(*path); !why.empty())
+      return BadInput(std::string(name) + ": cannot write " + *path + ": " + why);
   }
   return std::nullopt;
 }

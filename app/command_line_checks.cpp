@@ -1,6 +1,7 @@
 #include "app/command_line_checks.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,14 +54,19 @@ std::optional<int> CommandLineChecks::PositiveCount(const std::string& text) {
 std::string CommandLineChecks::WhyNotWritable(const std::string& path) {
   const fs::path file(path);
   std::error_code ec;
-  if (fs::is_directory(file, ec)) return "is a folder";
+  // Only a regular file is written: opening a pipe waits for a reader, a device is no picture.
+  struct stat info {};
+  const bool existed = ::stat(path.c_str(), &info) == 0;
+  if (existed && S_ISDIR(info.st_mode)) return "is a folder";
+  if (existed && S_ISFIFO(info.st_mode)) return "is a named pipe, not a regular file";
+  if (existed && (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))) return "is a device, not a regular file";
+  if (existed && !S_ISREG(info.st_mode)) return "is not a regular file";
   const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
   if (!fs::is_directory(folder, ec)) return "its folder " + folder.string() + " does not exist";
   // Trying is the only sure test (permissions, read-only disks, special folders); a file made for
-  // the test is removed at once.
-  const bool existed = fs::exists(file, ec);
-  const int fd =
-      ::open(path.c_str(), existed ? (O_WRONLY | O_CLOEXEC) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
+  // the test is removed at once. Non-blocking, should a pipe take the file's place meanwhile.
+  const int fd = ::open(
+      path.c_str(), existed ? (O_WRONLY | O_CLOEXEC | O_NONBLOCK) : (O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC), 0644);
   if (fd < 0) return std::strerror(errno);
   ::close(fd);
   if (!existed) ::unlink(path.c_str());

@@ -17,8 +17,8 @@ class CommandLineChecks {
   // A whole number of at least 1 written plainly ("12"); nothing for "0", "-3", "abc" or "4x".
   static std::optional<int> PositiveCount(const std::string& text);
 
-  // Why a file could not be written at `path` (its folder missing or closed, or a folder in its
-  // place); empty when it can. Nothing is left behind.
+  // Why a file could not be written at `path` (its folder missing or closed, or a folder, pipe or
+  // device in its place); empty when it can. Nothing is left behind, and nothing waits.
   static std::string WhyNotWritable(const std::string& path);
 };
 

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/base/json.h"
+#include "platform/base/utf8.h"
 
 namespace parlor {
 namespace {
@@ -11,6 +13,20 @@ namespace {
 GameSettings& CurrentSettings() {
   static GameSettings settings;
   return settings;
+}
+
+// The first setting the text gives twice: the reader itself would keep one of the two in silence.
+std::optional<std::string> SettingGivenTwice(const std::string& text) {
+  std::set<std::string> seen;
+  std::optional<std::string> twice;
+  const eng::Json::parser_callback_t note = [&](int depth, eng::Json::parse_event_t event, eng::Json& parsed) {
+    if (event == eng::Json::parse_event_t::key && depth == 1 && !twice &&
+        !seen.insert(parsed.get<std::string>()).second)
+      twice = parsed.get<std::string>();
+    return true;
+  };
+  const bool read = !eng::Json::parse(text, note, false).is_discarded();
+  return read ? twice : std::nullopt;
 }
 
 }  // namespace
@@ -29,6 +45,10 @@ std::optional<GameSettings> GameSettings::Parse(const std::string& text, const s
   const eng::Json& json = *parsed;
   if (!json.is_object()) {
     error = source + ": the settings must be one JSON object";
+    return std::nullopt;
+  }
+  if (const std::optional<std::string> twice = SettingGivenTwice(text)) {
+    error = source + ": the setting \"" + eng::Utf8::Printable(*twice) + "\" is given twice";
     return std::nullopt;
   }
   GameSettings s;
@@ -80,7 +100,7 @@ std::optional<GameSettings> GameSettings::Parse(const std::string& text, const s
   for (const auto& [key, value] : json.items()) {
     auto reader = readers.find(key);
     if (reader == readers.end()) {
-      error = source + ": unknown setting \"" + key + "\"";
+      error = source + ": unknown setting \"" + eng::Utf8::Printable(key) + "\"";
       return std::nullopt;
     }
     if (!reader->second(value)) {

@@ -1,5 +1,7 @@
 #include "platform/input/input_script.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -67,6 +69,20 @@ std::optional<TextKey> KeyNamed(const std::string& name) {
   return std::nullopt;
 }
 
+// Why a screenshot cannot be written to `file`: something else than a regular file in its place (a
+// pipe would hold the run until someone reads it); empty when it may be.
+std::string WhyNoPictureAt(const std::string& file) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return {};
+  if (S_ISDIR(info.st_mode)) return "is a folder";
+  if (S_ISFIFO(info.st_mode)) return "is a named pipe, not a regular file";
+  return "is not a regular file";
+}
+
+std::string CannotWriteScreenshot(const std::string& file, const std::string& why) {
+  return "cannot write the screenshot " + file + ": " + why;
+}
+
 }  // namespace
 
 std::optional<InputScript> InputScript::Parse(const std::string& text, const std::string& fileName,
@@ -90,12 +106,14 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (p) out = *p;
       return p.has_value();
     };
+    std::string tooLong;
     auto seconds = [&]() {
       if (i >= words.size()) return false;
       auto s = Number(words[i++]);
       if (!s || *s < 0) return false;
+      if (*s > kMaxStepSeconds) tooLong = words[i - 1];
       c.seconds = *s;
-      return true;
+      return tooLong.empty();
     };
     bool ok = true;
     if (verb == "wait") {
@@ -171,7 +189,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       ok = i < words.size();
       if (ok) c.file = words[i++];
     } else {
-      error = where + "unknown command '" + verb + "'";
+      error = Utf8::Printable(where + "unknown command '" + verb + "'");
+      return std::nullopt;
+    }
+    if (!tooLong.empty()) {
+      error = Utf8::Printable(where + tooLong + " seconds is longer than a step may take (" +
+                              std::to_string(static_cast<int>(kMaxStepSeconds)) + " s)");
       return std::nullopt;
     }
     if (!ok || i != words.size()) {
@@ -189,6 +212,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                : verb == "wheel"      ? "POINT NOTCHES"
                                       : "POINT") +
               ", a point being X Y or an object path)";
+      error = Utf8::Printable(error);
       return std::nullopt;
     }
     script.commands.push_back(std::move(c));
@@ -208,7 +232,15 @@ std::optional<InputScript> InputScript::Load(const std::string& path, std::strin
   }
   std::stringstream text;
   text << file.rdbuf();
-  return Parse(text.str(), path, error);
+  std::optional<InputScript> script = Parse(text.str(), path, error);
+  if (!script) return std::nullopt;
+  for (const ScriptCommand& c : script->commands) {
+    const std::string why = c.kind == ScriptCommand::Kind::Screenshot ? WhyNoPictureAt(c.file) : "";
+    if (why.empty()) continue;
+    error = Utf8::Printable(path + ":" + std::to_string(c.line) + ": " + CannotWriteScreenshot(c.file, why));
+    return std::nullopt;
+  }
+  return script;
 }
 
 std::vector<Vec2> ScriptedPointer::ScrubPath(Rect a) {
@@ -243,7 +275,7 @@ ScriptedPointer::ScriptedPointer(InputScript script, std::string fileName)
     : script_(std::move(script)), fileName_(std::move(fileName)) {}
 
 void ScriptedPointer::Fail(const ScriptCommand& c, const std::string& what) {
-  error_ = fileName_ + ":" + std::to_string(c.line) + ": " + what;
+  error_ = Utf8::Printable(fileName_ + ":" + std::to_string(c.line) + ": " + what);
   index_ = script_.commands.size();
   Log::Error(error_);
 }
@@ -409,6 +441,10 @@ void ScriptedPointer::Step(double now) {
       case K::Screenshot:
         if (!screenshot_) {
           Fail(c, "screenshots need a renderer (run with --headless or a window)");
+          return;
+        }
+        if (std::string why = WhyNoPictureAt(c.file); !why.empty()) {
+          Fail(c, CannotWriteScreenshot(c.file, why));
           return;
         }
         if (std::string error; !screenshot_(c.file, error)) {

@@ -47,6 +47,9 @@ struct InputScript {
   // Parses a script; on a fault, `error` names the file, the line and what is wrong.
   static std::optional<InputScript> Parse(const std::string& text, const std::string& fileName, std::string& error);
   static constexpr std::uint64_t kMaxScriptBytes = 4u << 20;
+  // The longest one wait, hold, drag or scrub may take: a longer one is a typing slip, not a test.
+  static constexpr float kMaxStepSeconds = 3600;
+  // Reads and parses a script file; also refuses a screenshot into a pipe, a device or a folder.
   static std::optional<InputScript> Load(const std::string& path, std::string& error);
 };
 

@@ -25,3 +25,18 @@ TEST(GameSettings, ParseErrorsNameThePlaceAndNeverEchoTheText) {
     EXPECT_EQ(error.find("S3CRET"), std::string::npos) << error;
   }
 }
+
+// The reader would keep one of two values in silence; the file must say each setting once.
+TEST(GameSettings, ASettingGivenTwiceIsRefusedByName) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"termsUrl\": \"a\",\n \"termsUrl\": \"b\"}", "settings.json: the setting \"termsUrl\" is given twice"},
+      {"{\"loadLocal\": true, \"\\u006coadLocal\": false}", "settings.json: the setting \"loadLocal\" is given twice"},
+  };
+  for (const auto& [text, says] : cases) {
+    std::string error;
+    EXPECT_FALSE(GameSettings::Parse(text, "settings.json", error)) << text;
+    EXPECT_EQ(error, says);
+  }
+  std::string error;
+  EXPECT_TRUE(GameSettings::Parse("{\"termsUrl\": \"a\", \"privacyUrl\": \"a\"}", "settings.json", error)) << error;
+}

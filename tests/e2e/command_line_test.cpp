@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -22,6 +25,13 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
   const std::string settings = Write("bad-settings.json", "{\"loadLocal\": \"yes\"}");
   const std::string notJson = Write("broken.json", "{ nope");
   const std::string script = Write("bad.script", "wait 0.5\ntap 10\n");
+  // A named pipe waits for a reader: writing to it would hold the game for ever.
+  const std::string pipe = (dir / "pipe").string();
+  EXPECT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const std::string pipeShot = Write("pipe-shot.script", "wait 0.1\nscreenshot " + pipe + "\n");
+  const std::string terminalTitle = "\x1b]0;owned\x07";
+  const std::string oddVerb = Write("odd.script", "wait 0.1\n" + terminalTitle + " 1\n");
+  const std::string oddSetting = Write("odd-settings.json", "{\"\\u001b]0;owned\\u0007\": 1}");
   struct Case {
     std::string args, says;
   };
@@ -46,14 +56,44 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
       {"--screenshot /proc/shot.png", "--screenshot: cannot write"},
       {"--screenshot " + dir.string(), "is a folder"},
       {"--scene " + std::string(5000, 'x'), "...(5002 characters)"},
+      {"--log-file " + pipe, "--log-file: cannot write " + pipe + ": is a named pipe, not a regular file"},
+      {"--event-log " + pipe, "--event-log: cannot write " + pipe + ": is a named pipe"},
+      {"--frame-stats " + pipe, "--frame-stats: cannot write " + pipe + ": is a named pipe"},
+      {"--screenshot " + pipe, "--screenshot: cannot write " + pipe + ": is a named pipe"},
+      {"--script " + pipeShot, "pipe-shot.script:2: cannot write the screenshot " + pipe + ": is a named pipe"},
+      // An empty value is a mistake, never the option left out (an empty --data-dir wrote to the player's own).
+      {"--data-dir ''", "--data-dir: an empty value"},
+      {"--settings ''", "--settings: an empty value"},
+      {"--script ''", "--script: an empty value"},
+      {"--lang ''", "--lang: an empty value"},
+      {"--channel ''", "--channel: an empty value"},
+      {"--log-file ''", "--log-file: an empty value"},
+      {"--event-log ''", "--event-log: an empty value"},
+      {"--frame-stats ''", "--frame-stats: an empty value"},
+      {"--screenshot ''", "--screenshot: an empty value"},
+      {"--screenshot-every 5 ''", "--screenshot-every: an empty value"},
+      {"--validate-data ''", "--validate-data: an empty value"},
+      {"--scene character --look ''", "--look: an empty value"},
+      {"--frames ''", "--frames"},
+      {"--assets-dir ''", "--assets-dir"},
+      // Values echoed in a message are shown escaped: none can retitle or clear the terminal.
+      {"--lang '" + terminalTitle + "'", "--lang: no language named \"\\x1B]0;owned\\x07\""},
+      {"--scene '\xff\xfe'", "no scene named \"\\xFF\\xFE\""},
+      {"--scene '" + std::string(110, '\x01') + "'", "...(442 characters)"},
+      {"--script " + oddVerb, "odd.script:2: unknown command '\\x1B]0;owned\\x07'"},
+      {"--settings " + oddSetting, "unknown setting \"\\x1B]0;owned\\x07\""},
   };
   const fs::path data = dir / "data";
   for (const Case& c : cases) {
-    const ParlorRun run = RunParlor("--headless --data-dir " + data.string() + " " + c.args);
+    const std::string dataDir = c.args.starts_with("--data-dir") ? "" : "--data-dir " + data.string() + " ";
+    const ParlorRun run = RunParlor("--headless " + dataDir + c.args);
     EXPECT_EQ(run.exitCode, 2) << c.args << "\n" << run.output;
     EXPECT_NE(run.output.find(c.says), std::string::npos) << c.args << "\n" << run.output;
     EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
     EXPECT_LT(run.output.size(), 400u) << "a long value is cut";
+    EXPECT_TRUE(std::none_of(run.output.begin(), run.output.end(), [](unsigned char b) {
+      return (b < 0x20 && b != '\n') || b == 0x7f;
+    })) << run.output;
     EXPECT_FALSE(fs::exists(data)) << c.args;
     EXPECT_FALSE(fs::exists(dir / "shots")) << c.args;
   }

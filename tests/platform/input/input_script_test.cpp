@@ -1,9 +1,12 @@
+#include <sys/stat.h>
+
 #include <string>
 
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
 #include "platform/scene/game_time.h"
 #include "support/engine_fixture.h"
+#include "support/scratch_folder.h"
 
 using namespace eng;
 
@@ -23,7 +26,12 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
                  Case{"expect-log\n", "s.txt:1: wrong arguments for 'expect-log'"},
                  Case{"dump\n", "s.txt:1: wrong arguments for 'dump'"},
                  Case{"wheel 10 20\n", "s.txt:1: wrong arguments for 'wheel'"},
-                 Case{"wheel Canvas/List up\n", "s.txt:1: wrong arguments for 'wheel'"}}) {
+                 Case{"wheel Canvas/List up\n", "s.txt:1: wrong arguments for 'wheel'"},
+                 // A step that would never end in any run anyone waits for.
+                 Case{"wait 1e30\n", "s.txt:1: 1e30 seconds is longer than a step may take (3600 s)"},
+                 Case{"wait 0.5\nhold 10 10 1e9\n", "s.txt:2: 1e9 seconds is longer than a step may take"},
+                 Case{"drag 1 2 3 4 3601\n", "s.txt:1: 3601 seconds is longer than a step may take"},
+                 Case{"scrub Canvas/X 86400 0 5\n", "s.txt:1: 86400 seconds is longer than a step may take"}}) {
     std::string error;
     EXPECT_FALSE(InputScript::Parse(c.text, "s.txt", error));
     EXPECT_EQ(error.rfind(c.error, 0), 0u) << error;
@@ -157,4 +165,28 @@ TEST_F(ScriptedPointerTest, FailedExpectationsStopTheRunNamingTheLine) {
        where, states);
   EXPECT_FALSE(pointer->Failed());
   EXPECT_TRUE(pointer->Finished());
+}
+
+// A screenshot into a pipe would wait for a reader for ever; one into a folder cannot be written.
+TEST_F(ScriptedPointerTest, AScreenshotIntoAnythingButAFileStopsTheRunNamingTheLine) {
+  ScratchFolder scratch;
+  const std::string pipe = scratch / "pipe";
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0644), 0);
+  const std::pair<std::string, std::string> cases[] = {
+      {pipe, "t:2: cannot write the screenshot " + pipe + ": is a named pipe, not a regular file"},
+      {scratch.Path().string(), "t:2: cannot write the screenshot " + scratch.Path().string() + ": is a folder"},
+  };
+  for (const auto& [file, error] : cases) {
+    std::string parseError;
+    auto script = InputScript::Parse("wait 0.05\nscreenshot " + file + "\n", "t", parseError);
+    ASSERT_TRUE(script) << parseError;
+    pointer = std::make_unique<ScriptedPointer>(*script, "t");
+    bool written = false;
+    pointer->SetScreenshot([&written](const std::string&) { return written = true; });
+    const int step = world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
+    Frames(10);
+    world->RemoveHook(step);
+    EXPECT_FALSE(written) << file;
+    EXPECT_EQ(pointer->Error(), error);
+  }
 }
