@@ -65,7 +65,8 @@ TEST(PhotoFlow, APhotoOnABackdropIsKeptWithTheLogoFoundInTheGalleryAndDeleted) {
   EXPECT_TRUE(Pngs(data / "photos/.thumbs").empty());
 }
 
-// A screenshot the disk refuses (/dev/full takes no byte) fails the run in one line saying why.
+// A screenshot into a place that takes no picture (/dev/full takes no byte) fails the run in one line saying
+// why, whether it is refused up front or when it is written.
 TEST(PhotoFlow, AScreenshotTheDiskRefusesFailsInOneLine) {
   ScratchFolder scratch;
   const fs::path script = scratch.Path() / "shot.txt";
@@ -83,7 +84,9 @@ TEST(PhotoFlow, AScreenshotTheDiskRefusesFailsInOneLine) {
         told.push_back(line);
     }
     ASSERT_EQ(told.size(), 1u) << run.output;
-    EXPECT_NE(told[0].find("No space left on device"), std::string::npos) << told[0];
+    EXPECT_TRUE(told[0].find("not a regular file") != std::string::npos ||
+                told[0].find("No space left on device") != std::string::npos)
+        << told[0];
   }
 }
 

@@ -182,7 +182,7 @@ TEST_F(ScriptedPointerTest, AScreenshotIntoAnythingButAFileStopsTheRunNamingTheL
     ASSERT_TRUE(script) << parseError;
     pointer = std::make_unique<ScriptedPointer>(*script, "t");
     bool written = false;
-    pointer->SetScreenshot([&written](const std::string&) { return written = true; });
+    pointer->SetScreenshot([&written](const std::string&, std::string&) { return written = true; });
     const int step = world->AddHook(FramePhase::Input, [this] { pointer->Step(Time::Now()); });
     Frames(10);
     world->RemoveHook(step);
