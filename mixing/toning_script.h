@@ -15,6 +15,7 @@
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "play/mix_rules.h"
 
 namespace eng {
 class Camera;
@@ -43,8 +44,8 @@ class ToningScript : public eng::Component {
   int drawType = 0;
   std::vector<int> mOriginColorNum;
   std::vector<DrawColorBean> mDrawColorList;
-  std::array<eng::Color, 3> OneLevelXColors{eng::Color::Clear(), eng::Color::Clear(), eng::Color::Clear()};
-  std::array<eng::Color, 3> SecondLevelXColors{eng::Color::Clear(), eng::Color::Clear(), eng::Color::Clear()};
+  // The pure base colours and the two-colour mixes, from the colour table.
+  MixRules::Palette palette;
   eng::Color curBrushColor = eng::Color::Clear();
   eng::Color targetColor = eng::Color::White();
   eng::Color brushColor = eng::Color::White();
