@@ -148,7 +148,7 @@ TEST_F(BoardTest, ConfirmNeedsTwoDropsAndOpensTheMenuWithWhatPerfectPlusWouldAdd
   Drop(2);
   Tap("ColorMenu/Confirm");
   EXPECT_FALSE(Shown("Pointer"));
-  EXPECT_FALSE(stage->mCamera->Enabled());
+  EXPECT_FALSE(stageCamera->Enabled());
   Seconds(1);
   EXPECT_TRUE(Shown("ConfirmMenu"));
   EXPECT_TRUE(Shown("Progress"));
@@ -161,7 +161,7 @@ TEST_F(BoardTest, ConfirmNeedsTwoDropsAndOpensTheMenuWithWhatPerfectPlusWouldAdd
   EXPECT_TRUE(Shown("ColorMenu"));
   EXPECT_TRUE(Shown("Pointer"));
   EXPECT_FALSE(Shown("Ultimate"));
-  EXPECT_FALSE(stage->mCamera->Enabled());
+  EXPECT_FALSE(stageCamera->Enabled());
 }
 
 TEST_F(BoardTest, TheEventsOfSetUpProceedCommitAndResetComeInOrder) {
@@ -343,12 +343,12 @@ TEST_F(BoardTest, TheNextLevelsBoardShowsItsStrokesThoughConfirmLeftTheSquaresCa
   screen->handOff = [this](ArgTuplePtr) { screen->OnClose(); };
   Tap("ConfirmMenu/Commit");
   Frames(1);
-  ASSERT_FALSE(stage->mCamera->Enabled());
+  ASSERT_FALSE(stageCamera->Enabled());
   ASSERT_TRUE(Open(7));
   Drop(1);
   const eng::Vec2 middle{(kDropFrom.x + kDropTo.x) / 2, (kDropFrom.y + kDropTo.y) / 2};
   EXPECT_LT(PixelAt(middle).g, 200);
-  EXPECT_FALSE(stage->mCamera->Enabled());
+  EXPECT_FALSE(stageCamera->Enabled());
 }
 
 TEST_F(BoardTest, ALevelWhoseColourFileCannotBeReadSaysSoOnScreen) {
