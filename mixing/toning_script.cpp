@@ -183,8 +183,7 @@ void ToningScript::ClickColorButton(int index) {
     tweens.NewSequence().Append(tweens.Scale(pointer, 1.25f, 0.08f)).Append(tweens.Scale(pointer, 1.f, 0.12f));
   }
   Tint(mPointImage, Display(palette.base[index]));
-  isButtonClick = true;
-  isColorHarmony = true;
+  phase_ = PressPhase::kButtonHeld;
   ClickTime = 0;
   resetColor(index, false);
   if (index == 0 && tutorial.mTutorialState == 1) {
@@ -220,7 +219,7 @@ void ToningScript::Update() {
       pointer->SetLocalPosition(pointer->LocalPosition() + eng::Vec3{off.x, off.y, 0});
     }
     const float now = eng::Time::TimeSinceStart();
-    if (now - lastTime > 0.03f && !isButtonClick) {
+    if (now - lastTime > 0.03f && phase_ != PressPhase::kButtonHeld) {
       ClickTime += 1;
       UpdatePaint();
       lastTime = now;
@@ -233,18 +232,18 @@ void ToningScript::Update() {
 }
 
 void ToningScript::HandleRelease(eng::Vec2 screen) {
-  if (isButtonClick) {
-    isButtonClick = false;
+  if (phase_ == PressPhase::kButtonHeld) {
+    phase_ = PressPhase::kPending;
     return;
   }
-  const MixRules::Release release = MixRules::JudgeRelease(isColorHarmony, screen, eng::Camera::kCanvasWidth,
-                                                           eng::Camera::kCanvasHeight, mList, ClickTime);
+  const MixRules::Release release = MixRules::JudgeRelease(
+      phase_ == PressPhase::kPending, screen, eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, mList, ClickTime);
   if (release == MixRules::Release::kNoDrop) return;
   if (tutorial.mTutorialState == 2) tutorial.mTutorialState = 0;
   if (release == MixRules::Release::kTooEarly) return;
   MixRules::KeepDrop(mList, Level_1_index);
   CalculateProgress();
-  isColorHarmony = false;
+  phase_ = PressPhase::kNone;
 }
 
 void ToningScript::UpdatePaint(eng::Vec2) {
@@ -354,8 +353,7 @@ void ToningScript::ClickResetButton() {
   DaDianEventMgr::LogCustomEvent("menu_button", "button_ID", 2);
   painter.Release();
   mList.clear();
-  isButtonClick = false;
-  isColorHarmony = false;
+  phase_ = PressPhase::kNone;
   ClickTime = 0;
   brushColor = eng::Color::White();
   targetColor = eng::Color::White();

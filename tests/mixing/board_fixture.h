@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/ads_fixture.h"
+#include "board_test_access.h"
 #include "config/config_mgr.h"
 #include "config/gp_localized_text.h"
 #include "core/arg_tuple.h"
@@ -81,6 +82,9 @@ class BoardTest : public parlor::testing::AdsTest {
         << "the board of level " << level << " never started";
     return board;
   }
+
+  // Inside the board under test.
+  parlor::BoardTestAccess Inside() { return parlor::BoardTestAccess(*board); }
 
   eng::Vec2 CentreOf(const std::string& path) {
     eng::GameObject* object = world->Find(kScreen + path);
