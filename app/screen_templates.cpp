@@ -6,6 +6,7 @@
 #include "platform/content/resources.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "screens/gallery_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
@@ -21,6 +22,7 @@
 #include "screens/tips_mgr_ui.h"
 #include "screens/tool_select_panel.h"
 #include "screens/unlock_ui.h"
+#include "stage/canvas_controller.h"
 
 namespace parlor {
 namespace {
@@ -61,6 +63,17 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   // A committed mix opens the unlock screen with its three items.
   MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>(std::move(mix));
+  });
+  // The board paints through the stage's mixing square and borrows its camera and tutorial hand.
+  MixColorUI::SetStageLookup([] {
+    MixColorUI::StageLink link;
+    CanvasController* stage = CanvasController::Ins.Get();
+    if (!stage) return link;
+    link.board.square = stage->curSquare;
+    link.board.camera = stage->mCamera;
+    if (eng::UiImage* hand = stage->mTutorial.Get()) link.board.tutorialHand = hand->gameObject();
+    link.levelIndex = stage->levelIndexOverride;
+    return link;
   });
 }
 

@@ -1,7 +1,5 @@
 #include "mixing/board_painter.h"
 
-#include <algorithm>
-
 #include "platform/render/graphics.h"
 #include "platform/render/render_target_pool.h"
 #include "platform/scene/game_object.h"
@@ -46,13 +44,6 @@ eng::TexturePtr BoardPainter::NewRenderTexture(int w, int h) {
   eng::Graphics::Clear(eng::Color::White());
   eng::Graphics::SetActive(nullptr);
   return target;
-}
-
-eng::Color BoardPainter::EaseBrush(eng::Color brush, eng::Color target, float clickTime, bool anyDrop) {
-  if (!anyDrop) return target;
-  const float t = std::min(clickTime / 300.f, 1.f);
-  return {brush.r + (target.r - brush.r) * t, brush.g + (target.g - brush.g) * t, brush.b + (target.b - brush.b) * t,
-          brush.a + (target.a - brush.a) * t};
 }
 
 eng::Rect BoardPainter::StampRect(int W, int H, eng::Vec2 brushSize, eng::Vec2 pen, int tw, int th) {

@@ -42,8 +42,6 @@ class BoardPainter {
 
   // A new target of w x h cleared to opaque white.
   static eng::TexturePtr NewRenderTexture(int w, int h);
-  // Before the first drop the brush is the target at once; after it, it moves by ClickTime / 300 of the way.
-  static eng::Color EaseBrush(eng::Color brush, eng::Color target, float clickTime, bool anyDrop);
   // Where a stamp lands in a W x H target (pixels, y down): its right edge at px * sizeW + 0.7 W, its
   // lower edge at 0.7 H - py * sizeH, its size the brush size times the stamp picture's.
   static eng::Rect StampRect(int W, int H, eng::Vec2 brushSize, eng::Vec2 pen, int tw, int th);

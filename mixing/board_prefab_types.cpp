@@ -19,8 +19,19 @@ namespace {
 
 using eng::GameObject;
 using eng::Handle;
-// Ties every named element of the board to its node.
-void BindElements(ToningScript& board, GameObject& node, eng::JsonFieldReader& fields, eng::PrefabLinker& linker) {
+
+std::vector<eng::SpritePtr> Sprites(eng::JsonFieldReader& fields, const char* key) {
+  std::vector<std::string> refs;
+  fields.Read(key, refs);
+  std::vector<eng::SpritePtr> sprites;
+  for (const std::string& ref : refs) sprites.push_back(eng::AssetRefs::LoadSprite(ref));
+  return sprites;
+}
+
+}  // namespace
+
+void BoardPrefabTypes::BindElements(ToningScript& board, GameObject& node, eng::JsonFieldReader& fields,
+                                    eng::PrefabLinker& linker) {
   std::vector<std::pair<std::string, Handle<GameObject>*>> elements = {
       {"mResetButton", &board.mResetButton},
       {"mConfirmButton", &board.mConfirmButton},
@@ -66,16 +77,6 @@ void BindElements(ToningScript& board, GameObject& node, eng::JsonFieldReader& f
   for (size_t i = 0; i < wayPoints.size(); ++i)
     linker.Later(&node, wayPoints[i], [&board, i](GameObject* object) { board.bubble.mBubblePos[i] = object; });
 }
-
-std::vector<eng::SpritePtr> Sprites(eng::JsonFieldReader& fields, const char* key) {
-  std::vector<std::string> refs;
-  fields.Read(key, refs);
-  std::vector<eng::SpritePtr> sprites;
-  for (const std::string& ref : refs) sprites.push_back(eng::AssetRefs::LoadSprite(ref));
-  return sprites;
-}
-
-}  // namespace
 
 void BoardPrefabTypes::Register() {
   eng::ComponentTypes::Register("MixColorUI", [](GameObject& node, eng::JsonFieldReader&, eng::PrefabLinker&) {

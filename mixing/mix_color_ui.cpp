@@ -6,10 +6,7 @@
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "platform/scene/game_object.h"
-#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "platform/world2d/camera.h"
-#include "stage/canvas_controller.h"
 
 namespace parlor {
 namespace {
@@ -47,8 +44,7 @@ int MixColorUI::BoardKind(const std::string& type) {
 int MixColorUI::LevelIndex() const {
   if (levelIndex_) return *levelIndex_;
   // A scene that plays one level names it on the stage.
-  if (CanvasController* stage = CanvasController::Ins.Get(); stage && stage->levelIndexOverride)
-    return *stage->levelIndexOverride;
+  if (const std::optional<int> staged = Stage().levelIndex) return *staged;
   return UserDataModel::Ins().CurLevelIndex();
 }
 
@@ -103,13 +99,13 @@ eng::Routine MixColorUI::Opening() {
       StageParts());
 }
 
+MixColorUI::StageLink MixColorUI::Stage() const {
+  const StageLookup& lookup = StageLookupOf();
+  return lookup ? lookup() : StageLink{};
+}
+
 BoardStageParts MixColorUI::StageParts() {
-  BoardStageParts parts;
-  if (CanvasController* stage = CanvasController::Ins.Get()) {
-    parts.square = stage->curSquare;
-    parts.camera = stage->mCamera;
-    if (eng::UiImage* hand = stage->mTutorial.Get()) parts.tutorialHand = hand->gameObject();
-  }
+  BoardStageParts parts = Stage().board;
   if (!parts.square) {
     // Without a stage square the screen paints through one of its own, gone with the screen.
     eng::GameObject* square = eng::GameObject::Create("MixSquare (board)");

@@ -21,12 +21,22 @@ class MixColorUI : public eng::Cloneable<MixColorUI, BaseUI> {
   // The screen's prefab (the screen manager builds the screen from it).
   static constexpr const char* kPrefab = "Mixing/MixColorUI";
   using HandOff = std::function<void(ArgTuplePtr mix)>;
+  // What the screen takes from the stage: the board's parts, and the level the stage plays when a
+  // scene names one.
+  struct StageLink {
+    BoardStageParts board;
+    std::optional<int> levelIndex;
+  };
+  using StageLookup = std::function<StageLink()>;
 
   eng::Handle<ToningScript> mToningScript;
   // Where this screen's committed mix goes instead of the default (a scene of its own, tests).
   HandOff handOff;
   // Where every committed mix goes: the game opens the unlock screen with it.
   static void SetDefaultHandOff(HandOff handOff) { DefaultHandOff() = std::move(handOff); }
+  // How every screen finds the stage, handed in by the app that wires the two; without one the board
+  // paints through a square of its own.
+  static void SetStageLookup(StageLookup lookup) { StageLookupOf() = std::move(lookup); }
 
   void OnInit() override;
   // An int as the first item picks the level to mix; otherwise the stored current level.
@@ -53,6 +63,11 @@ class MixColorUI : public eng::Cloneable<MixColorUI, BaseUI> {
     static HandOff handOff;
     return handOff;
   }
+  static StageLookup& StageLookupOf() {
+    static StageLookup lookup;
+    return lookup;
+  }
+  StageLink Stage() const;
   int LevelIndex() const;
 
   std::optional<int> levelIndex_;

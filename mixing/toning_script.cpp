@@ -1,14 +1,10 @@
 #include "mixing/toning_script.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "ads/da_dian_event_mgr.h"
 #include "ads/reward_video_offer.h"
 #include "config/config_mgr.h"
 #include "core/fun.h"
 #include "mixing/board_surface_image.h"
-#include "mixing/mix_progress.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
@@ -19,6 +15,7 @@
 #include "platform/ui/ui_text.h"
 #include "platform/world2d/camera.h"
 #include "platform/world2d/sprite_renderer.h"
+#include "play/mix_rules.h"
 
 namespace parlor {
 namespace {
@@ -47,16 +44,7 @@ void Picture(const Handle<GameObject>& object, const std::vector<eng::SpritePtr>
   if (auto* image = Part<eng::UiImage>(object); image && index < sprites.size()) image->SetSprite(sprites[index]);
 }
 
-eng::Color Display(eng::Color table) { return {table.r / 255.f, table.g / 255.f, table.b / 255.f, 1}; }
-
-// Whole values without decimals, others as short as they go.
-std::string Shortest(float value) {
-  if (std::isfinite(value) && value == std::floor(value) && std::fabs(value) < 1e9f)
-    return std::to_string(static_cast<long long>(value));
-  char text[32];
-  std::snprintf(text, sizeof text, "%.7g", value);
-  return text;
-}
+eng::Color Display(eng::Color table) { return MixRules::Display(table); }
 
 eng::Vec2 CanvasCenter(const Handle<GameObject>& object) {
   auto* rect = Part<eng::RectTransform>(object);
@@ -139,15 +127,10 @@ void ToningScript::InitTarget() {
 
 void ToningScript::InitConfig() {
   mDrawColorList = ConfigMgr::Ins().mColorList;
-  for (const DrawColorBean& bean : mDrawColorList) {
-    if (bean.x == bean.y && bean.x >= 0 && bean.x < 3) OneLevelXColors[bean.x] = bean.mColor;
-    if (bean.x == 0 && bean.y == 1) SecondLevelXColors[0] = bean.mColor;
-    if (bean.x == 0 && bean.y == 2) SecondLevelXColors[1] = bean.mColor;
-    if (bean.x == 1 && bean.y == 2) SecondLevelXColors[2] = bean.mColor;
-  }
-  for (int i = 0; i < 3; ++i) Tint(mButtonImage[i], Display(OneLevelXColors[i]));
+  palette = MixRules::PaletteOf(mDrawColorList);
+  for (int i = 0; i < 3; ++i) Tint(mButtonImage[i], Display(palette.base[i]));
   colorAid.Bind(*gameObject());
-  colorAid.ShowBaseColors({Display(OneLevelXColors[0]), Display(OneLevelXColors[1]), Display(OneLevelXColors[2])});
+  colorAid.ShowBaseColors({Display(palette.base[0]), Display(palette.base[1]), Display(palette.base[2])});
 }
 
 void ToningScript::LayTheSquareUnderTheDisplay() {
@@ -199,9 +182,8 @@ void ToningScript::ClickColorButton(int index) {
     pointer->SetLocalScale(eng::Vec3::One());
     tweens.NewSequence().Append(tweens.Scale(pointer, 1.25f, 0.08f)).Append(tweens.Scale(pointer, 1.f, 0.12f));
   }
-  Tint(mPointImage, Display(OneLevelXColors[index]));
-  isButtonClick = true;
-  isColorHarmony = true;
+  Tint(mPointImage, Display(palette.base[index]));
+  phase_ = PressPhase::kButtonHeld;
   ClickTime = 0;
   resetColor(index, false);
   if (index == 0 && tutorial.mTutorialState == 1) {
@@ -213,33 +195,15 @@ void ToningScript::ClickColorButton(int index) {
 void ToningScript::resetColor(int buttonIndex, bool) {
   Level_1_index = buttonIndex;
   Fun::Log("Level_1_index = " + std::to_string(buttonIndex));
-  if (CalculateCurProgress() == 100 && curProgress != 100) {
-    Fun::Log("CurProgress - >" + Shortest(curProgress));
+  if (MixRules::WouldComplete(mOriginColorNum, mList, buttonIndex, curProgress)) {
+    Fun::Log("CurProgress - >" + MixRules::NumberText(curProgress));
     targetColor = Display(mEndColor);
     return;
   }
-  const int b = buttonIndex;
-  if (mList.empty()) {
-    curBrushColor = OneLevelXColors[b];
-    targetColor = Display(curBrushColor);
-    return;
-  }
-  int column = -1;
-  for (int i = 0; i < 3; ++i)
-    if (OneLevelXColors[i] == curBrushColor) column = i;
-  if (column < 0)
-    for (int i = 0; i < 3; ++i)
-      if (SecondLevelXColors[i] == curBrushColor) column = 3 + i;
-  if (column < 0) {
-    curBrushColor = OneLevelXColors[b];
-    targetColor = Display(curBrushColor);
-    return;
-  }
-  for (const DrawColorBean& bean : mDrawColorList) {
-    if (bean.x == b && bean.y == column) {
-      curBrushColor = bean.mColor;
-      targetColor = Display(bean.mColor);
-    }
+  if (const auto next =
+          MixRules::BrushAfterPress(palette, mDrawColorList, !mList.empty(), curBrushColor, buttonIndex)) {
+    curBrushColor = *next;
+    targetColor = Display(*next);
   }
 }
 
@@ -255,7 +219,7 @@ void ToningScript::Update() {
       pointer->SetLocalPosition(pointer->LocalPosition() + eng::Vec3{off.x, off.y, 0});
     }
     const float now = eng::Time::TimeSinceStart();
-    if (now - lastTime > 0.03f && !isButtonClick) {
+    if (now - lastTime > 0.03f && phase_ != PressPhase::kButtonHeld) {
       ClickTime += 1;
       UpdatePaint();
       lastTime = now;
@@ -268,20 +232,18 @@ void ToningScript::Update() {
 }
 
 void ToningScript::HandleRelease(eng::Vec2 screen) {
-  if (isButtonClick) {
-    isButtonClick = false;
+  if (phase_ == PressPhase::kButtonHeld) {
+    phase_ = PressPhase::kPending;
     return;
   }
-  const int width = eng::Camera::kCanvasWidth, height = eng::Camera::kCanvasHeight;
-  const bool inDropArea = screen.y < static_cast<float>(height / 3) && screen.x > 200 && screen.x < width - 200;
-  if (!isColorHarmony || !inDropArea) return;
+  const MixRules::Release release = MixRules::JudgeRelease(
+      phase_ == PressPhase::kPending, screen, eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, mList, ClickTime);
+  if (release == MixRules::Release::kNoDrop) return;
   if (tutorial.mTutorialState == 2) tutorial.mTutorialState = 0;
-  // Only the first drop may come without a stroke after its press.
-  if (!mList.empty() && ClickTime < 1) return;
-  mList.push_back(Level_1_index);
-  if (mList.size() == 4) mList.erase(mList.begin());
+  if (release == MixRules::Release::kTooEarly) return;
+  MixRules::KeepDrop(mList, Level_1_index);
   CalculateProgress();
-  isColorHarmony = false;
+  phase_ = PressPhase::kNone;
 }
 
 void ToningScript::UpdatePaint(eng::Vec2) {
@@ -289,12 +251,12 @@ void ToningScript::UpdatePaint(eng::Vec2) {
   if (!square) return;
   const eng::Vec3 world = WorldAt(eng::Input::PointerPosition());
   const eng::Vec2 local = square->InverseTransformPoint({world.x, world.y});
-  brushColor = BoardPainter::EaseBrush(brushColor, targetColor, ClickTime, !mList.empty());
+  brushColor = MixRules::EaseBrush(brushColor, targetColor, ClickTime, !mList.empty());
   painter.Stamp({local.x, local.y, 0}, brushColor);
 }
 
 void ToningScript::CalculateProgress() {
-  const MixProgress::Result result = MixProgress::Of(mOriginColorNum, mList);
+  const MixRules::Progress result = MixRules::Of(mOriginColorNum, mList);
   curProgress = result.progress;
   const auto& k = result.counted;
   Fun::Log("目前已点击次数 - >>" + std::to_string(k[0]) + "|" + std::to_string(k[1]) + "|" + std::to_string(k[2]));
@@ -302,23 +264,18 @@ void ToningScript::CalculateProgress() {
   ResetProgress();
 }
 
-float ToningScript::CalculateCurProgress() const {
-  std::vector<int> drops = mList;
-  drops.push_back(Level_1_index);
-  return MixProgress::Of(mOriginColorNum, drops).progress;
-}
+float ToningScript::CalculateCurProgress() const { return MixRules::LookAhead(mOriginColorNum, mList, Level_1_index); }
 
 void ToningScript::UpdateTextHint(int oneButton, int twoButton, int threeButton) {
-  const int counted[3] = {oneButton, twoButton, threeButton};
+  const std::array<int, 3> remaining = MixRules::Remaining(mOriginColorNum, {oneButton, twoButton, threeButton});
   for (int i = 0; i < 3; ++i) {
-    const int remaining = MixProgress::Remaining(mOriginColorNum, i, counted[i]);
-    if (remaining <= 0) Show(mButtonHintImage[i], false);
-    else Write(mButtonHintText[i], std::to_string(remaining));
+    if (remaining[i] <= 0) Show(mButtonHintImage[i], false);
+    else Write(mButtonHintText[i], std::to_string(remaining[i]));
   }
 }
 
 void ToningScript::ResetProgress() {
-  Write(mProgressText, Shortest(curProgress) + "%");
+  Write(mProgressText, MixRules::NumberText(curProgress) + "%");
   if (auto* fill = Part<eng::UiImage>(mCurProgress)) fill->SetFillAmount(curProgress / 100.f);
   Show(mAdvertButton, showReward != 0 && curProgress != 100);
 }
@@ -363,7 +320,7 @@ void ToningScript::SwitchPanel(int type) {
 }
 
 void ToningScript::SwitchConfimMenuPanel(bool isActive) {
-  Write(AdvertButtonText, "Perfect+ " + Shortest(100 - curProgress) + "%");
+  Write(AdvertButtonText, "Perfect+ " + MixRules::NumberText(100 - curProgress) + "%");
   Show(mConfirmMenuPanel, isActive);
   Show(mProgressPanel, isActive);
   Show(mUltimateImage, isActive);
@@ -396,8 +353,7 @@ void ToningScript::ClickResetButton() {
   DaDianEventMgr::LogCustomEvent("menu_button", "button_ID", 2);
   painter.Release();
   mList.clear();
-  isButtonClick = false;
-  isColorHarmony = false;
+  phase_ = PressPhase::kNone;
   ClickTime = 0;
   brushColor = eng::Color::White();
   targetColor = eng::Color::White();

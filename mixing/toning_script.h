@@ -15,6 +15,7 @@
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
+#include "play/mix_rules.h"
 
 namespace eng {
 class Camera;
@@ -39,43 +40,14 @@ class ToningScript : public eng::Component {
  public:
   using CommitCall = std::function<void(eng::Color color1, eng::Color color2, float progress)>;
 
-  // The game.
-  int drawType = 0;
-  std::vector<int> mOriginColorNum;
-  std::vector<DrawColorBean> mDrawColorList;
-  std::array<eng::Color, 3> OneLevelXColors{eng::Color::Clear(), eng::Color::Clear(), eng::Color::Clear()};
-  std::array<eng::Color, 3> SecondLevelXColors{eng::Color::Clear(), eng::Color::Clear(), eng::Color::Clear()};
-  eng::Color curBrushColor = eng::Color::Clear();
-  eng::Color targetColor = eng::Color::White();
-  eng::Color brushColor = eng::Color::White();
-  eng::Color mEndColor, mEndColor2;
-  std::vector<int> mList;
-  int Level_1_index = -1;
-  float curProgress = 0;
-  bool isColorHarmony = false;
-  bool isButtonClick = false;
-  bool isDragging = false;
-  float ClickTime = 0;
-  float lastTime = 0;
-  bool isOpen = true;
-  CommitCall mCommitCall;
-  // The level being mixed (events and the first-level tutorial).
-  int levelIndex = 0;
-  // The main configuration's rewarded-ad switch, read at set-up.
-  int showReward = 1;
+  // Where the latest colour press stands: none pending; pressed, the release that ends the button's
+  // click still to come (never a drop); pending until a release in the drop area counts it.
+  enum class PressPhase { kNone, kButtonHeld, kPending };
 
-  // Screen elements, found ready in the screen.
-  std::array<eng::Handle<eng::GameObject>, 3> mButton, mButtonImage, mButtonHintImage, mButtonHintText;
-  std::array<std::array<eng::Handle<eng::GameObject>, 2>, 3> mColorButtonImage;
-  eng::Handle<eng::GameObject> mResetButton, mConfirmButton, mColorMenuPanel, mConfirmMenuPanel, mProceedButton,
-      mCommitButton, mAdvertButton, AdvertButtonText, mProgressPanel, mCurProgress, mProgressText, mPointer,
-      mPointImage, mUltimateImage, mTargetImg, mEyeShadow, mEyeShadow_2, mMouth, mMouth_2, mTargetRoot;
-  std::vector<eng::SpritePtr> mSpriteList, mEyeColorButtonSprite, mMouthColorButtonSprite;
-  BubbleDrift bubble;
-  BoardTutorial tutorial;
-  BoardPainter painter;
-  BoardColorAid colorAid;
-  eng::Handle<eng::Camera> mCamera;
+  // Set by the screen before Init: the level being mixed (events and the first-level tutorial) and the
+  // main configuration's rewarded-ad switch.
+  int levelIndex = 0;
+  int showReward = 1;
 
   void Init(int type, eng::Color color1, eng::Color color2, const std::vector<int>& OriginColorNum, CommitCall call,
             const BoardStageParts& stage);
@@ -109,15 +81,19 @@ class ToningScript : public eng::Component {
 
   // Whether Init has run (the board then takes drops).
   bool IsSetUp() const { return initialized_; }
-
-  // Lets prefabs build the board with its elements named by path (docs/prefabs.md).
-  static void RegisterPrefabType();
+  // The match percentage 0..100.
+  float Progress() const { return curProgress; }
+  PressPhase Phase() const { return phase_; }
 
  protected:
   void Update() override;
   void OnDestroy() override;
 
  private:
+  // Prefab data names the board's scene elements; the board's tests and benchmark look inside.
+  friend class BoardPrefabTypes;
+  friend class BoardTestAccess;
+
   void ClickColorButton(int index);
   void InitTarget();
   void TakeTheStageHand(eng::GameObject* hand);
@@ -126,6 +102,40 @@ class ToningScript : public eng::Component {
   // Lays the square's painted area under the display, so a stroke lands under the finger.
   void LayTheSquareUnderTheDisplay();
   void HandleRelease(eng::Vec2 screen);
+
+  // The game.
+  int drawType = 0;
+  std::vector<int> mOriginColorNum;
+  std::vector<DrawColorBean> mDrawColorList;
+  // The pure base colours and the two-colour mixes, from the colour table.
+  MixRules::Palette palette;
+  eng::Color curBrushColor = eng::Color::Clear();
+  eng::Color targetColor = eng::Color::White();
+  eng::Color brushColor = eng::Color::White();
+  eng::Color mEndColor, mEndColor2;
+  std::vector<int> mList;
+  int Level_1_index = -1;
+  float curProgress = 0;
+  PressPhase phase_ = PressPhase::kNone;
+  // A touch that began while the board was active is held.
+  bool isDragging = false;
+  float ClickTime = 0;
+  float lastTime = 0;
+  bool isOpen = true;
+  CommitCall mCommitCall;
+
+  // Screen elements, found ready in the screen.
+  std::array<eng::Handle<eng::GameObject>, 3> mButton, mButtonImage, mButtonHintImage, mButtonHintText;
+  std::array<std::array<eng::Handle<eng::GameObject>, 2>, 3> mColorButtonImage;
+  eng::Handle<eng::GameObject> mResetButton, mConfirmButton, mColorMenuPanel, mConfirmMenuPanel, mProceedButton,
+      mCommitButton, mAdvertButton, AdvertButtonText, mProgressPanel, mCurProgress, mProgressText, mPointer,
+      mPointImage, mUltimateImage, mTargetImg, mEyeShadow, mEyeShadow_2, mMouth, mMouth_2, mTargetRoot;
+  std::vector<eng::SpritePtr> mSpriteList, mEyeColorButtonSprite, mMouthColorButtonSprite;
+  BubbleDrift bubble;
+  BoardTutorial tutorial;
+  BoardPainter painter;
+  BoardColorAid colorAid;
+  eng::Handle<eng::Camera> mCamera;
 
   bool initialized_ = false;
   eng::Vec3 ultimateHome_;

@@ -1,5 +1,5 @@
-// The board's sums: the brush's easing towards its target, where a stamp lands in the target, and the
-// colour tables the loader accepts for the board.
+// The board's sums: where a stamp lands in the target, and the colour tables the loader accepts for
+// the board.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,30 +11,6 @@
 
 namespace parlor {
 namespace {
-
-TEST(BoardPainterTest, TheBrushEasesTowardsItsTargetByClickTimeOver300) {
-  const eng::Color from{1, 1, 1, 1}, to{0.2f, 0.6f, 0.4f, 1};
-  struct Case {
-    const char* label;
-    float clickTime;
-    bool anyDrop;
-    eng::Color expected;
-  };
-  const Case cases[] = {
-      {"before the first drop: the target at once", 1, false, to},
-      {"the first tick moves a 300th", 1, true, {1 - 0.8f / 300, 1 - 0.4f / 300, 1 - 0.6f / 300, 1}},
-      {"half way at 150", 150, true, {0.6f, 0.8f, 0.7f, 1}},
-      {"the target from 300 on", 300, true, to},
-      {"and beyond", 450, true, to},
-  };
-  for (const Case& c : cases) {
-    const eng::Color got = BoardPainter::EaseBrush(from, to, c.clickTime, c.anyDrop);
-    EXPECT_NEAR(got.r, c.expected.r, 1e-5) << c.label;
-    EXPECT_NEAR(got.g, c.expected.g, 1e-5) << c.label;
-    EXPECT_NEAR(got.b, c.expected.b, 1e-5) << c.label;
-    EXPECT_NEAR(got.a, c.expected.a, 1e-5) << c.label;
-  }
-}
 
 TEST(BoardPainterTest, AStampEndsAtThePenPointScaledFromTheSquaresLocalUnits) {
   struct Case {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/ads_fixture.h"
+#include "board_test_access.h"
 #include "config/config_mgr.h"
 #include "config/gp_localized_text.h"
 #include "core/arg_tuple.h"
@@ -21,7 +22,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world2d/camera.h"
-#include "stage/canvas_controller.h"
 #include "support/log_capture.h"
 
 // The mixing screen of a level of the packed table on a canvas, opened as the game opens it (its
@@ -45,16 +45,22 @@ class BoardTest : public parlor::testing::AdsTest {
     ASSERT_TRUE(parlor::ConfigMgr::Ins().LoadPackedLevelTable(fault)) << fault;
     eng::GameObject::Create("Main Camera")->AddComponent<eng::Camera>();
     eng::GameObject* stageObject = eng::GameObject::Create("Stage");
-    stage = stageObject->AddComponent<parlor::CanvasController>();
-    stage->curSquare = eng::GameObject::Create("MixSquare", stageObject);
-    stage->mCamera = eng::GameObject::Create("MixCamera", stageObject)->AddComponent<eng::Camera>();
-    stage->mCamera->SetMain(false);
+    stageSquare = eng::GameObject::Create("MixSquare", stageObject);
+    stageCamera = eng::GameObject::Create("MixCamera", stageObject)->AddComponent<eng::Camera>();
+    stageCamera->SetMain(false);
+    parlor::MixColorUI::SetStageLookup([this] {
+      parlor::MixColorUI::StageLink link;
+      link.board.square = stageSquare;
+      link.board.camera = stageCamera;
+      return link;
+    });
     canvas = eng::GameObject::Create("Canvas");
     canvas->AddComponent<eng::Canvas>();
     canvas->AddComponent<eng::RectTransform>()->SetAnchors({0, 0}, {1, 1});
     host->Take();
   }
   void TearDown() override {
+    parlor::MixColorUI::SetStageLookup(nullptr);
     world->Clear();
     ui.reset();
     eng::Input::Reset();
@@ -76,6 +82,9 @@ class BoardTest : public parlor::testing::AdsTest {
         << "the board of level " << level << " never started";
     return board;
   }
+
+  // Inside the board under test.
+  parlor::BoardTestAccess Inside() { return parlor::BoardTestAccess(*board); }
 
   eng::Vec2 CentreOf(const std::string& path) {
     eng::GameObject* object = world->Find(kScreen + path);
@@ -128,7 +137,8 @@ class BoardTest : public parlor::testing::AdsTest {
   // The screen's texts wait for a text table the test has none of; that chatter stays out of the way.
   LogCapture log;
   std::unique_ptr<eng::UiSystem> ui;
-  parlor::CanvasController* stage = nullptr;
+  eng::Handle<eng::GameObject> stageSquare;
+  eng::Handle<eng::Camera> stageCamera;
   eng::GameObject* canvas = nullptr;
   parlor::MixColorUI* screen = nullptr;
   parlor::ToningScript* board = nullptr;

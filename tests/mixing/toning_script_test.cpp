@@ -21,8 +21,8 @@ std::string TextOf(eng::World& world, const std::string& path) {
 }
 
 // Pixels of the board's target that are not white.
-int Painted(const ToningScript& board) {
-  const eng::TexturePtr& target = board.painter.targetRenderTexture;
+int Painted(ToningScript& board) {
+  const eng::TexturePtr& target = BoardTestAccess(board).Painter().targetRenderTexture;
   if (!target) return -1;
   int painted = 0;
   const eng::Image& pixels = target->Pixels();
@@ -60,7 +60,7 @@ TEST_F(BoardTest, DropsCountAgainstTheRecipeAndOnlyTheThreeLatestAreKept) {
       Drop(c.buttons[i]);
       EXPECT_EQ(TextOf(*world, "Progress/Percent"), c.shown[i]) << "after drop " << i + 1;
     }
-    EXPECT_EQ(board->mList, c.kept);
+    EXPECT_EQ(Inside().Drops(), c.kept);
     screen->gameObject()->Destroy();
     Frames(1);
   }
@@ -71,10 +71,10 @@ TEST_F(BoardTest, APressThatWouldCompleteTheRecipeAimsTheBrushAtTheTargetShade) 
   ConfigMgr::Ins().levelConfigDatas[6].OriginColorNum = {2, 2, 0};
   ASSERT_TRUE(Open(6));
   for (int button : {1, 2, 2}) Drop(button);
-  ASSERT_EQ(board->curProgress, 75);
+  ASSERT_EQ(board->Progress(), 75);
   Tap("ColorMenu/Colour1");
-  EXPECT_EQ(board->targetColor, Display(ConfigMgr::Ins().levelConfigDatas[6].TargetColor));
-  EXPECT_EQ(board->curProgress, 75);
+  EXPECT_EQ(Inside().TargetColor(), Display(ConfigMgr::Ins().levelConfigDatas[6].TargetColor));
+  EXPECT_EQ(board->Progress(), 75);
 }
 
 TEST_F(BoardTest, ReleasesCountAsDropsOnlyInTheLowerThirdAwayFromTheSidesAfterAPress) {
@@ -116,26 +116,26 @@ TEST_F(BoardTest, ReleasesCountAsDropsOnlyInTheLowerThirdAwayFromTheSidesAfterAP
   };
   for (const Step& step : steps) {
     step.act();
-    EXPECT_EQ(board->mList, step.kept) << step.label;
-    EXPECT_EQ(board->isColorHarmony, step.pending) << step.label;
+    EXPECT_EQ(Inside().Drops(), step.kept) << step.label;
+    EXPECT_EQ(board->Phase() != ToningScript::PressPhase::kNone, step.pending) << step.label;
   }
 }
 
 TEST_F(BoardTest, TwoPressesMoveTheMixTwiceAndCountOnlyTheLast) {
   ASSERT_TRUE(Open(6));
   Drop(1);
-  const std::vector<DrawColorBean>& table = board->mDrawColorList;
+  const std::vector<DrawColorBean>& table = Inside().ColorTable();
   auto entry = [&table](int x, int y) {
     for (const DrawColorBean& bean : table)
       if (bean.x == x && bean.y == y) return bean.mColor;
     return eng::Color::Clear();
   };
   Tap("ColorMenu/Colour2");
-  EXPECT_EQ(board->curBrushColor, entry(1, 0)) << "colour 2 added to pure colour 1";
+  EXPECT_EQ(Inside().MixColor(), entry(1, 0)) << "colour 2 added to pure colour 1";
   Tap("ColorMenu/Colour3");
-  EXPECT_EQ(board->curBrushColor, entry(2, 3)) << "colour 3 added to the mix 1+2";
+  EXPECT_EQ(Inside().MixColor(), entry(2, 3)) << "colour 3 added to the mix 1+2";
   Stroke(kDropFrom, kDropTo);
-  EXPECT_EQ(board->mList, (std::vector<int>{0, 2}));
+  EXPECT_EQ(Inside().Drops(), (std::vector<int>{0, 2}));
 }
 
 TEST_F(BoardTest, ConfirmNeedsTwoDropsAndOpensTheMenuWithWhatPerfectPlusWouldAdd) {
@@ -148,20 +148,20 @@ TEST_F(BoardTest, ConfirmNeedsTwoDropsAndOpensTheMenuWithWhatPerfectPlusWouldAdd
   Drop(2);
   Tap("ColorMenu/Confirm");
   EXPECT_FALSE(Shown("Pointer"));
-  EXPECT_FALSE(stage->mCamera->Enabled());
+  EXPECT_FALSE(stageCamera->Enabled());
   Seconds(1);
   EXPECT_TRUE(Shown("ConfirmMenu"));
   EXPECT_TRUE(Shown("Progress"));
   EXPECT_TRUE(Shown("ConfirmMenu/Advert"));
   EXPECT_FALSE(Shown("ColorMenu"));
   EXPECT_EQ(TextOf(*world, "ConfirmMenu/Advert/Label"), "Perfect+ 34%");
-  EXPECT_EQ(board->brushColor, board->targetColor);
+  EXPECT_EQ(Inside().BrushColor(), Inside().TargetColor());
   // Back to mixing: the swatch goes home, the camera stays off.
   Tap("ConfirmMenu/Proceed");
   EXPECT_TRUE(Shown("ColorMenu"));
   EXPECT_TRUE(Shown("Pointer"));
   EXPECT_FALSE(Shown("Ultimate"));
-  EXPECT_FALSE(stage->mCamera->Enabled());
+  EXPECT_FALSE(stageCamera->Enabled());
 }
 
 TEST_F(BoardTest, TheEventsOfSetUpProceedCommitAndResetComeInOrder) {
@@ -207,8 +207,8 @@ TEST_F(BoardTest, StrokesPaintUnderTheFingerAndAResetShowsAWhiteBoard) {
   Tap("ColorMenu/Reset");
   EXPECT_EQ(Painted(*board), 0);
   EXPECT_EQ(PixelAt(middle).g, 255);
-  EXPECT_TRUE(board->mList.empty());
-  EXPECT_EQ(board->curProgress, 0);
+  EXPECT_TRUE(Inside().Drops().empty());
+  EXPECT_EQ(board->Progress(), 0);
   // The progress text keeps its last value until the next drop.
   EXPECT_EQ(TextOf(*world, "Progress/Percent"), "33%");
 }
@@ -238,7 +238,7 @@ TEST_F(BoardTest, TheFirstLevelShowsItsTwoHandsInTurn) {
   };
   for (const Step& step : steps) {
     step.act();
-    EXPECT_EQ(board->tutorial.mTutorialState, step.state) << step.label;
+    EXPECT_EQ(Inside().Tutorial().mTutorialState, step.state) << step.label;
     EXPECT_EQ(Shown("ButtonHand"), step.buttonHand) << step.label;
     EXPECT_EQ(Shown(boardHand), step.boardHand) << step.label;
   }
@@ -247,7 +247,7 @@ TEST_F(BoardTest, TheFirstLevelShowsItsTwoHandsInTurn) {
 TEST_F(BoardTest, OtherLevelsShowNoHands) {
   ASSERT_TRUE(Open(1));
   Seconds(1);
-  EXPECT_EQ(board->tutorial.mTutorialState, 0);
+  EXPECT_EQ(Inside().Tutorial().mTutorialState, 0);
   EXPECT_FALSE(Shown("ButtonHand"));
   EXPECT_FALSE(Shown("BoardHand"));
 }
@@ -343,12 +343,12 @@ TEST_F(BoardTest, TheNextLevelsBoardShowsItsStrokesThoughConfirmLeftTheSquaresCa
   screen->handOff = [this](ArgTuplePtr) { screen->OnClose(); };
   Tap("ConfirmMenu/Commit");
   Frames(1);
-  ASSERT_FALSE(stage->mCamera->Enabled());
+  ASSERT_FALSE(stageCamera->Enabled());
   ASSERT_TRUE(Open(7));
   Drop(1);
   const eng::Vec2 middle{(kDropFrom.x + kDropTo.x) / 2, (kDropFrom.y + kDropTo.y) / 2};
   EXPECT_LT(PixelAt(middle).g, 200);
-  EXPECT_FALSE(stage->mCamera->Enabled());
+  EXPECT_FALSE(stageCamera->Enabled());
 }
 
 TEST_F(BoardTest, ALevelWhoseColourFileCannotBeReadSaysSoOnScreen) {

@@ -1,0 +1,196 @@
+// The mixing board's rules on plain data: drops counted against a recipe, the hint numbers, which
+// releases count as drops, the brush's next colour from the colour table, and the brush's easing.
+#include "play/mix_rules.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parlor {
+namespace {
+
+TEST(MixRulesTest, DropsCountAgainstTheRecipeAndNinetyNineShowsAsAHundred) {
+  struct Case {
+    const char* label;
+    std::vector<int> recipe, drops;
+    float progress;
+    std::array<int, 3> counted;
+  };
+  const Case cases[] = {
+      {"one of each, step 33", {1, 1, 1}, {0, 1, 2}, 100, {1, 1, 1}},
+      {"two of three", {1, 1, 1}, {0, 1}, 66, {1, 1, 0}},
+      {"order does not matter", {2, 1, 0}, {1, 0, 0}, 100, {2, 1, 0}},
+      {"a colour beyond its count adds nothing", {2, 1, 0}, {0, 0, 0}, 66, {3, 0, 0}},
+      {"a colour the recipe does not use adds nothing", {1, 0, 0}, {2, 0}, 100, {1, 0, 1}},
+      {"a four-drop recipe: three drops reach 75", {2, 2, 0}, {0, 1, 1}, 75, {1, 2, 0}},
+      {"a recipe of nothing adds nothing", {0, 0, 0}, {0, 1}, 0, {1, 1, 0}},
+      {"indices outside 0..2 count as nothing", {1, 1, 1}, {-1, 3, 0}, 33, {1, 0, 0}},
+      {"a short recipe needs none of the missing colour", {1}, {0, 2}, 100, {1, 0, 1}},
+      {"no drops", {1, 1, 1}, {}, 0, {0, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    const MixRules::Progress got = MixRules::Of(c.recipe, c.drops);
+    EXPECT_EQ(got.progress, c.progress) << c.label;
+    EXPECT_EQ(got.counted, c.counted) << c.label;
+  }
+  EXPECT_EQ(MixRules::Step({1, 1, 1}), 33);
+  EXPECT_EQ(MixRules::Step({2, 2, 0}), 25);
+  EXPECT_EQ(MixRules::Step({0, 0, 0}), 0);
+  EXPECT_EQ(MixRules::Step({-2, 1, 0}), 0) << "counts that add up to less than nothing";
+}
+
+TEST(MixRulesTest, APressLooksAheadOverFourDropsAndOnlyAnUncompletedRecipeIsCompleted) {
+  struct Case {
+    const char* label;
+    std::vector<int> recipe, drops;
+    int pressed;
+    float progress, lookAhead;
+    bool completes;
+  };
+  const Case cases[] = {
+      {"the third of three", {1, 1, 1}, {0, 1}, 2, 66, 100, true},
+      {"a colour already counted", {1, 1, 1}, {0, 1}, 0, 66, 66, false},
+      {"three kept drops, the fourth completes", {2, 2, 0}, {0, 1, 1}, 0, 75, 100, true},
+      {"already complete (Perfect+)", {1, 1, 1}, {0, 1}, 2, 100, 100, false},
+      {"the first press of a one-drop recipe", {1, 0, 0}, {}, 0, 0, 100, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MixRules::LookAhead(c.recipe, c.drops, c.pressed), c.lookAhead) << c.label;
+    EXPECT_EQ(MixRules::WouldComplete(c.recipe, c.drops, c.pressed, c.progress), c.completes) << c.label;
+  }
+}
+
+TEST(MixRulesTest, TheHintNumbersAreTheDropsStillNeeded) {
+  struct Case {
+    std::vector<int> recipe;
+    std::array<int, 3> counted, remaining;
+  };
+  const Case cases[] = {
+      {{2, 1, 0}, {0, 0, 0}, {2, 1, 0}},
+      {{2, 1, 0}, {1, 0, 0}, {1, 1, 0}},
+      {{2, 1, 0}, {3, 1, 1}, {-1, 0, -1}},
+      {{1}, {0, 0, 0}, {1, 0, 0}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MixRules::Remaining(c.recipe, c.counted), c.remaining);
+}
+
+TEST(MixRulesTest, AReleaseIsADropOnlyInTheLowerThirdAwayFromTheSidesAndAfterATickButForTheFirst) {
+  using R = MixRules::Release;
+  constexpr int kW = 1440, kH = 2560;  // a third is 853
+  struct Case {
+    const char* label;
+    bool pending;
+    eng::Vec2 at;
+    std::vector<int> drops;
+    float ticks;
+    R expected;
+  };
+  const Case cases[] = {
+      {"no press pending", false, {700, 500}, {}, 5, R::kNoDrop},
+      {"the first drop needs no tick", true, {700, 500}, {}, 0, R::kDrop},
+      {"a later drop needs a tick", true, {700, 500}, {0}, 0, R::kTooEarly},
+      {"and counts after one", true, {700, 500}, {0}, 1, R::kDrop},
+      {"at the third's line", true, {700, 853}, {}, 5, R::kNoDrop},
+      {"just below it", true, {700, 852.9f}, {}, 5, R::kDrop},
+      {"within 200 px of the left", true, {200, 500}, {}, 5, R::kNoDrop},
+      {"just clear of the left", true, {200.5f, 500}, {}, 5, R::kDrop},
+      {"within 200 px of the right", true, {1240, 500}, {}, 5, R::kNoDrop},
+      {"just clear of the right", true, {1239.5f, 500}, {}, 5, R::kDrop},
+      {"too early outside the area is no drop", true, {700, 2000}, {0}, 0, R::kNoDrop},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MixRules::JudgeRelease(c.pending, c.at, kW, kH, c.drops, c.ticks), c.expected) << c.label;
+  // A height of 2000 has a whole-number third of 666.
+  EXPECT_TRUE(MixRules::InDropArea({700, 665.9f}, kW, 2000));
+  EXPECT_FALSE(MixRules::InDropArea({700, 666.2f}, kW, 2000));
+}
+
+TEST(MixRulesTest, TheBoardKeepsTheThreeLatestDrops) {
+  std::vector<int> drops;
+  const std::vector<std::vector<int>> after = {{0}, {0, 1}, {0, 1, 1}, {1, 1, 2}, {1, 2, 0}};
+  const int dropped[] = {0, 1, 1, 2, 0};
+  for (size_t i = 0; i < after.size(); ++i) {
+    MixRules::KeepDrop(drops, dropped[i]);
+    EXPECT_EQ(drops, after[i]) << "after drop " << i + 1;
+  }
+}
+
+// Table colours: row x (the colour added), column y (the colour added to).
+eng::Color C(float v) { return {v, v, v, 1}; }
+
+TEST(MixRulesTest, ThePaletteComesFromSixEntriesOfTheTableTheLaterWinning) {
+  const std::vector<DrawColorBean> table = {
+      {0, 0, C(10)}, {1, 1, C(11)}, {2, 2, C(12)}, {0, 1, C(20)}, {0, 2, C(21)},
+      {1, 2, C(22)}, {1, 0, C(90)}, {2, 0, C(91)}, {1, 1, C(13)}, {3, 3, C(99)},
+  };
+  const MixRules::Palette palette = MixRules::PaletteOf(table);
+  EXPECT_EQ(palette.base, (std::array<eng::Color, 3>{C(10), C(13), C(12)}));
+  EXPECT_EQ(palette.mixes, (std::array<eng::Color, 3>{C(20), C(21), C(22)}));
+  const MixRules::Palette empty = MixRules::PaletteOf({{0, 0, C(10)}});
+  EXPECT_EQ(empty.base[1], eng::Color::Clear()) << "a missing base colour stays clear";
+  EXPECT_EQ(empty.mixes[0], eng::Color::Clear());
+}
+
+TEST(MixRulesTest, APressMovesTheBrushThroughTheTable) {
+  const std::vector<DrawColorBean> table = {
+      {0, 0, C(10)}, {1, 1, C(11)}, {2, 2, C(12)}, {0, 1, C(20)}, {0, 2, C(21)},
+      {1, 2, C(22)}, {1, 0, C(20)}, {2, 3, C(30)}, {2, 3, C(31)}, {0, 4, C(40)},
+  };
+  const MixRules::Palette palette = MixRules::PaletteOf(table);
+  struct Case {
+    const char* label;
+    bool anyDrop;
+    eng::Color current;
+    int pressed;
+    std::optional<eng::Color> expected;
+  };
+  const Case cases[] = {
+      {"before the first drop: the pure colour", false, C(20), 2, C(12)},
+      {"colour 2 added to pure colour 1", true, C(10), 1, C(20)},
+      {"colour 3 added to the mix 1+2: the last entry wins", true, C(20), 2, C(31)},
+      {"colour 1 added to the mix 1+3", true, C(21), 0, C(40)},
+      {"no entry for the pressed colour: the brush stays", true, C(22), 0, std::nullopt},
+      {"a mix in neither array: the pressed base colour", true, C(77), 1, C(11)},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(MixRules::BrushAfterPress(palette, table, c.anyDrop, c.current, c.pressed), c.expected) << c.label;
+}
+
+TEST(MixRulesTest, TheBrushEasesTowardsItsTargetByTicksOver300) {
+  const eng::Color from{1, 1, 1, 1}, to{0.2f, 0.6f, 0.4f, 1};
+  struct Case {
+    const char* label;
+    float ticks;
+    bool anyDrop;
+    eng::Color expected;
+  };
+  const Case cases[] = {
+      {"before the first drop: the target at once", 1, false, to},
+      {"the first tick moves a 300th", 1, true, {1 - 0.8f / 300, 1 - 0.4f / 300, 1 - 0.6f / 300, 1}},
+      {"half way at 150", 150, true, {0.6f, 0.8f, 0.7f, 1}},
+      {"the target from 300 on", 300, true, to},
+      {"and beyond", 450, true, to},
+  };
+  for (const Case& c : cases) {
+    const eng::Color got = MixRules::EaseBrush(from, to, c.ticks, c.anyDrop);
+    EXPECT_NEAR(got.r, c.expected.r, 1e-5) << c.label;
+    EXPECT_NEAR(got.g, c.expected.g, 1e-5) << c.label;
+    EXPECT_NEAR(got.b, c.expected.b, 1e-5) << c.label;
+    EXPECT_NEAR(got.a, c.expected.a, 1e-5) << c.label;
+  }
+}
+
+TEST(MixRulesTest, NumbersAreWrittenShortAndColoursShownOverTwoHundredFiftyFive) {
+  EXPECT_EQ(MixRules::NumberText(33), "33");
+  EXPECT_EQ(MixRules::NumberText(0), "0");
+  EXPECT_EQ(MixRules::NumberText(100), "100");
+  EXPECT_EQ(MixRules::NumberText(99.5f), "99.5");
+  EXPECT_EQ(MixRules::NumberText(100 - 66), "34");
+  const eng::Color shown = MixRules::Display({255, 51, 0, 0});
+  EXPECT_EQ(shown, (eng::Color{1, 0.2f, 0, 1}));
+}
+
+}  // namespace
+}  // namespace parlor
