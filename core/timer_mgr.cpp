@@ -17,18 +17,25 @@ int TimerMgr::StartTimer(std::function<void()> callBack, float delay, int doTime
     return id;
   }
   // Registered before the routine starts, so a routine that ends at once can remove itself.
-  running_[id] = eng::RoutineHandle{};
+  running_[id] = Running{};
   const eng::RoutineHandle handle =
       root->StartRoutine(TimerRoutine(id, std::move(callBack), delay, doTimes, repeatInterval));
-  if (auto it = running_.find(id); it != running_.end()) {
-    if (handle) it->second = handle;
-    else running_.erase(it);
+  auto it = running_.find(id);
+  if (it == running_.end()) return id;
+  if (!handle) {
+    running_.erase(it);
+    return id;
   }
+  Running& timer = it->second;
+  timer.routine = handle;
   if (bindObj && bindObj->gameObject()) {
     auto* life = bindObj->gameObject()->GetOrAddComponent<ObservableLife>();
-    life->_OnDisable += [id] { TimerMgr::Ins().EndTimer(id); };
+    timer.life = life;
+    timer.onDisable = [id] { TimerMgr::Ins().EndTimer(id); };
     // An object destroyed while inactive is never disabled; its timer still ends with it.
-    life->_OnDestroy += [id] { TimerMgr::Ins().EndTimer(id); };
+    timer.onDestroy = [id] { TimerMgr::Ins().EndTimer(id); };
+    life->_OnDisable += timer.onDisable;
+    life->_OnDestroy += timer.onDestroy;
   }
   return id;
 }
@@ -36,9 +43,20 @@ int TimerMgr::StartTimer(std::function<void()> callBack, float delay, int doTime
 void TimerMgr::EndTimer(int id) {
   auto it = running_.find(id);
   if (it == running_.end()) return;
-  const eng::RoutineHandle handle = it->second;
-  running_.erase(it);
+  const eng::RoutineHandle handle = it->second.routine;
+  Forget(id);
   if (GameRoot* root = GameRoot::Ins.Get()) root->StopRoutine(handle);
+}
+
+void TimerMgr::Forget(int id) {
+  auto it = running_.find(id);
+  if (it == running_.end()) return;
+  const Running gone = std::move(it->second);
+  running_.erase(it);
+  if (ObservableLife* life = gone.life.Get()) {
+    life->_OnDisable -= gone.onDisable;
+    life->_OnDestroy -= gone.onDestroy;
+  }
 }
 
 eng::Routine TimerMgr::TimerRoutine(int id, std::function<void()> callBack, float delay, int doTimes,
@@ -46,7 +64,7 @@ eng::Routine TimerMgr::TimerRoutine(int id, std::function<void()> callBack, floa
   // However the routine ends (its last call, EndTimer, or its host going), the table forgets it.
   struct Entry {
     int id;
-    ~Entry() { TimerMgr::Ins().running_.erase(id); }
+    ~Entry() { TimerMgr::Ins().Forget(id); }
   } const entry{id};
   float timeTick = repeatInterval;
   int finishCount = 0;

@@ -1,5 +1,7 @@
 #include "platform/audio/background_audio_device.h"
 
+#include <SDL.h>
+
 #include <utility>
 
 #include "platform/base/guard.h"
@@ -18,7 +20,11 @@ void BackgroundAudioDevice::Start() {
   std::lock_guard lock(mutex_);
   if (opening_ || thread_.joinable() || device_) return;
   opening_ = true;
-  thread_ = std::thread([this] { Open(); });
+  thread_ = std::thread([this] {
+    Open();
+    // SDL keeps a thread's error text until the thread says it is done; a thread SDL did not start must say so.
+    SDL_TLSCleanup();
+  });
 }
 
 bool BackgroundAudioDevice::WaitUntilOpen() {

@@ -9,9 +9,12 @@ namespace eng {
 // Plays nothing and writes down what was asked, one line per request, for tests and headless runs:
 // "effect play NAME", "effect loop NAME", "effect stop", "music play NAME", "music loop NAME", "music stop",
 // "music mute", "music unmute", "music pause", "music resume".
-// A one-shot effect counts as playing until it is stopped or replaced (no clock here).
+// A one-shot effect counts as playing until it is stopped or replaced (no clock here). Only the latest
+// requests are kept, so a long headless run does not pile them up.
 class SilentAudioDevice : public AudioDevice {
  public:
+  static constexpr size_t kKeptRequests = 256;
+
   void PlayEffect(const AudioClip& clip, bool loop) override;
   void StopEffect() override;
   bool EffectPlaying() const override { return effectPlaying_; }
@@ -27,6 +30,8 @@ class SilentAudioDevice : public AudioDevice {
   bool MusicMuted() const { return musicMuted_; }
 
  private:
+  void Note(std::string request);
+
   std::vector<std::string> requests_;
   bool effectPlaying_ = false, musicPlaying_ = false, musicMuted_ = false;
 };

@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "core/object_pool.h"
+#include "core/observable_life.h"
 #include "core/timer_mgr.h"
 #include "core/util.h"
 #include "platform/scene/game_time.h"
@@ -74,6 +75,31 @@ TEST_F(TimerMgrTest, DisablingTheBoundObjectEndsOnlyItsTimer) {
   EXPECT_EQ(bound, 2);
   EXPECT_EQ(free, 4);
   timers().EndTimer(b);
+}
+
+// A screen that stays for the whole game starts timers bound to it level after level; the hooks that
+// end a timer with its object go when the timer ends, so the object's lists stay as long as its live timers.
+TEST_F(TimerMgrTest, TimersBoundToALastingObjectLeaveNoHooksBehind) {
+  auto* host = eng::GameObject::Create("match rate")->AddComponent<Host>();
+  for (int level = 0; level < 200; ++level) {
+    timers().StartTimer([] {}, 0, 1, 0.05f, host);
+    const int ended = timers().StartTimer([] {}, 0, -1, 0.05f, host);
+    Frames(2);
+    timers().EndTimer(ended);
+  }
+  Frames(2);
+  auto* life = host->gameObject()->GetComponent<ObservableLife>();
+  ASSERT_NE(life, nullptr);
+  EXPECT_EQ(life->_OnDisable.Count(), 0u);
+  EXPECT_EQ(life->_OnDestroy.Count(), 0u);
+
+  const int running = timers().StartTimer([] {}, 0, -1, 0.05f, host);
+  EXPECT_EQ(life->_OnDisable.Count(), 1u);
+  EXPECT_EQ(life->_OnDestroy.Count(), 1u);
+  host->gameObject()->SetActive(false);
+  EXPECT_FALSE(timers().IsRunning(running));
+  EXPECT_EQ(life->_OnDisable.Count(), 0u);
+  EXPECT_EQ(life->_OnDestroy.Count(), 0u);
 }
 
 TEST_F(TimerMgrTest, ACallbackMayEndItsOwnTimer) {

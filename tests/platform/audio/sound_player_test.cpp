@@ -35,3 +35,15 @@ TEST(SoundPlayer, OpeningWithoutSoundGivesTheSilentDevice) {
   ASSERT_TRUE(device);
   EXPECT_TRUE(device->Silent());
 }
+
+// A headless game asks for sounds on every level; the silent device keeps only the latest requests.
+TEST(SoundPlayer, SilentDeviceKeepsOnlyTheLatestRequests) {
+  SilentAudioDevice device;
+  const int asked = 20 * static_cast<int>(SilentAudioDevice::kKeptRequests);
+  for (int i = 0; i < asked; ++i) device.PlayEffect(AudioClip{"Sound/tap" + std::to_string(i), ""}, false);
+  device.StopEffect();
+  ASSERT_EQ(device.Requests().size(), SilentAudioDevice::kKeptRequests);
+  EXPECT_EQ(device.Requests().back(), "effect stop");
+  EXPECT_EQ(device.Requests().front(),
+            "effect play Sound/tap" + std::to_string(asked + 1 - SilentAudioDevice::kKeptRequests));
+}
