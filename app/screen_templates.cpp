@@ -58,9 +58,9 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   // Screens the game grew later register beside the first fourteen.
   manager.extraTemplates.push_back({"photoUI", Screen<PhotoUI>(holder, "PhotoUI", "Screens/PhotoUI")});
   manager.extraTemplates.push_back({"galleryUI", Screen<GalleryUI>(holder, "GalleryUI", "Screens/GalleryUI")});
-  // A committed mix opens the unlock screen with its three items.
-  MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {
-    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>(std::move(mix));
+  // A committed mix (the level under way keeps it) opens the unlock screen.
+  MixColorUI::SetDefaultHandOff([](ArgTuplePtr) {
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>();
   });
 }
 
