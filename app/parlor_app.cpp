@@ -20,7 +20,6 @@
 #include "app/startup_scene.h"
 #include "config/data_validator.h"
 #include "core/game_settings.h"
-#include "core/player_options.h"
 #include "platform/base/log.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -28,6 +27,8 @@
 #include "platform/services/file_system.h"
 #include "platform/services/folder_lock.h"
 #include "platform/services/pictures_folder.h"
+#include "platform/ui/ui_text.h"
+#include "play/player_options.h"
 #include "play/progress.h"
 
 namespace parlor {
@@ -155,7 +156,7 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   PlayEventTracking::Listen(PlayEvents::Main());
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
-  PlayerOptions::ApplyTextSize();
+  eng::UiText::SetScale(PlayerOptions::TextScale());
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
   const std::string eventLog =

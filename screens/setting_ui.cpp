@@ -3,11 +3,12 @@
 #include "core/audio_manager.h"
 #include "core/fun.h"
 #include "core/game_settings.h"
-#include "core/player_options.h"
 #include "core/ui_mgr.h"
 #include "core/vibrate_mgr.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_text.h"
+#include "play/player_options.h"
 #include "play/progress.h"
 
 namespace parlor {
@@ -46,6 +47,7 @@ void SettingUI::OnInit() {
     t->OnValueChanged().AddListener([](bool on) {
       ScreenParts::PlaySound("tap");
       PlayerOptions::SetLargeText(on);
+      eng::UiText::SetScale(PlayerOptions::TextScale());
     });
   for (const auto* toggle : {&toggleSound, &toggleMusic})
     if (eng::Toggle* t = ScreenParts::Toggle(*toggle))

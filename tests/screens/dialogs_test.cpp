@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/player_options.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_text.h"
 #include "play/level_run.h"
+#include "play/player_options.h"
 #include "screens/back_button.h"
 #include "screens/stage_link.h"
 #include "screens_fixture.h"
