@@ -6,13 +6,12 @@
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
 #include "config/config_mgr.h"
-#include "config/user_data_model.h"
 #include "core/fun.h"
 #include "core/game_settings.h"
 #include "core/util.h"
 #include "platform/scene/game_time.h"
 #include "platform/services/local_clock.h"
-#include "platform/services/pref_store.h"
+#include "play/progress.h"
 #include "sdk/ads_manager.h"
 #include "sdk/analytics.h"
 #include "sdk/common_utils.h"
@@ -38,16 +37,14 @@ void AdMgr::InitAds() {
   // The start-up scene may have started the ads bridge already; it lives on into the game.
   AdsManager* ads = AdsManager::instance.Get();
   if (ads && !ads->InitRequested()) ads->Init();
-  auto& prefs = eng::PrefStore::Main();
-  if (!prefs.HasKey("FirstEnter")) {
+  if (!Progress::Main().HasEnteredBefore()) {
     TGAEvent::TrackUserUpdateProperty(EventCatalogue::kInDate, Util::DateTimeFormat(eng::LocalClock::Now()));
-    prefs.SetString("FirstEnter", "true");
-    prefs.Save();
+    Progress::Main().MarkEntered();
   }
   TGAEvent::TrackUserUpdateProperty(EventCatalogue::kAppVersion, CommonUtils::GetVerName());
-  UserDataModel::Ins().UpdateAllLoginDates();
+  Progress::Main().UpdateAllLoginDates();
   TGAEvent::TrackUserUpdateProperty(EventCatalogue::kLoadingDays,
-                                    static_cast<int>(UserDataModel::Ins().GetAllLoginDates().size()));
+                                    static_cast<int>(Progress::Main().GetAllLoginDates().size()));
 }
 
 void AdMgr::InitAdsCallback() {
@@ -81,7 +78,7 @@ bool AdMgr::CheckShowInterConfig() {
   const ConfigMgr& config = ConfigMgr::Ins();
   if (!config.configModel || config.configModel->showInter == 0) return false;
   if (PreInterTime && Now() - *PreInterTime < config.configModel->interTimeInterval) return false;
-  auto level = config.levelConfigDatas.find(UserDataModel::Ins().CurLevelIndex());
+  auto level = config.levelConfigDatas.find(Progress::Main().CurLevelIndex());
   if (level == config.levelConfigDatas.end()) return false;
   const std::vector<int>& steps = level->second.InterAdPos;
   return std::find(steps.begin(), steps.end(), DaDianEventMgr::CurStepIndex()) != steps.end();

@@ -1,7 +1,7 @@
 #include "ads/da_dian_event_mgr.h"
 
 #include "ads/event_catalogue.h"
-#include "config/user_data_model.h"
+#include "play/progress.h"
 #include "sdk/analytics.h"
 
 namespace parlor {
@@ -12,7 +12,7 @@ std::function<int()>& StepIndexSource() {
   return source;
 }
 
-int CurLevelIndex() { return UserDataModel::Ins().CurLevelIndex(); }
+int CurLevelIndex() { return Progress::Main().CurLevelIndex(); }
 
 void LogInterstitialEvent(const char* eventName) {
   DaDianEventMgr::LogCustomEvent(eventName, EventCatalogue::kLevelId, CurLevelIndex(), EventCatalogue::kStep2,
@@ -36,7 +36,7 @@ void DaDianEventMgr::LogCustomEvent(const std::string& eventName, const std::str
 void DaDianEventMgr::LogShouldShowInter() { LogInterstitialEvent(EventCatalogue::kAdTrigger); }
 
 void DaDianEventMgr::LogShowInterCallback() {
-  UserDataModel& player = UserDataModel::Ins();
+  Progress& player = Progress::Main();
   const int total = player.RaiseTotalInterstitialNum();
   Analytics::SetThinkUser(PropertyMap{{EventCatalogue::kInterstitialNum, total}});
   LogInterstitialEvent(EventCatalogue::kAdShow);
@@ -45,7 +45,7 @@ void DaDianEventMgr::LogShowInterCallback() {
 void DaDianEventMgr::LogShouldShowRewardVideo() {}
 
 void DaDianEventMgr::LogRewardVideoCallback() {
-  UserDataModel& player = UserDataModel::Ins();
+  Progress& player = Progress::Main();
   const int total = player.RaiseTotalRewardNum();
   Analytics::SetThinkUser(PropertyMap{{EventCatalogue::kRewardNum, total}});
 }

@@ -23,11 +23,11 @@
 #include "platform/scene/tween_service.h"
 #include "platform/services/file_system.h"
 #include "platform/services/http_client.h"
-#include "platform/ui/font_cache.h"
-#include "platform/services/pref_store.h"
 #include "platform/services/url_opener.h"
-#include "platform/world2d/camera.h"
+#include "platform/ui/font_cache.h"
 #include "platform/ui/selectable.h"
+#include "platform/world2d/camera.h"
+#include "play/progress.h"
 #include "screens/back_button.h"
 #include "sdk/native_host.h"
 
@@ -210,9 +210,9 @@ int GameSession::ShutDown(const std::string& dataDir) {
   world_.Clear();
   AppAudio::Close();
   eng::FontCache::CloseAll();
-  const bool progressKept = eng::PrefStore::Main().IsKept();
-  eng::PrefStore::Main().Save();
-  eng::PrefStore::Main().Close();
+  const bool progressKept = Progress::Main().IsKept();
+  Progress::Main().Save();
+  Progress::Main().Close();
 
   // The script's fault is already in the log, once.
   if (script_ && script_->Failed()) return CommandLine::kExitBadInput;

@@ -10,6 +10,7 @@
 #include "mixing/mix_color_ui.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
+#include "play/level_run.h"
 #include "screens/home_page_ui.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_scene.h"
@@ -34,7 +35,7 @@ std::optional<SceneRegistry::Builder> MixSceneDirector::MakeBuilder(int level, s
   }
   return [level](eng::World& world) {
     BuildGameScene(world);
-    if (CanvasController* stage = CanvasController::Ins.Get()) stage->levelIndexOverride = level;
+    LevelRun::Main().SetLevelOverride(level);
     eng::GameObject::Create("MixScene")->AddComponent<MixSceneDirector>()->levelIndex = level;
   };
 }

@@ -9,6 +9,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/tween_service.h"
+#include "play/level_run.h"
 #include "screens/home_page_ui.h"
 #include "screens/main_ui.h"
 #include "stage/canvas_controller.h"
@@ -33,7 +34,7 @@ std::optional<SceneRegistry::Builder> PaintSceneDirector::MakeBuilder(int level,
   }
   return [level](eng::World& world) {
     BuildGameScene(world);
-    if (CanvasController* stage = CanvasController::Ins.Get()) stage->levelIndexOverride = level;
+    LevelRun::Main().SetLevelOverride(level);
     eng::GameObject::Create("PaintScene")->AddComponent<PaintSceneDirector>()->levelIndex = level;
   };
 }
@@ -53,7 +54,7 @@ eng::Routine PaintSceneDirector::Play() {
   }
   const eng::Color mixed = FromBytes(level->second.TargetColor), shading = FromBytes(level->second.YinYingColor);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<HomePageUI>();
-  stage->CurScore = 100;
+  LevelRun::Main().CommitMix({mixed, shading, 100});
   if (RoleBGControl* bg = RoleBGControl::Ins.Get()) bg->SetCurBgColor(Util::ToColor(RoleBGControl::kUnlockColor));
   stage->ShowCharacter();
   eng::GameObject* base = stage->curLevelBase.Get();
@@ -67,7 +68,7 @@ eng::Routine PaintSceneDirector::Play() {
   if (RoleBGControl* bg = RoleBGControl::Ins.Get()) bg->RandomRoleBGColor();
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<MainUI>();
   eng::Log::Info("paint scene: level " + std::to_string(levelIndex) + " (" + level->second.Type + ") starts painting");
-  stage->CreatePaintingTool(MakeArgs(mixed, shading, 100));
+  stage->CreatePaintingTool();
 }
 
 }  // namespace parlor

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/play_event_tracking.h"
 #include "app/character_scene_builder.h"
 #include "app/command_line.h"
 #include "app/game_scene.h"
@@ -19,7 +20,6 @@
 #include "app/startup_scene.h"
 #include "config/data_validator.h"
 #include "core/game_settings.h"
-#include "core/player_options.h"
 #include "platform/base/log.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -27,7 +27,9 @@
 #include "platform/services/file_system.h"
 #include "platform/services/folder_lock.h"
 #include "platform/services/pictures_folder.h"
-#include "platform/services/pref_store.h"
+#include "platform/ui/ui_text.h"
+#include "play/player_options.h"
+#include "play/progress.h"
 
 namespace parlor {
 namespace {
@@ -149,13 +151,16 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
                                  "; only one game at a time can use it");
   if (locked == eng::FolderLock::Result::Failed) eng::Log::Warning("the data folder is not locked: " + lockError);
   // A store that cannot be opened is left as it is; the run goes on in memory and says so on screen.
-  if (!eng::PrefStore::Main().Open(dataDir + "/prefs.db")) eng::PrefStore::Main().OpenInMemory();
+  if (!Progress::Main().Open(dataDir + "/prefs.db")) Progress::Main().OpenInMemory();
+  // The analytics hear the play from its first level on.
+  PlayEventTracking::Listen(PlayEvents::Main());
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
-  PlayerOptions::ApplyTextSize();
+  eng::UiText::SetScale(PlayerOptions::TextScale());
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
-  const std::string eventLog = options.eventLog.empty() ? eng::FileSystem::StateDir() + "/events.log" : options.eventLog;
+  const std::string eventLog =
+      options.eventLog.empty() ? eng::FileSystem::StateDir() + "/events.log" : options.eventLog;
   InstallDesktopNativeHost(input.settings, eventLog, dataDir, options.ads, options.consent == "needed");
   return std::nullopt;
 }

@@ -2,7 +2,7 @@
 
 #include "core/arg_tuple.h"
 #include "core/ui_mgr.h"
-#include "platform/services/pref_store.h"
+#include "play/progress.h"
 #include "screens/screen_parts.h"
 #include "screens/single_btn_popup_ui.h"
 #include "screens/tips_mgr_ui.h"
@@ -10,7 +10,7 @@
 namespace parlor {
 
 void ProgressNotice::Update() {
-  if (shown_ || eng::PrefStore::Main().IsKept()) return;
+  if (shown_ || Progress::Main().IsKept()) return;
   UIMgr* ui = UIMgr::Ins.Get();
   // The tips layer opens with the home page: from then on a popup shows over the game's screens.
   if (!ui || !ui->GetUI<TipsMgrUI>()) return;

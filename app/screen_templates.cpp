@@ -60,9 +60,9 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
   // Screens the game grew later register beside the first fourteen.
   manager.extraTemplates.push_back({"photoUI", Screen<PhotoUI>(holder, "PhotoUI", "Screens/PhotoUI")});
   manager.extraTemplates.push_back({"galleryUI", Screen<GalleryUI>(holder, "GalleryUI", "Screens/GalleryUI")});
-  // A committed mix opens the unlock screen with its three items.
-  MixColorUI::SetDefaultHandOff([](ArgTuplePtr mix) {
-    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>(std::move(mix));
+  // A committed mix (the level under way keeps it) opens the unlock screen.
+  MixColorUI::SetDefaultHandOff([](ArgTuplePtr) {
+    if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<UnlockUI>();
   });
   // The board paints through the stage's mixing square and borrows its camera and tutorial hand.
   MixColorUI::SetStageLookup([] {
@@ -72,7 +72,6 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
     link.board.square = stage->curSquare;
     link.board.camera = stage->mCamera;
     if (eng::UiImage* hand = stage->mTutorial.Get()) link.board.tutorialHand = hand->gameObject();
-    link.levelIndex = stage->levelIndexOverride;
     return link;
   });
 }

@@ -16,6 +16,7 @@
 #include "platform/services/file_system.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world2d/camera.h"
+#include "play/level_run.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_scene.h"
 #include "stage/stage_prefab_types.h"
@@ -38,13 +39,14 @@ struct PaintingStage {
     ConfigMgr::Ins().levelConfigDatas[2] = *LoadPackedLevel(2, error);
     eng::Prefab::Instantiate("Stage/GameStage");
     CanvasController* stage = CanvasController::Ins.Get();
-    stage->levelIndexOverride = 2;
+    LevelRun::Main().SetLevelOverride(2);
     auto desc = CharacterDescModel::LoadPacked();
     stage->globalLayer.Bind(std::move(desc.value), stage->curCharacterT);
     stage->globalLayer.InitTargetLayers();
     stage->globalLayer.InitLayerShowState(*stage->CurLevelRecord());
     stage->SetLevelBaseRest(CanvasController::kHomeScale, {0, 0, 0}, true);
-    stage->CreatePaintingTool(MakeArgs(eng::Color{0.9f, 0.5f, 0.6f, 1}, eng::Color{0.5f, 0.3f, 0.4f, 1}, 100));
+    LevelRun::Main().CommitMix({eng::Color{0.9f, 0.5f, 0.6f, 1}, eng::Color{0.5f, 0.3f, 0.4f, 1}, 100});
+    stage->CreatePaintingTool();
     for (int i = 0; i < 130; ++i) world.Tick(1 / 60.f);
     const eng::Vec3 eye = stage->globalLayer.biyanyingDiSeRight->gameObject()->Position();
     finger = eng::Camera::Main()->WorldToScreenPoint({eye.x, eye.y - 1.1f, 0});

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "core/player_options.h"
 #include "mixing/color_name.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "play/player_options.h"
 
 namespace parlor {
 namespace {

@@ -2,11 +2,12 @@
 
 #include "config/app_const.h"
 #include "config/config_mgr.h"
-#include "config/user_data_model.h"
 #include "core/fun.h"
 #include "core/ui_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 
 namespace parlor {
 namespace {
@@ -44,8 +45,8 @@ int MixColorUI::BoardKind(const std::string& type) {
 int MixColorUI::LevelIndex() const {
   if (levelIndex_) return *levelIndex_;
   // A scene that plays one level names it on the stage.
-  if (const std::optional<int> staged = Stage().levelIndex) return *staged;
-  return UserDataModel::Ins().CurLevelIndex();
+  if (const std::optional<int>& chosen = LevelRun::Main().LevelOverride()) return *chosen;
+  return Progress::Main().CurLevelIndex();
 }
 
 const LevelConfigData* MixColorUI::Level() const {
@@ -117,6 +118,7 @@ BoardStageParts MixColorUI::StageParts() {
 }
 
 void MixColorUI::OnCommit(eng::Color color1, eng::Color color2, float progress) {
+  LevelRun::Main().CommitMix({color1, color2, static_cast<int>(progress)});
   ArgTuplePtr result = MakeArgs(color1, color2, static_cast<int>(progress));
   if (const HandOff& to = handOff ? handOff : DefaultHandOff()) to(result);
   else Fun::LogWarning("MixColorUI: no screen to hand the mix to");

@@ -21,11 +21,9 @@ class MixColorUI : public eng::Cloneable<MixColorUI, BaseUI> {
   // The screen's prefab (the screen manager builds the screen from it).
   static constexpr const char* kPrefab = "Mixing/MixColorUI";
   using HandOff = std::function<void(ArgTuplePtr mix)>;
-  // What the screen takes from the stage: the board's parts, and the level the stage plays when a
-  // scene names one.
+  // What the screen takes from the stage: the board's parts.
   struct StageLink {
     BoardStageParts board;
-    std::optional<int> levelIndex;
   };
   using StageLookup = std::function<StageLink()>;
 

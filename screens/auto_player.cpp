@@ -6,6 +6,7 @@
 #include "core/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/scene/world.h"
+#include "play/level_run.h"
 #include "screens/home_page_ui.h"
 #include "screens/level_road.h"
 #include "screens/loading_ui.h"
@@ -115,11 +116,12 @@ std::string AutoPlayer::PickAccessory() {
   UIMgr* ui = UIMgr::Ins.Get();
   ToolSelectPanel* panel = ui ? ui->GetUI<ToolSelectPanel>() : nullptr;
   if (!panel || !panel->activeSelf() || panel->allToolCard.empty()) return "";
-  const int step = StageLink::CurStepIndex();
+  const int step = LevelRun::Main().Step();
   const int level = LevelRoad::CurLevelIndex();
   if (pickedLevel_ == level && pickedStep_ == step) return "";
   // The row has slid up and taps are taken.
-  if (!panel->isCanChangeIcon || ScreenParts::Anchored(panel->panel).y < ToolSelectPanel::kInViewY - 1) return "wait 0.2\n";
+  if (!panel->isCanChangeIcon || ScreenParts::Anchored(panel->panel).y < ToolSelectPanel::kInViewY - 1)
+    return "wait 0.2\n";
   pickedLevel_ = level;
   pickedStep_ = step;
   // A different card every level and step, never one behind a video.
@@ -140,7 +142,7 @@ void AutoPlayer::FinishLevel(double now) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - levelWallStart_);
   char line[160];
   std::snprintf(line, sizeof line, "level %d %s match %d%% game %.1f s wall %lld ms", index,
-                level ? level->Type.c_str() : "?", StageLink::CurScore(), now - levelStart_,
+                level ? level->Type.c_str() : "?", LevelRun::Main().Score(), now - levelStart_,
                 static_cast<long long>(wall.count()));
   if (report_) report_(line);
   ++finished_;

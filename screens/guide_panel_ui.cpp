@@ -1,8 +1,8 @@
 #include "screens/guide_panel_ui.h"
 
 #include "platform/content/prefab_components.h"
-#include "platform/services/pref_store.h"
 #include "platform/ui/ui_image.h"
+#include "play/progress.h"
 
 namespace parlor {
 
@@ -10,7 +10,7 @@ void GuidePanelUI::OnOpen(ArgTuplePtr tuple) {
   const std::string* name = tuple ? tuple->Get<std::string>(0) : nullptr;
   if (!name) return;
   // A guide the player has seen for good is not shown again.
-  if (eng::PrefStore::Main().GetInt(*name, 0) == 1) return;
+  if (Progress::Main().GuideSeen(*name)) return;
   BaseUI::OnOpen(tuple);
   ScreenParts::Ref self(gameObject());
   ScreenParts::Kill(self);

@@ -2,12 +2,12 @@
 
 #include "config/config_mgr.h"
 #include "config/level_config_data.h"
-#include "config/user_data_model.h"
 #include "core/fun.h"
+#include "play/progress.h"
 
 namespace parlor {
 
-int LevelRoad::CurLevelIndex() { return UserDataModel::Ins().CurLevelIndex(); }
+int LevelRoad::CurLevelIndex() { return Progress::Main().CurLevelIndex(); }
 
 const LevelConfigData* LevelRoad::CurrentLevel() { return Level(CurLevelIndex()); }
 

@@ -4,8 +4,9 @@
 #include "ads/event_catalogue.h"
 #include "core/fun.h"
 #include "core/ui_mgr.h"
-#include "platform/services/pref_store.h"
 #include "platform/ui/button.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/level_road.h"
 #include "screens/quit_game_ui.h"
@@ -83,7 +84,7 @@ void MainUI::UpdateTitle() {
   // The words sit on the ribbon's label.
   eng::GameObject* title = txtTitle.Get();
   eng::GameObject* label = title ? title->Find("Label") : nullptr;
-  ScreenParts::SetText(label ? ScreenParts::Ref(label) : txtTitle, TitleFor(StageLink::CurStepIndex()));
+  ScreenParts::SetText(label ? ScreenParts::Ref(label) : txtTitle, TitleFor(LevelRun::Main().Step()));
 }
 
 void MainUI::SetStepButtons(bool next, bool last, bool finish) {
@@ -101,12 +102,12 @@ void MainUI::ShowPaintingDone(bool accessoriesFollow) {
 }
 
 void MainUI::OnClickBtnNextStep() {
-  StageLink::SetCurStepIndex(StageLink::CurStepIndex() + 1);
+  LevelRun::Main().SetStep(LevelRun::Main().Step() + 1);
   StageLink::StartGame();
 }
 
 void MainUI::OnClicBtnLastStep() {
-  StageLink::SetCurStepIndex(StageLink::CurStepIndex() - 1);
+  LevelRun::Main().SetStep(LevelRun::Main().Step() - 1);
   StageLink::StartGame();
 }
 
@@ -120,16 +121,13 @@ void MainUI::OnClickGoZhuangShi() {
     return;
   }
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GuidePanelUI>();
-  StageLink::SetCurStepIndex(0);
+  LevelRun::Main().SetStep(0);
   StageLink::StartGame();
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
                                  EventCatalogue::kGoToAccessoriesButton);
-  DaDianEventMgr::LogCustomEvent(EventCatalogue::kStepStart, EventCatalogue::kLevelId, LevelRoad::CurLevelIndex(),
-                                 EventCatalogue::kStep1, EventCatalogue::kAccessoriesStep);
+  LevelRun::Main().StartAccessories();
   // The accessory choices of the previous level are forgotten.
-  for (const char* key :
-       {"juese_03_yifu_", "juese_03_toufa_", "juese_03_toushi_", "juese_03_xianglian_", "juese_03_erhuan_"})
-    eng::PrefStore::Main().DeleteKey(key);
+  Progress::Main().ForgetAccessoryChoices("juese_03", {"yifu", "toufa", "toushi", "xianglian", "erhuan"});
 }
 
 void MainUI::OnClickGoFinish() {

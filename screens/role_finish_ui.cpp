@@ -2,11 +2,10 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
-#include "ads/tga_event.h"
-#include "config/user_data_model.h"
 #include "core/event_mgr.h"
 #include "core/ui_mgr.h"
 #include "core/util.h"
+#include "play/level_run.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
@@ -34,10 +33,7 @@ ViewMatchRate* RoleFinishUI::Banner() const {
 
 void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
-  UserDataModel& progress = UserDataModel::Ins();
-  DaDianEventMgr::LogCustomEvent(EventCatalogue::kLevelComplete, EventCatalogue::kLevelId, progress.CurLevelIndex());
-  progress.FinishLevel();
-  TGAEvent::TrackUserUpdateProperty(EventCatalogue::kCompleteNum, progress.TotalCompleteLevelNum());
+  LevelRun::Main().Finish();
   ScreenParts::SetText(txtInfo, ScreenParts::Localized(Util::Random(0, 2) == 0 ? "ID_164" : "ID_165"));
   if (ViewMatchRate* banner = Banner()) banner->OnReset();
   ScreenParts::Kill(rectTransform);
@@ -45,7 +41,7 @@ void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   eng::Handle<RoleFinishUI> self(this);
   ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration).OnComplete([self] {
     if (!self) return;
-    if (ViewMatchRate* banner = self->Banner()) banner->Play(StageLink::CurScore());
+    if (ViewMatchRate* banner = self->Banner()) banner->Play(LevelRun::Main().Score());
   });
   StageLink::FocusFinish(AnimDuration);
   ScreenParts::PlaySound(finishBGM);

@@ -3,20 +3,20 @@
 #include "core/audio_manager.h"
 #include "core/fun.h"
 #include "core/game_settings.h"
-#include "core/player_options.h"
 #include "core/ui_mgr.h"
 #include "core/vibrate_mgr.h"
-#include "platform/services/pref_store.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_text.h"
+#include "play/player_options.h"
+#include "play/progress.h"
 
 namespace parlor {
 namespace {
 
-bool Stored(const char* key) { return eng::PrefStore::Main().GetInt(key, 1) == 1; }
-
-void Store(const char* key, const ScreenParts::Ref& toggle) {
-  if (eng::Toggle* t = ScreenParts::Toggle(toggle)) eng::PrefStore::Main().SetInt(key, t->IsOn() ? 1 : 0);
+// Stores a switch's state when the screen has the switch.
+void Store(void (Progress::*set)(bool), const ScreenParts::Ref& toggle) {
+  if (eng::Toggle* t = ScreenParts::Toggle(toggle)) (Progress::Main().*set)(t->IsOn());
 }
 
 void Show(const ScreenParts::Ref& toggle, bool on) {
@@ -47,6 +47,7 @@ void SettingUI::OnInit() {
     t->OnValueChanged().AddListener([](bool on) {
       ScreenParts::PlaySound("tap");
       PlayerOptions::SetLargeText(on);
+      eng::UiText::SetScale(PlayerOptions::TextScale());
     });
   for (const auto* toggle : {&toggleSound, &toggleMusic})
     if (eng::Toggle* t = ScreenParts::Toggle(*toggle))
@@ -82,28 +83,28 @@ void SettingUI::OnClose() {
 }
 
 void SettingUI::RefreshSounds() {
-  const bool sound = Stored("SoundOn"), music = Stored("MusicOn");
+  const bool sound = Progress::Main().SoundOn(), music = Progress::Main().MusicOn();
   Show(toggleSound, sound);
   Show(toggleMusic, music);
   if (AudioManager* audio = AudioManager::Ins.Get()) audio->SetSoundsOnOff(sound, music);
 }
 
 void SettingUI::ChangeSounds() {
-  Store("SoundOn", toggleSound);
-  Store("MusicOn", toggleMusic);
-  eng::PrefStore::Main().Save();
+  Store(&Progress::SetSoundOn, toggleSound);
+  Store(&Progress::SetMusicOn, toggleMusic);
+  Progress::Main().Save();
   RefreshSounds();
 }
 
 void SettingUI::RefreshVibration() {
-  const bool vibrate = Stored("VibrateOn");
+  const bool vibrate = Progress::Main().VibrateOn();
   Show(toggleVibrate, vibrate);
   VibrateMgr::VibrateOn = vibrate;
 }
 
 void SettingUI::ChangeVibration() {
-  Store("VibrateOn", toggleVibrate);
-  eng::PrefStore::Main().Save();
+  Store(&Progress::SetVibrateOn, toggleVibrate);
+  Progress::Main().Save();
   RefreshVibration();
 }
 

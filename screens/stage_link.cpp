@@ -26,14 +26,6 @@ eng::GameObject* CameraObject() {
 
 }  // namespace
 
-int StageLink::CurScore() { return Stage() ? Stage()->CurScore : 0; }
-void StageLink::SetCurScore(int score) {
-  if (CanvasController* stage = Stage()) stage->CurScore = score;
-}
-int StageLink::CurStepIndex() { return Stage() ? Stage()->CurStepIndex : 0; }
-void StageLink::SetCurStepIndex(int index) {
-  if (CanvasController* stage = Stage()) stage->CurStepIndex = index;
-}
 void StageLink::StartGame() {
   if (CanvasController* stage = Stage()) stage->StartGame();
 }
@@ -89,9 +81,9 @@ void StageLink::SlideCharacterIn(float seconds) {
   eng::TweenService::Main().LocalMove(base, {0, 0, 0}, seconds);
 }
 
-bool StageLink::CreatePaintingTool(ArgTuplePtr tuple) {
+bool StageLink::CreatePaintingTool() {
   CanvasController* stage = Stage();
-  return stage && stage->CreatePaintingTool(std::move(tuple)) != nullptr;
+  return stage && stage->CreatePaintingTool() != nullptr;
 }
 
 namespace {

@@ -2,18 +2,12 @@
 #include <cstddef>
 #include <string>
 
-#include "core/arg_tuple.h"
-
 namespace parlor {
 
-// What the screens ask of the stage: the level's score and step, the character's entrance, the level's
-// painting tool, and clearing the stage between levels and on the way home.
+// What the screens ask of the stage: the character's entrance, the level's painting tool, the accessory
+// steps, and clearing the stage between levels and on the way home.
 class StageLink {
  public:
-  static int CurScore();
-  static void SetCurScore(int score);
-  static int CurStepIndex();
-  static void SetCurStepIndex(int index);
   // Whether the character's accessory steps have their tools.
   static bool AccessoryStepsReady();
   // Starts the current step (accessory steps).
@@ -39,9 +33,8 @@ class StageLink {
   static void UnfocusFinish(float seconds);
   // The banner ad, when the configuration shows banners.
   static void ShowBanner();
-  // Creates the level's painting tool with (mixed colour, shading colour, percentage); false when the
-  // stage could not.
-  static bool CreatePaintingTool(ArgTuplePtr tuple);
+  // Creates the level's painting tool with the level's committed mix; false when the stage could not.
+  static bool CreatePaintingTool();
   // The painting step's undo and clear: whether the tool takes strokes now, how many strokes it can take
   // back, taking back the latest, and starting the step afresh.
   static bool PaintingUnderWay();

@@ -5,15 +5,18 @@
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "config/config_mgr.h"
-#include "config/task_duration_data_model.h"
 #include "config/text_table_parser.h"
 #include "core/fun.h"
+#include "core/game_root.h"
 #include "core/ui_mgr.h"
 #include "core/util.h"
 #include "mixing/mix_color_ui.h"
+#include "platform/base/delegate.h"
 #include "platform/content/prefab_components.h"
 #include "platform/input/input.h"
 #include "platform/ui/rect_transform.h"
+#include "play/level_run.h"
+#include "play/task_duration_data_model.h"
 #include "screens/level_road.h"
 #include "screens/main_ui.h"
 #include "screens/view_chat.h"
@@ -44,10 +47,25 @@ float BubbleHeight(const eng::GameObject& bubble) {
 
 }  // namespace
 
+void TaskUI::FollowEnterAndQuit() {
+  GameRoot* root = GameRoot::Ins.Get();
+  if (!root) {
+    Fun::LogError("TaskDurationDataModel: no GameRoot to follow");
+    return;
+  }
+  TaskDurationDataModel* timing = &TaskDurationDataModel::Ins();
+  const auto enter = eng::Delegate<void()>::Bind(timing, &TaskDurationDataModel::OnApplicationEnter);
+  const auto quit = eng::Delegate<void()>::Bind(timing, &TaskDurationDataModel::OnApplicationQuit);
+  // A screen made anew follows them again; one subscription is enough.
+  root->_OnApplicationEnter -= enter;
+  root->_OnApplicationQuit -= quit;
+  root->_OnApplicationEnter += enter;
+  root->_OnApplicationQuit += quit;
+}
+
 void TaskUI::OnInit() {
   BaseUI::OnInit();
-  // The task timing follows the game's enter and quit from when this screen exists.
-  TaskDurationDataModel::Ins().OnInit();
+  FollowEnterAndQuit();
   ScreenParts::OnClick(btnStartTask, [this] { OnBtnStartTaskClick(); });
 }
 
@@ -55,7 +73,7 @@ void TaskUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
   const int level = LevelRoad::CurLevelIndex();
   Fun::Log("第" + std::to_string(level) + "关开始");
-  DaDianEventMgr::LogCustomEvent(EventCatalogue::kLevelStart, EventCatalogue::kLevelId, level);
+  LevelRun::Main().Begin();
   // A chat still closing from before gives way to the new one.
   ScreenParts::Kill(rectTrans);
   ScreenParts::Kill(chatViewParent);
@@ -129,7 +147,8 @@ void TaskUI::Update() {
   if (notches == 0 || !activeSelf() || !container) return;
   ScreenParts::Kill(chatViewParent);
   // Rolling the wheel away from the player shows the earlier bubbles; the next bubble scrolls to itself.
-  const float y = std::clamp(container->AnchoredPosition().y - notches * eng::Input::kWheelNotchPixels, 0.f, Overflow());
+  const float y =
+      std::clamp(container->AnchoredPosition().y - notches * eng::Input::kWheelNotchPixels, 0.f, Overflow());
   container->SetAnchoredPosition({0, y});
 }
 

@@ -25,6 +25,9 @@ class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
   eng::Tween tweener_StartTaskBtn;
 
   void OnInit() override;
+  // The task timing follows the game's enter and quit from when this screen exists (once, however often
+  // the screen is made).
+  static void FollowEnterAndQuit();
   void OnOpen(ArgTuplePtr tuple) override;
   void OnClose() override;
   void InitUI();

@@ -8,9 +8,10 @@
 #include "core/ui_mgr.h"
 #include "core/util.h"
 #include "platform/content/resources.h"
-#include "platform/services/pref_store.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "screens/level_road.h"
 #include "screens/single_btn_popup_ui.h"
 #include "screens/stage_link.h"
@@ -23,13 +24,14 @@ eng::SpritePtr IconSprite(const std::string& name) {
   if (ResMgr* res = ResMgr::Ins.Get()) return res->LoadSprite(ToolCard::kIconAtlas, name);
   eng::SpritePtr sprite =
       eng::Resources::LoadAtlas(std::string(ResMgr::kAtlasFolder) + ToolCard::kIconAtlas)->GetSprite(name);
-  if (!sprite) Fun::LogWarning("ToolCard: the atlas \"" + std::string(ToolCard::kIconAtlas) + "\" has no sprite \"" + name + "\"");
+  if (!sprite)
+    Fun::LogWarning("ToolCard: the atlas \"" + std::string(ToolCard::kIconAtlas) + "\" has no sprite \"" + name + "\"");
   return sprite;
 }
 
 void LogCardAd(const char* event) {
   DaDianEventMgr::LogCustomEvent(event, EventCatalogue::kLevelId, LevelRoad::CurLevelIndex(), "reward_ID",
-                                 EventCatalogue::kToolCardReward, "step2", StageLink::CurStepIndex());
+                                 EventCatalogue::kToolCardReward, "step2", LevelRun::Main().Step());
 }
 
 }  // namespace
@@ -57,8 +59,8 @@ eng::GameObject* ToolCard::Highlight() const {
 bool ToolCard::IsRewardLock() const { return ScreenParts::IsActive(unlockImg); }
 void ToolCard::SetIsRewardLock(bool locked) { ScreenParts::SetActive(unlockImg, locked); }
 
-int ToolCard::HistoryUnLockState() const { return eng::PrefStore::Main().GetInt(UnlockKey(iconName_), 0); }
-void ToolCard::SetHistoryUnLockState(int state) { eng::PrefStore::Main().SetInt(UnlockKey(iconName_), state); }
+int ToolCard::HistoryUnLockState() const { return Progress::Main().HistoryUnlockState(iconName_); }
+void ToolCard::SetHistoryUnLockState(int state) { Progress::Main().SetHistoryUnlockState(iconName_, state); }
 
 void ToolCard::OnInit(const std::string& spriteName, bool isLock) {
   BindParts();
@@ -195,7 +197,8 @@ void ToolCard::ShowTool(const std::string& iconName) {
 
 void ToolCard::RegisterPrefabType() {
   ScreenParts::Register<ToolCard>(
-      "ToolCard", {{"unlockImg", &ToolCard::unlockImg}, {"btnBody", &ToolCard::btnBody}, {"imgIcon", &ToolCard::imgIcon}});
+      "ToolCard",
+      {{"unlockImg", &ToolCard::unlockImg}, {"btnBody", &ToolCard::btnBody}, {"imgIcon", &ToolCard::imgIcon}});
 }
 
 }  // namespace parlor

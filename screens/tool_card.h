@@ -16,7 +16,6 @@ class ToolSelectPanel;
 class ToolCard : public eng::Cloneable<ToolCard> {
  public:
   static constexpr const char* kIconAtlas = "icon_juese_03";
-  static constexpr const char* kUnlockKeyPrefix = "HistoryUnLockState_";
   // Taps are taken again this long after a tap on a locked card, whatever the ad did.
   static constexpr float kLockedTapGateSeconds = 3;
 
@@ -34,7 +33,6 @@ class ToolCard : public eng::Cloneable<ToolCard> {
   int HistoryUnLockState() const;
   void SetHistoryUnLockState(int state);
   const std::string& IconName() const { return iconName_; }
-  static std::string UnlockKey(const std::string& iconName) { return kUnlockKeyPrefix + iconName; }
 
   void OnInit(const std::string& spriteName, bool isLock);
   void OnClickIcon();

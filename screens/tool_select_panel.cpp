@@ -9,8 +9,9 @@
 #include "core/fun.h"
 #include "core/timer_mgr.h"
 #include "platform/content/prefab.h"
-#include "platform/services/pref_store.h"
 #include "platform/ui/rect_transform.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "screens/level_road.h"
 #include "screens/main_ui.h"
 #include "screens/stage_link.h"
@@ -40,10 +41,6 @@ bool ToolSelectPanel::IsLockedCard(const LevelConfigData* level, int showReward,
   if (!level || showReward != 1) return false;
   const std::vector<int>& locked = level->AdPos(tool);
   return std::find(locked.begin(), locked.end(), index) != locked.end();
-}
-
-std::string ToolSelectPanel::SavedChoiceKey(const std::string& characterName, const std::string& iconPrefixName) {
-  return characterName + "_" + iconPrefixName + "_";
 }
 
 void ToolSelectPanel::OnInit() {
@@ -116,16 +113,16 @@ ToolCard* ToolSelectPanel::CardAt(int index) const {
 }
 
 void ToolSelectPanel::CheckMoveUp(const std::string& iconPrefixName) {
-  const std::string key = SavedChoiceKey(StageLink::CharacterName(), iconPrefixName);
-  const int saved = eng::PrefStore::Main().GetInt(key, -1);
+  const std::string key = Progress::AccessoryKey(StageLink::CharacterName(), iconPrefixName);
+  const int saved = LevelRun::Main().AccessoryChoice(StageLink::CharacterName(), iconPrefixName);
   if (saved == -1) return;
   ToolCard* card = CardAt(saved);
   if (!card) {
     // The variant list no longer has that card: nothing is raised, and the fault is told once.
     static std::set<std::string> told;
     if (told.insert(key + std::to_string(saved)).second)
-      Fun::LogWarning("ToolSelectPanel: the saved choice " + std::to_string(saved) + " under \"" + key + "\" has no card (" +
-                      std::to_string(allToolCard.size()) + " cards)");
+      Fun::LogWarning("ToolSelectPanel: the saved choice " + std::to_string(saved) + " under \"" + key +
+                      "\" has no card (" + std::to_string(allToolCard.size()) + " cards)");
     return;
   }
   ScreenParts::Ref cardRef(card->gameObject());
@@ -152,12 +149,11 @@ void ToolSelectPanel::OnClose() {
   ++openCount_;
   ScreenParts::Kill(panel);
   eng::Handle<ToolSelectPanel> self(this);
-  ScreenParts::MoveTo(panel, {ScreenParts::Anchored(panel).x, kOutOfViewY}, kSlideOutSeconds)
-      .OnComplete([self] {
-        if (!self) return;
-        self->ClearIcons();
-        self->BaseUI::OnClose();
-      });
+  ScreenParts::MoveTo(panel, {ScreenParts::Anchored(panel).x, kOutOfViewY}, kSlideOutSeconds).OnComplete([self] {
+    if (!self) return;
+    self->ClearIcons();
+    self->BaseUI::OnClose();
+  });
   // Without a panel node there is nothing to slide.
   if (!panel) {
     ClearIcons();
@@ -168,12 +164,12 @@ void ToolSelectPanel::OnClose() {
 void ToolSelectPanel::PlayTapSound() const { ScreenParts::PlaySound(soundAnNiu); }
 
 void ToolSelectPanel::RegisterPrefabType() {
-  ScreenParts::Register<ToolSelectPanel>(
-      "ToolSelectPanel", {{"panel", &ToolSelectPanel::panel}, {"content", &ToolSelectPanel::content}},
-      [](ToolSelectPanel& screen, eng::JsonFieldReader& json) {
-        json.Read("soundAnNiu", screen.soundAnNiu);
-        json.Read("cardPrefab", screen.cardPrefab);
-      });
+  ScreenParts::Register<ToolSelectPanel>("ToolSelectPanel",
+                                         {{"panel", &ToolSelectPanel::panel}, {"content", &ToolSelectPanel::content}},
+                                         [](ToolSelectPanel& screen, eng::JsonFieldReader& json) {
+                                           json.Read("soundAnNiu", screen.soundAnNiu);
+                                           json.Read("cardPrefab", screen.cardPrefab);
+                                         });
 }
 
 }  // namespace parlor

@@ -54,8 +54,6 @@ class ToolSelectPanel : public eng::Cloneable<ToolSelectPanel, BaseUI> {
   static std::string IconSpriteName(const std::string& entry, const std::string& iconPrefixName, int index);
   // Whether the level puts card `index` of `tool` behind a rewarded video (only showReward 1 does).
   static bool IsLockedCard(const LevelConfigData* level, int showReward, const std::string& tool, int index);
-  // The preference key of the saved choice, e.g. "juese_03_toufa_".
-  static std::string SavedChoiceKey(const std::string& characterName, const std::string& iconPrefixName);
 
   ToolCard* CardAt(int index) const;
   void PlayTapSound() const;

@@ -3,7 +3,7 @@
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "core/ui_mgr.h"
-#include "screens/level_road.h"
+#include "play/level_run.h"
 #include "screens/main_ui.h"
 #include "screens/stage_link.h"
 
@@ -15,10 +15,7 @@ void UnlockUI::OnInit() {
 }
 
 void UnlockUI::OnOpen(ArgTuplePtr args) {
-  BaseUI::OnOpen(args);
-  tuple = std::move(args);
-  const int* percentage = tuple ? tuple->Get<int>(2) : nullptr;
-  StageLink::SetCurScore(percentage ? *percentage : 0);
+  BaseUI::OnOpen(std::move(args));
   StopAllRoutines();
   StartRoutine(UnlockAnim());
   StageLink::SetBackgroundColor("e8e8e8");
@@ -38,9 +35,8 @@ eng::Routine UnlockUI::UnlockAnim() {
 }
 
 void UnlockUI::StartColor() {
-  StageLink::CreatePaintingTool(tuple);
-  DaDianEventMgr::LogCustomEvent(EventCatalogue::kStepStart, EventCatalogue::kLevelId, LevelRoad::CurLevelIndex(),
-                                 EventCatalogue::kStep1, EventCatalogue::kColouringStep);
+  StageLink::CreatePaintingTool();
+  LevelRun::Main().StartColouring();
 }
 
 void UnlockUI::OnClose() {

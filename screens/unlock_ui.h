@@ -6,8 +6,8 @@
 
 namespace parlor {
 
-// The bridge from the mixing board to the stage: records the mixing percentage as the level's score,
-// slides the character in and, as it closes, starts the level's painting tool with the mixed colours.
+// The bridge from the mixing board to the stage: slides the character in and, as it closes, starts the
+// level's painting tool with the mix the player committed (the level under way keeps it and its score).
 class UnlockUI : public eng::Cloneable<UnlockUI, BaseUI> {
  public:
   // Where the character waits before she slides in, and the sequence's three beats.
@@ -15,8 +15,6 @@ class UnlockUI : public eng::Cloneable<UnlockUI, BaseUI> {
   static constexpr float kWaitSeconds = 0.5f, kSlideSeconds = 0.5f, kHoldSeconds = 2;
 
   ScreenParts::Ref banner;
-  // (mixed colour, shading colour, percentage).
-  ArgTuplePtr tuple;
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr args) override;

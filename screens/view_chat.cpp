@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "core/player_options.h"
 #include "core/timer_mgr.h"
 #include "mixing/color_name.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "play/player_options.h"
 #include "screens/level_road.h"
 
 namespace parlor {

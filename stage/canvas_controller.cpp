@@ -4,7 +4,6 @@
 #include "ads/da_dian_event_mgr.h"
 #include "config/config_mgr.h"
 #include "config/level_config_data.h"
-#include "config/user_data_model.h"
 #include "core/audio_manager.h"
 #include "core/fun.h"
 #include "core/gui_test_mgr.h"
@@ -12,7 +11,8 @@
 #include "platform/base/log.h"
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
-#include "platform/services/pref_store.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "stage/eye_follow.h"
 #include "stage/role_bg_control.h"
 #include "stage/tool_base.h"
@@ -21,6 +21,8 @@ namespace parlor {
 
 void CanvasController::Awake() {
   YaSingleMono<CanvasController>::Awake();
+  // A new stage starts with no level under way.
+  LevelRun::Main().Reset();
   eng::Handle<CanvasController> self(this);
   GUITestMgr::curLevelBasePosition = [self] {
     CanvasController* stage = self.Get();
@@ -43,23 +45,14 @@ std::string CanvasController::curCharacterName() const {
   return level ? level->Name() : std::string();
 }
 
-const LevelConfigData* CanvasController::CurLevelRecord() const {
-  const int index = levelIndexOverride.value_or(UserDataModel::Ins().CurLevelIndex());
-  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
-  auto it = levels.find(index);
-  if (it == levels.end()) {
-    Fun::LogError("CanvasController: the level table has no level " + std::to_string(index));
-    return nullptr;
-  }
-  return &it->second;
-}
+const LevelConfigData* CanvasController::CurLevelRecord() const { return LevelRun::Main().Record(); }
 
 void CanvasController::InitController() {
   InitSound();
   // The ad events name the step the stage is on.
   DaDianEventMgr::SetCurStepIndexSource([] {
     CanvasController* stage = Ins.Get();
-    return stage ? stage->CurStepIndex : 0;
+    return stage ? LevelRun::Main().Step() : 0;
   });
   AdMgr::Ins().InitAdsCallback();
   Screens().OpenStartScreens();
@@ -77,8 +70,7 @@ void CanvasController::InitController() {
 }
 
 void CanvasController::InitSound() {
-  eng::PrefStore& prefs = eng::PrefStore::Main();
-  const bool soundOn = prefs.GetInt("SoundOn", 1) == 1, musicOn = prefs.GetInt("MusicOn", 1) == 1;
+  const bool soundOn = Progress::Main().SoundOn(), musicOn = Progress::Main().MusicOn();
   if (AudioManager* audio = AudioManager::Ins.Get()) audio->SetSoundsOnOff(soundOn, musicOn);
 }
 
@@ -99,26 +91,27 @@ void CanvasController::StartGame() {
   Screens().CloseToolSelectPanel();
   static const std::vector<std::string> none;
   const std::vector<std::string>& steps = charDescModel.steps ? *charDescModel.steps : none;
-  if (CurStepIndex < 0 || CurStepIndex >= static_cast<int>(steps.size())) {
-    Fun::LogError("StartGame: no accessory step " + std::to_string(CurStepIndex));
+  const int step = LevelRun::Main().Step();
+  if (step < 0 || step >= static_cast<int>(steps.size())) {
+    Fun::LogError("StartGame: no accessory step " + std::to_string(step));
     return;
   }
-  const std::string& step = steps[CurStepIndex];
-  if (!eng::Resources::Exists("Tool/" + step, ".prefab.json")) {
-    Fun::LogError("StartGame: no tool template \"Tool/" + step + "\"");
+  const std::string& name = steps[step];
+  if (!eng::Resources::Exists("Tool/" + name, ".prefab.json")) {
+    Fun::LogError("StartGame: no tool template \"Tool/" + name + "\"");
     return;
   }
   // The previous steps' tools stay under the tool parent until the stage is cleared; only the newest answers.
-  eng::GameObject* tool = eng::Prefab::Instantiate("Tool/" + step, toolParent.Get());
+  eng::GameObject* tool = eng::Prefab::Instantiate("Tool/" + name, toolParent.Get());
   tool->SetPosition({0, 0, 0});
   tool->SetLocalRotation(0);
-  tool->SetName(step);
+  tool->SetName(name);
   if (ToolBase* base = tool->GetComponent<ToolBase>()) base->InitTool(nullptr);
   const int count = static_cast<int>(steps.size());
-  Screens().OpenMainForStep(CurStepIndex, CurStepIndex<count - 1, CurStepIndex> 0, count == CurStepIndex + 1);
+  Screens().OpenMainForStep(step, step<count - 1, step> 0, count == step + 1);
 }
 
-ToolBase* CanvasController::CreatePaintingTool(ArgTuplePtr tuple) {
+ToolBase* CanvasController::CreatePaintingTool() {
   const LevelConfigData* level = CurLevelRecord();
   if (!level) return nullptr;
   const std::string path = "Tool/" + level->Type;
@@ -136,7 +129,8 @@ ToolBase* CanvasController::CreatePaintingTool(ArgTuplePtr tuple) {
     return nullptr;
   }
   paintingTool = tool;
-  tool->InitTool(std::move(tuple));
+  const MixResult& mix = LevelRun::Main().Mix();
+  tool->InitTool(MakeArgs(mix.mixed, mix.shade, mix.score));
   return tool;
 }
 
@@ -209,10 +203,7 @@ void CanvasController::OnBackToMain() {
   Screens().OpenHomePage();
 }
 
-void CanvasController::SetCharUnlocked(const std::string& charName) {
-  eng::PrefStore::Main().SetInt(charName + "_finished", 1);
-  eng::PrefStore::Main().Save();
-}
+void CanvasController::SetCharUnlocked(const std::string& charName) { Progress::Main().SetCharacterFinished(charName); }
 
 }  // namespace parlor
 

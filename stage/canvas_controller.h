@@ -21,8 +21,8 @@ namespace parlor {
 class LevelConfigData;
 class ToolBase;
 
-// The stage: owns the character on screen, her description and resolved layers, the parent of the
-// makeup tools, the accessory step on screen and the level's score. The camera never moves; focusing
+// The stage: owns the character on screen, her description and resolved layers and the parent of the
+// makeup tools; the level under way (its step and score) is the play's. The camera never moves; focusing
 // moves and scales the level base that carries the character.
 class CanvasController : public YaSingleMono<CanvasController> {
  public:
@@ -37,8 +37,6 @@ class CanvasController : public YaSingleMono<CanvasController> {
   eng::Handle<eng::GameObject> mPoint;
   eng::Handle<eng::UiImage> mTutorial;
 
-  int CurStepIndex = 0;
-  int CurScore = 0;
   std::vector<std::string> allPermissionArray{"android.permission.READ_PHONE_STATE"};
   // Asks the device whether a permission is granted; without an answer none is.
   std::function<bool(const std::string&)> checkPermission;
@@ -62,17 +60,16 @@ class CanvasController : public YaSingleMono<CanvasController> {
   void ClearStageForNextLevel();
 
   // Creates the level's painting tool ("Tool/" + the level's Type) under the tool parent and starts it
-  // with (mixed colour, shading colour, percentage), as the unlock screen does when it closes. Null,
-  // logged, when the level or its template is missing.
-  ToolBase* CreatePaintingTool(ArgTuplePtr tuple);
+  // with the level's committed mix, as the unlock screen does when it closes. Null, logged, when the
+  // level or its template is missing.
+  ToolBase* CreatePaintingTool();
   // The painting tool of the step under way; empty once it has left.
   eng::Handle<ToolBase> paintingTool;
   // Called by a painting tool that has finished: the main screen offers the accessories or the finish.
   void OnPaintingDone();
 
-  // The record of the level being played: the stored level index, or the one a scene chose.
+  // The record of the level being played (the level under way's).
   const LevelConfigData* CurLevelRecord() const;
-  std::optional<int> levelIndexOverride;
 
   // Focus moves of the level base. A new move stops the previous move, a new zoom the previous zoom,
   // so two moves never fight over the base.

@@ -6,9 +6,9 @@
 #include "core/fun.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
-#include "platform/services/pref_store.h"
 #include "platform/world2d/box_collider_2d.h"
 #include "platform/world2d/camera.h"
+#include "play/progress.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_rig_builder.h"
 #include "stage/dot_line.h"
@@ -26,18 +26,15 @@ eng::GameObject* LevelBase() {
 
 void Turn(const LayerRef& layer, bool on) { SetShown(layer, on); }
 
-std::string RecordKey(const char* suffix) {
+// The character whose records the tools keep.
+std::string CharacterName() {
   CanvasController* stage = Stage();
-  const std::string name = stage ? stage->curCharacterName() : std::string(CharacterRigBuilder::kCharacterName);
-  return name + suffix;
+  return stage ? stage->curCharacterName() : std::string(CharacterRigBuilder::kCharacterName);
 }
 
-bool ReadRecord(const char* suffix) { return eng::PrefStore::Main().GetInt(RecordKey(suffix), 0) > 0; }
+bool ReadRecord(const char* suffix) { return Progress::Main().StepFinished(CharacterName(), suffix); }
 
-void WriteRecord(const char* suffix, bool value) {
-  eng::PrefStore::Main().SetInt(RecordKey(suffix), value ? 1 : 0);
-  eng::PrefStore::Main().Save();
-}
+void WriteRecord(const char* suffix, bool value) { Progress::Main().SetStepFinished(CharacterName(), suffix, value); }
 
 }  // namespace
 
@@ -282,8 +279,8 @@ void ToolBase::LogShare(const std::string& after) const {
   if (!base) return;
   char share[16];
   std::snprintf(share, sizeof share, "%.4f", base->GetPaintPercent());
-  Fun::Log("Paint: " + after + "; painted share " + share + ", " + std::to_string(UndoDepth()) +
-           " strokes kept in " + std::to_string(UndoBytes()) + " bytes");
+  Fun::Log("Paint: " + after + "; painted share " + share + ", " + std::to_string(UndoDepth()) + " strokes kept in " +
+           std::to_string(UndoBytes()) + " bytes");
 }
 
 }  // namespace parlor

@@ -3,7 +3,8 @@
 #include "ads/ad_mgr.h"
 #include "config/gp_localize_mgr.h"
 #include "core/fun.h"
-#include "platform/services/pref_store.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "stage/canvas_controller.h"
 #include "stage/wink_mgr.h"
 
@@ -11,11 +12,11 @@ namespace parlor {
 namespace {
 
 const AccessoryCategory kCategories[] = {
-    {"TouFa", &CharacterDescModel::toufa, &TargetLayer::toufa, &TargetLayer::toufaoriginal, "ID_142", "_toufa_"},
-    {"TouShi", &CharacterDescModel::toushi, &TargetLayer::toushi, nullptr, "ID_144", "_toushi_"},
-    {"ErHuan", &CharacterDescModel::erhuan, &TargetLayer::erhuan, nullptr, "ID_144", "_erhuan_"},
-    {"XiangLian", &CharacterDescModel::xianglian, &TargetLayer::xianglian, nullptr, "ID_144", "_xianglian_"},
-    {"YiFu", &CharacterDescModel::yifu, &TargetLayer::yifu, &TargetLayer::yifuoriginal, "ID_143", "_yifu_"},
+    {"TouFa", &CharacterDescModel::toufa, &TargetLayer::toufa, &TargetLayer::toufaoriginal, "ID_142", "toufa"},
+    {"TouShi", &CharacterDescModel::toushi, &TargetLayer::toushi, nullptr, "ID_144", "toushi"},
+    {"ErHuan", &CharacterDescModel::erhuan, &TargetLayer::erhuan, nullptr, "ID_144", "erhuan"},
+    {"XiangLian", &CharacterDescModel::xianglian, &TargetLayer::xianglian, nullptr, "ID_144", "xianglian"},
+    {"YiFu", &CharacterDescModel::yifu, &TargetLayer::yifu, &TargetLayer::yifuoriginal, "ID_143", "yifu"},
 };
 
 bool Shown(const LayerRef& layer) {
@@ -34,10 +35,6 @@ const AccessoryCategory* ZhuangShiTool::CategoryOf(const std::string& toolName) 
   for (const AccessoryCategory& category : kCategories)
     if (toolName == category.toolName) return &category;
   return nullptr;
-}
-
-std::string ZhuangShiTool::PrefKey(const std::string& characterRoot, const AccessoryCategory& category) {
-  return characterRoot + category.prefSuffix;
 }
 
 std::string ZhuangShiTool::CharacterRoot() const {
@@ -78,13 +75,13 @@ void ZhuangShiTool::InitObjSprite() {
 }
 
 void ZhuangShiTool::OnSelectCallback(int index) {
-  eng::PrefStore& prefs = eng::PrefStore::Main();
-  prefs.Save();
+  LevelRun& run = LevelRun::Main();
+  Progress::Main().Save();
   ToolBase::InitTool(nullptr);
   const AccessoryCategory* category = CategoryOf(gameObject()->Name());
   if (!category || !layer) return;
   const LayerList& variants = layer->*(category->layers);
-  const std::string key = PrefKey(CharacterRoot(), *category);
+  const std::string character = CharacterRoot();
   // A card index past the layer list (the lists disagree) changes nothing rather than wear a neighbour.
   if (index < 0 || index >= static_cast<int>(variants.size())) {
     Fun::LogWarning("ZhuangShiTool: " + std::string(category->toolName) + " has no variant " + std::to_string(index));
@@ -97,13 +94,13 @@ void ZhuangShiTool::OnSelectCallback(int index) {
     // The worn card tapped again: the variant comes off and the character's own one, if any, returns.
     SetShown(own, true);
     SetShown(picked, false);
-    prefs.SetInt(key, -1);
+    run.ChooseAccessory(character, category->prefix, -1);
     return;
   }
   ObjectsDeActive();
   for (const LayerRef& variant : variants) SetShown(variant, false);
   SetShown(picked, true);
-  prefs.SetInt(key, index);
+  run.ChooseAccessory(character, category->prefix, index);
   if (picked.Get()) OpenedSprites.push_back(picked);
 }
 

@@ -9,14 +9,14 @@
 namespace parlor {
 
 // One accessory category: where its variant names and layers live, the character's own layer it
-// replaces (hair and clothes), the banner text and the preference key suffix.
+// replaces (hair and clothes), the banner text and the prefix of its saved choice.
 struct AccessoryCategory {
   const char* toolName;
   DescNameList CharacterDescModel::*variants;
   LayerList TargetLayer::*layers;
   LayerRef TargetLayer::*ownLayer;  // null when the category has none
   const char* descriptionKey;
-  const char* prefSuffix;
+  const char* prefix;
 };
 
 // An accessory step: a row of cards, one per variant; tapping a card puts the variant on, tapping the
@@ -28,8 +28,6 @@ class ZhuangShiTool : public ToolBase {
 
   // The category of a tool name, or null for a name outside the table.
   static const AccessoryCategory* CategoryOf(const std::string& toolName);
-  // The preference key of a category for a character root, e.g. "juese_03_toufa_".
-  static std::string PrefKey(const std::string& characterRoot, const AccessoryCategory& category);
 
   void InitTool(ArgTuplePtr tuple) override;
   void InitObjSprite();

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "board_fixture.h"
-#include "core/player_options.h"
+#include "play/player_options.h"
 #include "mixing/color_name.h"
 #include "platform/services/pref_store.h"
 #include "platform/ui/ui_image.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/player_options.h"
 #include "platform/ui/ui_text.h"
+#include "play/player_options.h"
 #include "screens/screen_parts.h"
 #include "screens/view_chat.h"
 #include "screens_fixture.h"

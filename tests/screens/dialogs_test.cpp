@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "core/player_options.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_text.h"
+#include "play/level_run.h"
+#include "play/player_options.h"
 #include "screens/back_button.h"
 #include "screens/stage_link.h"
 #include "screens_fixture.h"
@@ -41,8 +42,8 @@ TEST_F(ScreensTest, EachSwitchStartsOnIsStoredAtOnceAndTheStageWaitsWhileTheSett
 TEST_F(ScreensTest, TheColourAidAndLargeTextStartOffAndAreStoredAtOnce) {
   SettingUI* settings = ui->OnOpen<SettingUI>();
   ASSERT_NE(settings, nullptr);
-  for (const Switch& s : {Switch{"ColorAid", PlayerOptions::kColorBlindAidKey},
-                          Switch{"LargeText", PlayerOptions::kLargeTextKey}}) {
+  for (const Switch& s :
+       {Switch{"ColorAid", PlayerOptions::kColorBlindAidKey}, Switch{"LargeText", PlayerOptions::kLargeTextKey}}) {
     SCOPED_TRACE(s.key);
     eng::Toggle* toggle =
         settings->gameObject()->Find(std::string("SettingUI_window/") + s.row + "/Toggle")->GetComponent<eng::Toggle>();
@@ -69,7 +70,8 @@ TEST_F(ScreensTest, TheBackButtonClosesTheTopDialogAndAsksBeforeLeavingALevelOrT
   EXPECT_FALSE(Open<QuitGameUI>());
 
   // In a level it asks before going home; confirming empties the stage.
-  ui->OnOpen<UnlockUI>(MakeArgs(eng::Color{1, 0.5f, 0.4f, 1}, eng::Color{0.6f, 0.3f, 0.2f, 1}, 80));
+  LevelRun::Main().CommitMix({eng::Color{1, 0.5f, 0.4f, 1}, eng::Color{0.6f, 0.3f, 0.2f, 1}, 80});
+  ui->OnOpen<UnlockUI>();
   BackButton::Press();
   EXPECT_FALSE(Open<QuitGameUI>()) << "the unlock sequence lets it pass";
   ASSERT_NE(RunUntil([this] { return Open<MainUI>(); }, 4), -1);

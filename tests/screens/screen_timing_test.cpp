@@ -2,12 +2,13 @@
 
 #include <vector>
 
-#include "config/user_data_model.h"
 #include "core/object_pool.h"
 #include "core/util.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "screens/stage_link.h"
 #include "screens/view_chat.h"
 #include "screens_fixture.h"
@@ -95,8 +96,9 @@ TEST_F(ScreensTest, ALongChatScrollsSoTheNewestBubbleStaysInView) {
 }
 
 TEST_F(ScreensTest, UnlockRecordsTheScoreSlidesHerInAndHandsOverToTheMainScreenAfterTwoAndAHalfSeconds) {
-  ui->OnOpen<UnlockUI>(MakeArgs(eng::Color{1, 0.5f, 0.4f, 1}, eng::Color{0.6f, 0.3f, 0.2f, 1}, 66));
-  EXPECT_EQ(StageLink::CurScore(), 66);
+  LevelRun::Main().CommitMix({eng::Color{1, 0.5f, 0.4f, 1}, eng::Color{0.6f, 0.3f, 0.2f, 1}, 66});
+  ui->OnOpen<UnlockUI>();
+  EXPECT_EQ(LevelRun::Main().Score(), 66);
   eng::GameObject* base = stage->curLevelBase.Get();
   ASSERT_NE(base, nullptr);
   Frames(20);
@@ -137,12 +139,12 @@ class FinishCountTest : public ScreensTest, public ::testing::WithParamInterface
 
 TEST_P(FinishCountTest, TheMatchRateCountsUpAfterThePanelArrivesAndHoldsAtTheRate) {
   const CountUp& c = GetParam();
-  StageLink::SetCurScore(c.rate);
-  const int before = UserDataModel::Ins().CurLevelIndex();
+  LevelRun::Main().SetScore(c.rate);
+  const int before = Progress::Main().CurLevelIndex();
   RoleFinishUI* finish = ui->OnOpen<RoleFinishUI>();
   ASSERT_NE(finish, nullptr);
-  EXPECT_EQ(UserDataModel::Ins().CurLevelIndex(), std::min(before + 1, 0)) << "a one-level table stays on its level";
-  EXPECT_EQ(UserDataModel::Ins().TotalCompleteLevelNum(), 1);
+  EXPECT_EQ(Progress::Main().CurLevelIndex(), std::min(before + 1, 0)) << "a one-level table stays on its level";
+  EXPECT_EQ(Progress::Main().TotalCompleteLevelNum(), 1);
   eng::UiText* rate = finish->viewMatchRate->Find("Rate")->GetComponent<eng::UiText>();
   std::vector<std::string> seen;
   double firstChange = -1;

@@ -107,8 +107,6 @@ TEST(ToolSelectPanelRules, IconNamesAndLocks) {
   for (const LockCase& c : locks)
     EXPECT_EQ(ToolSelectPanel::IsLockedCard(c.level, c.showReward, c.tool, c.index), c.locked)
         << c.tool << " " << c.index << " showReward " << c.showReward;
-  EXPECT_EQ(ToolSelectPanel::SavedChoiceKey("juese_03", "toufa"), "juese_03_toufa_");
-  EXPECT_EQ(ToolCard::UnlockKey("toufa3"), "HistoryUnLockState_toufa3");
 }
 
 TEST_F(ToolSelectPanelTest, OneCardPerVariantWithItsIconAndLockSlidingUp) {

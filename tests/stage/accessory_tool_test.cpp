@@ -7,6 +7,8 @@
 
 #include "game_stage_fixture.h"
 #include "platform/services/pref_store.h"
+#include "play/level_run.h"
+#include "play/progress.h"
 #include "stage/zhuang_shi_tool.h"
 
 namespace parlor {
@@ -32,7 +34,7 @@ class AccessoryToolTest : public GameStageTest {
   }
   ZhuangShiTool* Step(const std::string& name) {
     auto steps = *stage->charDescModel.steps;
-    stage->CurStepIndex = static_cast<int>(std::find(steps.begin(), steps.end(), name) - steps.begin());
+    LevelRun::Main().SetStep(static_cast<int>(std::find(steps.begin(), steps.end(), name) - steps.begin()));
     stage->StartGame();
     eng::GameObject* parent = stage->toolParent.Get();
     auto* tool = parent->Child(parent->ChildCount() - 1)->GetComponent<ZhuangShiTool>();
@@ -106,7 +108,7 @@ TEST_F(AccessoryToolTest, AnIndexPastTheListOrAStepOutsideTheTableChangesNothing
   EXPECT_TRUE(On(l.toufaoriginal));
   EXPECT_EQ(Saved("_toufa_"), -99);
   EXPECT_EQ(ZhuangShiTool::CategoryOf("Nope"), nullptr);
-  EXPECT_EQ(ZhuangShiTool::PrefKey("juese_03", *ZhuangShiTool::CategoryOf("XiangLian")), "juese_03_xianglian_");
+  EXPECT_EQ(Progress::AccessoryKey("juese_03", ZhuangShiTool::CategoryOf("XiangLian")->prefix), "juese_03_xianglian_");
 }
 
 }  // namespace

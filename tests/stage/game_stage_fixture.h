@@ -14,6 +14,7 @@
 #include "platform/scene/world.h"
 #include "platform/services/file_system.h"
 #include "platform/world2d/camera.h"
+#include "play/level_run.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_scene.h"
 #include "stage/stage_input_gate.h"
@@ -79,7 +80,7 @@ class GameStageTest : public ::testing::Test {
   }
 
   void UseLevel(int level) {
-    stage->levelIndexOverride = level;
+    parlor::LevelRun::Main().SetLevelOverride(level);
     auto desc = parlor::CharacterDescModel::LoadPacked();
     ASSERT_TRUE(desc.Ok()) << desc.Message();
     stage->globalLayer.Bind(std::move(desc.value), stage->curCharacterT);
@@ -94,7 +95,8 @@ class GameStageTest : public ::testing::Test {
   void Seconds(float s) { Frames(static_cast<int>(s / kDt + 0.5f)); }
 
   parlor::ToolBase* StartTool(eng::Color mixed = {0.9f, 0.4f, 0.5f, 1}, eng::Color shading = {0.5f, 0.2f, 0.3f, 1}) {
-    return stage->CreatePaintingTool(parlor::MakeArgs(mixed, shading, 100));
+    parlor::LevelRun::Main().CommitMix({mixed, shading, 100});
+    return stage->CreatePaintingTool();
   }
 
   // The screen point over a layer's centre, moved by a world offset.

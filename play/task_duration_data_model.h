@@ -6,7 +6,7 @@
 namespace parlor {
 
 // How long the player took over one customer's task, with the time spent outside the game taken
-// off. The times live in the preference store; only the last measured duration is kept in memory.
+// off. The times live in the progress; only the last measured duration is kept in memory.
 class TaskDurationDataModel : public Singleton<TaskDurationDataModel> {
  public:
   // The smallest date while none is stored.
@@ -19,10 +19,9 @@ class TaskDurationDataModel : public Singleton<TaskDurationDataModel> {
 
   int CurTaskDurationS = 0;
 
-  // Follows the root object's enter and quit events (once, however often it is called).
-  void OnInit();
   void OnTaskStart();
   void OnTaskFinish();
+  // The game's quit and enter, which the task screen has it follow.
   void OnApplicationQuit();
   void OnApplicationEnter();
 

@@ -6,10 +6,12 @@
 
 #include "config/config_mgr.h"
 #include "config/date_text.h"
-#include "config/task_duration_data_model.h"
-#include "config/user_data_model.h"
-#include "config_fixture.h"
+#include "platform/services/local_clock.h"
+#include "platform/services/pref_store.h"
+#include "play/progress.h"
+#include "play/task_duration_data_model.h"
 #include "support/log_capture.h"
+#include "support/scratch_folder.h"
 
 using namespace parlor;
 using namespace std::chrono;
@@ -20,13 +22,24 @@ sys_seconds At(int y, unsigned m, unsigned d, int h = 0, int mi = 0, int s = 0) 
   return sys_days(year(y) / month(m) / day(d)) + hours(h) + minutes(mi) + seconds(s);
 }
 
-class ProgressTest : public ConfigTest {
+// The main preference store on a file of its own and an empty level table; no world.
+class ProgressTest : public ::testing::Test {
  protected:
+  void SetUp() override {
+    ASSERT_TRUE(eng::PrefStore::Main().Open(folder / "prefs.db"));
+    ConfigMgr::Ins().levelConfigDatas.clear();
+  }
+  void TearDown() override {
+    ConfigMgr::Ins().levelConfigDatas.clear();
+    eng::PrefStore::Main().Close();
+    eng::LocalClock::Reset();
+  }
   void SetLevels(int count) {
     for (int i = 0; i < count; ++i) ConfigMgr::Ins().levelConfigDatas[i].LevelIndex = i;
   }
+  ScratchFolder folder;
   eng::PrefStore& prefs = eng::PrefStore::Main();
-  UserDataModel& user = UserDataModel::Ins();
+  Progress& user = Progress::Main();
   TaskDurationDataModel& task = TaskDurationDataModel::Ins();
 };
 
@@ -142,12 +155,12 @@ TEST_F(ProgressTest, CountersStoredAtTheLargestIntegerStayThere) {
   const int most = std::numeric_limits<int>::max();
   struct Case {
     const char* key;
-    void (*raise)(UserDataModel&);
+    void (*raise)(Progress&);
   };
   const Case cases[] = {
-      {"TotalCompleteLevelNum", [](UserDataModel& u) { u.FinishLevel(); }},
-      {"TotalRewardNum", [](UserDataModel& u) { u.RaiseTotalRewardNum(); }},
-      {"TotalInterstitialNum", [](UserDataModel& u) { u.RaiseTotalInterstitialNum(); }},
+      {"TotalCompleteLevelNum", [](Progress& u) { u.FinishLevel(); }},
+      {"TotalRewardNum", [](Progress& u) { u.RaiseTotalRewardNum(); }},
+      {"TotalInterstitialNum", [](Progress& u) { u.RaiseTotalInterstitialNum(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -161,13 +174,12 @@ TEST_F(ProgressTest, CountersStoredAtTheLargestIntegerStayThere) {
 }
 
 TEST_F(ProgressTest, TimeOutsideTheGameIsTakenOffTheTasksDuration) {
-  task.OnInit();
   eng::LocalClock::SetFixed(At(2024, 3, 5, 10, 0));
   task.OnTaskStart();
   EXPECT_EQ(prefs.GetString("CurTaskStartTime"), "03/05/2024 10:00:00");
   EXPECT_EQ(prefs.GetString("CurTaskTotalOfflineTime"), "00:00:00");
   eng::LocalClock::SetFixed(At(2024, 3, 5, 10, 2));
-  root->OnApplicationQuit();
+  task.OnApplicationQuit();
   EXPECT_EQ(prefs.GetString("LastQuitGameTime"), "03/05/2024 10:02:00");
   // The next run: the quit time is still stored, the enter event adds the time away.
   eng::LocalClock::SetFixed(At(2024, 3, 5, 10, 7));
@@ -179,15 +191,11 @@ TEST_F(ProgressTest, TimeOutsideTheGameIsTakenOffTheTasksDuration) {
   EXPECT_EQ(task.LastQuitGameTime(), At(2024, 3, 5, 10, 2)) << "entering leaves the quit time";
 }
 
-TEST_F(ProgressTest, EnteringBeforeAnyQuitAddsNothingAndSubscribingTwiceCountsOnce) {
+TEST_F(ProgressTest, EnteringBeforeAnyQuitAddsNothing) {
   eng::LocalClock::SetFixed(At(2024, 3, 5, 10, 0));
   task.OnTaskStart();
   task.OnApplicationEnter();
   EXPECT_EQ(task.CurTaskTotalOfflineTime(), seconds(0));
-  task.OnInit();
-  task.OnInit();
-  EXPECT_EQ(root->_OnApplicationEnter.Count(), 1u);
-  EXPECT_EQ(root->_OnApplicationQuit.Count(), 1u);
 }
 
 TEST(DateText, TextFormsReadBackAndRefuseJunk) {
