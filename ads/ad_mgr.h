@@ -2,7 +2,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/singleton.h"
+#include "kit/singleton.h"
 
 namespace parlor {
 

@@ -2,7 +2,7 @@
 
 #include "ads/event_catalogue.h"
 #include "play/progress.h"
-#include "sdk/analytics.h"
+#include "bridge/analytics.h"
 
 namespace parlor {
 namespace {

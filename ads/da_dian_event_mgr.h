@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk/property_map.h"
+#include "bridge/property_map.h"
 
 namespace parlor {
 

@@ -3,12 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
-#include "config/gp_localize_mgr.h"
-#include "core/fun.h"
+#include "data/gp_localize_mgr.h"
+#include "kit/fun.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/prefab_linker.h"
 #include "platform/ui/button.h"
-#include "sdk/ads_manager.h"
+#include "bridge/ads_manager.h"
 
 namespace parlor {
 

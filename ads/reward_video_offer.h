@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "platform/base/handle.h"
-#include "sdk/ads_manager.h"
+#include "bridge/ads_manager.h"
 
 namespace parlor {
 

@@ -1,6 +1,6 @@
 #include "ads/tga_event.h"
 
-#include "sdk/operation_registry.h"
+#include "bridge/operation_registry.h"
 
 namespace parlor {
 namespace {

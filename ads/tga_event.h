@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "sdk/property_map.h"
+#include "bridge/property_map.h"
 
 namespace parlor {
 

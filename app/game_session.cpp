@@ -12,9 +12,9 @@
 #include "app/first_frame_pictures.h"
 #include "app/paint_mask_dump.h"
 #include "app/sdk_test_scene_setup.h"
-#include "config/config_mgr.h"
-#include "core/game_root.h"
-#include "core/game_settings.h"
+#include "data/config_mgr.h"
+#include "kit/game_root.h"
+#include "kit/game_settings.h"
 #include "platform/base/log.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/input/input.h"
@@ -29,7 +29,7 @@
 #include "platform/world2d/camera.h"
 #include "play/progress.h"
 #include "screens/back_button.h"
-#include "sdk/native_host.h"
+#include "bridge/native_host.h"
 
 namespace parlor {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "app/startup_failure_notice.h"
 
-#include "config/config_mgr.h"
-#include "config/gp_localize_mgr.h"
-#include "core/fun.h"
-#include "core/game_root.h"
-#include "core/ui_mgr.h"
+#include "data/config_mgr.h"
+#include "data/gp_localize_mgr.h"
+#include "kit/fun.h"
+#include "kit/game_root.h"
+#include "kit/ui_mgr.h"
 #include "stage/canvas_controller.h"
 #include "stage/role_bg_control.h"
 #include "verification/anti_addiction_mgr.h"

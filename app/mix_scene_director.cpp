@@ -5,8 +5,8 @@
 
 #include "app/game_scene.h"
 #include "app/game_session.h"
-#include "core/game_root.h"
-#include "core/ui_mgr.h"
+#include "kit/game_root.h"
+#include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/base/log.h"
 #include "platform/scene/game_object.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/scene_registry.h"
-#include "core/arg_tuple.h"
+#include "kit/arg_tuple.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 

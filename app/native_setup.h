@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "sdk/fake_ads.h"
+#include "app/desktop/fake_ads.h"
 
 namespace parlor {
 

@@ -18,8 +18,10 @@
 #include "app/sdk_test_scene_setup.h"
 #include "app/showcase_scene.h"
 #include "app/startup_scene.h"
-#include "config/data_validator.h"
-#include "core/game_settings.h"
+#include "bridge/common_utils.h"
+#include "data/app_const.h"
+#include "data/data_validator.h"
+#include "kit/game_settings.h"
 #include "platform/base/log.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -152,6 +154,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   if (locked == eng::FolderLock::Result::Failed) eng::Log::Warning("the data folder is not locked: " + lockError);
   // A store that cannot be opened is left as it is; the run goes on in memory and says so on screen.
   if (!Progress::Main().Open(dataDir + "/prefs.db")) Progress::Main().OpenInMemory();
+  // The asset server's address carries the version the native host reports.
+  AppConst::SetVersionSource([] { return CommonUtils::GetVerName(); });
   // The analytics hear the play from its first level on.
   PlayEventTracking::Listen(PlayEvents::Main());
   // A headless run keeps its photos with its data, away from the player's own pictures.

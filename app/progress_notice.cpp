@@ -1,7 +1,7 @@
 #include "app/progress_notice.h"
 
-#include "core/arg_tuple.h"
-#include "core/ui_mgr.h"
+#include "kit/arg_tuple.h"
+#include "kit/ui_mgr.h"
 #include "play/progress.h"
 #include "screens/screen_parts.h"
 #include "screens/single_btn_popup_ui.h"

@@ -1,7 +1,7 @@
 #include "app/screen_templates.h"
 
-#include "core/screen_prefab.h"
-#include "core/ui_mgr.h"
+#include "kit/screen_prefab.h"
+#include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/content/resources.h"
 #include "platform/scene/game_object.h"

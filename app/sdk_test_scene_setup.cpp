@@ -13,14 +13,14 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "sdk/ads_manager.h"
-#include "sdk/samples/ads_sample.h"
-#include "sdk/samples/analytics_sample.h"
-#include "sdk/samples/common_utils_sample.h"
-#include "sdk/samples/main.h"
-#include "sdk/samples/pelora_analytics_sample.h"
-#include "sdk/samples/sample_panel.h"
-#include "sdk/samples/sdk_test_scenes.h"
+#include "bridge/ads_manager.h"
+#include "app/samples/ads_sample.h"
+#include "app/samples/analytics_sample.h"
+#include "app/samples/common_utils_sample.h"
+#include "app/samples/main.h"
+#include "app/samples/pelora_analytics_sample.h"
+#include "app/samples/sample_panel.h"
+#include "app/samples/sdk_test_scenes.h"
 
 namespace parlor {
 namespace {

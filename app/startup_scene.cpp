@@ -10,15 +10,15 @@
 #include "app/game_scene.h"
 #include "app/scene_preload.h"
 #include "app/scene_registry.h"
-#include "config/gp_localize_mgr.h"
-#include "config/gp_localized_text.h"
-#include "core/fun.h"
-#include "core/game_settings.h"
+#include "data/gp_localize_mgr.h"
+#include "data/gp_localized_text.h"
+#include "kit/fun.h"
+#include "kit/game_settings.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/services/file_system.h"
-#include "sdk/splash_ad_sample.h"
+#include "bridge/splash_ad_sample.h"
 
 namespace parlor {
 namespace {

@@ -4,8 +4,8 @@
 #include <sstream>
 #include <string>
 
-#include "config/config_parser.h"
-#include "config/text_table_parser.h"
+#include "data/config_parser.h"
+#include "data/text_table_parser.h"
 
 namespace {
 

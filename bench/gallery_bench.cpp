@@ -11,8 +11,8 @@
 
 #include <unistd.h>
 
-#include "config/gp_localize_mgr.h"
-#include "config/gp_localized_text.h"
+#include "data/gp_localize_mgr.h"
+#include "data/gp_localized_text.h"
 #include "platform/base/log.h"
 #include "platform/content/prefab.h"
 #include "platform/render/png_codec.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "config/config_mgr.h"
-#include "core/arg_tuple.h"
+#include "data/config_mgr.h"
+#include "kit/arg_tuple.h"
 #include "platform/content/prefab.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/input/input.h"

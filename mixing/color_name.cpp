@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/gp_localize_mgr.h"
+#include "data/gp_localize_mgr.h"
 
 namespace parlor {
 namespace {

@@ -1,9 +1,9 @@
 #include "mixing/mix_color_ui.h"
 
-#include "config/app_const.h"
-#include "config/config_mgr.h"
-#include "core/fun.h"
-#include "core/ui_mgr.h"
+#include "data/app_const.h"
+#include "data/config_mgr.h"
+#include "kit/fun.h"
+#include "kit/ui_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_text.h"
 #include "play/level_run.h"

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "core/base_ui.h"
+#include "kit/base_ui.h"
 #include "mixing/toning_script.h"
 #include "platform/base/handle.h"
 #include "platform/scene/component.h"

@@ -2,8 +2,8 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/reward_video_offer.h"
-#include "config/config_mgr.h"
-#include "core/fun.h"
+#include "data/config_mgr.h"
+#include "kit/fun.h"
 #include "mixing/board_surface_image.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ads/reward_video_offer.h"
-#include "config/draw_color_bean.h"
+#include "data/draw_color_bean.h"
 #include "mixing/board_color_aid.h"
 #include "mixing/board_painter.h"
 #include "mixing/board_tutorial.h"

@@ -1,6 +1,6 @@
 #include "play/level_run.h"
 
-#include "config/config_mgr.h"
+#include "data/config_mgr.h"
 #include "platform/base/log.h"
 #include "play/play_events.h"
 #include "play/progress.h"

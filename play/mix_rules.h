@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "config/draw_color_bean.h"
+#include "data/draw_color_bean.h"
 #include "platform/base/math.h"
 
 namespace parlor {

@@ -4,8 +4,8 @@
 #include <functional>
 #include <limits>
 
-#include "config/config_mgr.h"
-#include "config/date_text.h"
+#include "data/config_mgr.h"
+#include "data/date_text.h"
 #include "platform/base/log.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/pref_store.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <climits>
 
-#include "config/date_text.h"
+#include "data/date_text.h"
 #include "platform/services/local_clock.h"
 #include "play/progress.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <chrono>
 
-#include "core/singleton.h"
+#include "kit/singleton.h"
 
 namespace parlor {
 

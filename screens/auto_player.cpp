@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "config/level_config_data.h"
-#include "core/ui_mgr.h"
+#include "data/level_config_data.h"
+#include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/scene/world.h"
 #include "play/level_run.h"

@@ -1,6 +1,6 @@
 #include "screens/back_button.h"
 
-#include "core/ui_mgr.h"
+#include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "screens/gallery_ui.h"
 #include "screens/home_page_ui.h"

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/event_mgr.h"
-#include "core/ui_mgr.h"
+#include "kit/event_mgr.h"
+#include "kit/ui_mgr.h"
 #include "platform/base/log.h"
 #include "platform/content/prefab.h"
 #include "platform/input/input.h"

@@ -4,7 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/base_ui.h"
+#include "kit/base_ui.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"

@@ -1,7 +1,7 @@
 #include "screens/game_stage_screens.h"
 
-#include "core/ui_mgr.h"
-#include "core/util.h"
+#include "kit/ui_mgr.h"
+#include "kit/util.h"
 #include "mixing/mix_color_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"

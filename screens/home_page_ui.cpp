@@ -2,9 +2,9 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
-#include "config/config_mgr.h"
-#include "core/fun.h"
-#include "core/ui_mgr.h"
+#include "data/config_mgr.h"
+#include "kit/fun.h"
+#include "kit/ui_mgr.h"
 #include "platform/base/log.h"
 #include "screens/gallery_ui.h"
 #include "screens/setting_ui.h"

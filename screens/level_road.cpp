@@ -1,8 +1,8 @@
 #include "screens/level_road.h"
 
-#include "config/config_mgr.h"
-#include "config/level_config_data.h"
-#include "core/fun.h"
+#include "data/config_mgr.h"
+#include "data/level_config_data.h"
+#include "kit/fun.h"
 #include "play/progress.h"
 
 namespace parlor {

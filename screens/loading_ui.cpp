@@ -1,7 +1,7 @@
 #include "screens/loading_ui.h"
 
-#include "core/ui_mgr.h"
-#include "core/util.h"
+#include "kit/ui_mgr.h"
+#include "kit/util.h"
 #include "platform/ui/canvas_group.h"
 #include "platform/ui/ui_image.h"
 #include "screens/task_ui.h"

@@ -2,8 +2,8 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
-#include "core/fun.h"
-#include "core/ui_mgr.h"
+#include "kit/fun.h"
+#include "kit/ui_mgr.h"
 #include "platform/ui/button.h"
 #include "play/level_run.h"
 #include "play/progress.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/fun.h"
+#include "kit/fun.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/file_system.h"
 #include "platform/services/local_clock.h"

@@ -2,10 +2,10 @@
 
 #include <utility>
 
-#include "core/event_mgr.h"
-#include "core/fun.h"
-#include "core/ui_mgr.h"
-#include "core/util.h"
+#include "kit/event_mgr.h"
+#include "kit/fun.h"
+#include "kit/ui_mgr.h"
+#include "kit/util.h"
 #include "platform/base/log.h"
 #include "platform/services/file_system.h"
 #include "platform/ui/canvas_group.h"

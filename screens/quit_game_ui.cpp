@@ -1,7 +1,7 @@
 #include "screens/quit_game_ui.h"
 
-#include "core/game_root.h"
-#include "core/ui_mgr.h"
+#include "kit/game_root.h"
+#include "kit/ui_mgr.h"
 #include "screens/setting_ui.h"
 #include "screens/stage_link.h"
 #include "screens/steps_description_ui.h"

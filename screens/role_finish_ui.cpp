@@ -2,9 +2,9 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
-#include "core/event_mgr.h"
-#include "core/ui_mgr.h"
-#include "core/util.h"
+#include "kit/event_mgr.h"
+#include "kit/ui_mgr.h"
+#include "kit/util.h"
 #include "play/level_run.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"

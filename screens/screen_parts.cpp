@@ -1,8 +1,8 @@
 #include "screens/screen_parts.h"
 
-#include "config/gp_localize_mgr.h"
-#include "core/audio_manager.h"
-#include "core/fun.h"
+#include "data/gp_localize_mgr.h"
+#include "kit/audio_manager.h"
+#include "kit/fun.h"
 #include "platform/content/resources.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas_group.h"

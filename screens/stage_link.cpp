@@ -1,7 +1,7 @@
 #include "screens/stage_link.h"
 
 #include "ads/ad_mgr.h"
-#include "core/util.h"
+#include "kit/util.h"
 #include "platform/content/resources.h"
 #include "platform/world2d/camera.h"
 #include "stage/canvas_controller.h"

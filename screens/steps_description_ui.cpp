@@ -1,6 +1,6 @@
 #include "screens/steps_description_ui.h"
 
-#include "config/gp_localize_mgr.h"
+#include "data/gp_localize_mgr.h"
 #include "platform/ui/ui_text.h"
 
 namespace parlor {

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base_ui.h"
+#include "kit/base_ui.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"

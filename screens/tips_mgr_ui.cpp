@@ -1,7 +1,7 @@
 #include "screens/tips_mgr_ui.h"
 
-#include "core/object_pool.h"
-#include "core/util.h"
+#include "kit/object_pool.h"
+#include "kit/util.h"
 #include "platform/ui/canvas_group.h"
 
 namespace parlor {

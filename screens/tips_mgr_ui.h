@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/base_ui.h"
+#include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
 

@@ -4,10 +4,10 @@
 #include <cctype>
 #include <set>
 
-#include "config/config_mgr.h"
-#include "config/level_config_data.h"
-#include "core/fun.h"
-#include "core/timer_mgr.h"
+#include "data/config_mgr.h"
+#include "data/level_config_data.h"
+#include "kit/fun.h"
+#include "kit/timer_mgr.h"
 #include "platform/content/prefab.h"
 #include "platform/ui/rect_transform.h"
 #include "play/level_run.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/base_ui.h"
+#include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
 

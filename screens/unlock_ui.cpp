@@ -2,7 +2,7 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
-#include "core/ui_mgr.h"
+#include "kit/ui_mgr.h"
 #include "play/level_run.h"
 #include "screens/main_ui.h"
 #include "screens/stage_link.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/base_ui.h"
+#include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 #include "screens/screen_parts.h"

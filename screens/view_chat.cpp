@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/timer_mgr.h"
+#include "kit/timer_mgr.h"
 #include "mixing/color_name.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"

@@ -1,6 +1,6 @@
 #include "screens/view_match_rate.h"
 
-#include "core/util.h"
+#include "kit/util.h"
 #include "platform/ui/rect_transform.h"
 
 namespace parlor {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/arg_tuple.h"
-#include "core/ya_single_mono.h"
+#include "kit/arg_tuple.h"
+#include "kit/ya_single_mono.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/scene/game_object.h"

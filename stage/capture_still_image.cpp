@@ -1,6 +1,6 @@
 #include "stage/capture_still_image.h"
 
-#include "core/fun.h"
+#include "kit/fun.h"
 #include "platform/content/prefab.h"
 #include "platform/content/prefab_components.h"
 #include "platform/render/graphics.h"

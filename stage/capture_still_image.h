@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/ya_single_mono.h"
+#include "kit/ya_single_mono.h"
 #include "platform/base/handle.h"
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"

@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "config/parse_result.h"
+#include "data/parse_result.h"
 #include "stage/desc_names.h"
 #include "stage/jia_jie_mao.h"
 #include "stage/mian_bu.h"

@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "config/level_config_data.h"
+#include "data/level_config_data.h"
 #include "stage/target_layer.h"
 
 namespace parlor {

@@ -1,6 +1,6 @@
 #include "stage/character_scene.h"
 
-#include "config/config_mgr.h"
+#include "data/config_mgr.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/file_system.h"
 #include "platform/world2d/camera.h"

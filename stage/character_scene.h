@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "config/level_config_data.h"
+#include "data/level_config_data.h"
 #include "stage/character_look.h"
 
 namespace eng {

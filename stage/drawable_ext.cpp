@@ -4,8 +4,8 @@
 #include <set>
 #include <string>
 
-#include "core/fun.h"
-#include "core/res_mgr.h"
+#include "kit/fun.h"
+#include "kit/res_mgr.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/graphics.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "core/ya_single_mono.h"
+#include "kit/ya_single_mono.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/scene/game_object.h"

@@ -1,7 +1,7 @@
 #include "stage/kou_hong_tool.h"
 
-#include "config/gp_localize_mgr.h"
-#include "core/audio_manager.h"
+#include "data/gp_localize_mgr.h"
+#include "kit/audio_manager.h"
 #include "platform/input/input.h"
 #include "platform/scene/tween_service.h"
 #include "stage/canvas_controller.h"

@@ -1,6 +1,6 @@
 #include "stage/paint_sound.h"
 
-#include "core/audio_manager.h"
+#include "kit/audio_manager.h"
 
 namespace parlor {
 

@@ -1,8 +1,8 @@
 #include "stage/role_bg_control.h"
 
-#include "core/event_mgr.h"
-#include "core/fun.h"
-#include "core/util.h"
+#include "kit/event_mgr.h"
+#include "kit/fun.h"
+#include "kit/util.h"
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
 #include "platform/scene/tween_service.h"

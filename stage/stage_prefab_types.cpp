@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/empty_raycast.h"
+#include "kit/empty_raycast.h"
 #include "platform/content/prefab.h"
 #include "platform/content/resources.h"
 #include "stage/canvas_controller.h"

@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "config/level_config_data.h"
+#include "data/level_config_data.h"
 #include "platform/base/log.h"
 #include "stage/str_const.h"
 

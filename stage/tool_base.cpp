@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "core/fun.h"
+#include "kit/fun.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/world2d/box_collider_2d.h"

@@ -1,8 +1,8 @@
 #include "stage/wink_mgr.h"
 
-#include "core/game_root.h"
-#include "core/scene_extension.h"
-#include "core/util.h"
+#include "kit/game_root.h"
+#include "kit/scene_extension.h"
+#include "kit/util.h"
 #include "platform/scene/world.h"
 #include "stage/canvas_controller.h"
 #include "stage/tool_base.h"

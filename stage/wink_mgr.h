@@ -1,5 +1,5 @@
 #pragma once
-#include "core/singleton.h"
+#include "kit/singleton.h"
 #include "platform/base/handle.h"
 #include "platform/scene/routine.h"
 

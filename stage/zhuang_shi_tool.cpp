@@ -1,8 +1,8 @@
 #include "stage/zhuang_shi_tool.h"
 
 #include "ads/ad_mgr.h"
-#include "config/gp_localize_mgr.h"
-#include "core/fun.h"
+#include "data/gp_localize_mgr.h"
+#include "kit/fun.h"
 #include "play/level_run.h"
 #include "play/progress.h"
 #include "stage/canvas_controller.h"

@@ -1,7 +1,7 @@
 #include "verification/addiction_data.h"
 
-#include "config/date_text.h"
-#include "core/fun.h"
+#include "data/date_text.h"
+#include "kit/fun.h"
 #include "platform/services/local_clock.h"
 #include "play/progress.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/ya_single_mono.h"
+#include "kit/ya_single_mono.h"
 #include "platform/base/handle.h"
 
 namespace eng {

@@ -2,10 +2,10 @@
 
 #include <chrono>
 
-#include "core/fun.h"
-#include "core/game_root.h"
-#include "core/game_settings.h"
-#include "core/scene_extension.h"
+#include "kit/fun.h"
+#include "kit/game_root.h"
+#include "kit/game_settings.h"
+#include "kit/scene_extension.h"
 #include "platform/base/md5.h"
 #include "platform/base/utf8.h"
 #include "platform/scene/component_types.h"
@@ -13,9 +13,9 @@
 #include "platform/services/local_clock.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/input_field.h"
-#include "sdk/analytics.h"
-#include "sdk/common_utils.h"
-#include "sdk/sa_util.h"
+#include "bridge/analytics.h"
+#include "bridge/common_utils.h"
+#include "bridge/sa_util.h"
 #include "verification/addiction_data.h"
 #include "verification/verify_request.h"
 #include "verification/verify_result.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/game_settings.h"
+#include "kit/game_settings.h"
 #include "platform/base/json.h"
 #include "platform/base/md5.h"
 

@@ -8,9 +8,9 @@
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
 #include "platform/services/pref_store.h"
-#include "sdk/analytics.h"
-#include "sdk/native_host.h"
-#include "sdk/operation_registry.h"
+#include "bridge/analytics.h"
+#include "bridge/native_host.h"
+#include "bridge/operation_registry.h"
 #include "support/recording_java_bridge.h"
 #include "support/scratch_folder.h"
 

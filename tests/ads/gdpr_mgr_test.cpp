@@ -8,7 +8,7 @@
 
 #include "ads/gdpr_mgr.h"
 #include "ads_fixture.h"
-#include "config/gp_localize_mgr.h"
+#include "data/gp_localize_mgr.h"
 #include "platform/services/device_info.h"
 
 namespace parlor {

@@ -4,10 +4,10 @@
 #include <thread>
 
 #include "app/game_scene.h"
-#include "config/config_mgr.h"
-#include "config/gp_localize_mgr.h"
-#include "core/game_root.h"
-#include "core/ui_mgr.h"
+#include "data/config_mgr.h"
+#include "data/gp_localize_mgr.h"
+#include "kit/game_root.h"
+#include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/scene/world.h"
 #include "platform/services/device_info.h"

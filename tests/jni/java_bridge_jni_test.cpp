@@ -10,14 +10,14 @@
 #include "platform/native/java_bridge_jni.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "sdk/ads_manager.h"
-#include "sdk/analytics.h"
-#include "sdk/android_manager.h"
-#include "sdk/common_utils.h"
-#include "sdk/native_host.h"
-#include "sdk/operation_registry.h"
-#include "sdk/pelora_analytics.h"
-#include "sdk/samples/ads_sample.h"
+#include "bridge/ads_manager.h"
+#include "bridge/analytics.h"
+#include "bridge/android_manager.h"
+#include "bridge/common_utils.h"
+#include "bridge/native_host.h"
+#include "bridge/operation_registry.h"
+#include "bridge/pelora_analytics.h"
+#include "app/samples/ads_sample.h"
 
 namespace parlor {
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "config/config_mgr.h"
+#include "data/config_mgr.h"
 #include "mixing/board_painter.h"
 #include "platform/render/render_target_pool.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "config/config_mgr.h"
+#include "data/config_mgr.h"
 #include "platform/services/pref_store.h"
 #include "play/level_run.h"
 #include "play/play_events.h"

@@ -2,8 +2,8 @@
 
 #include <chrono>
 
-#include "config/config_mgr.h"
-#include "config/date_text.h"
+#include "data/config_mgr.h"
+#include "data/date_text.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/pref_store.h"
 #include "play/progress.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_mgr.h"
+#include "kit/event_mgr.h"
 #include "platform/input/input.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/pictures_folder.h"

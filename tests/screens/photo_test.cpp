@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/event_mgr.h"
+#include "kit/event_mgr.h"
 #include "platform/host/frame_capture.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/render/png_codec.h"

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "core/object_pool.h"
-#include "core/util.h"
+#include "kit/object_pool.h"
+#include "kit/util.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"

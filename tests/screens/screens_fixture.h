@@ -5,14 +5,14 @@
 #include <memory>
 #include <string>
 
-#include "config/config_mgr.h"
-#include "config/gp_localize_mgr.h"
-#include "config/gp_localized_text.h"
-#include "core/arg_tuple.h"
-#include "core/empty_raycast.h"
-#include "core/game_root.h"
-#include "core/screen_prefab.h"
-#include "core/ui_mgr.h"
+#include "data/config_mgr.h"
+#include "data/gp_localize_mgr.h"
+#include "data/gp_localized_text.h"
+#include "kit/arg_tuple.h"
+#include "kit/empty_raycast.h"
+#include "kit/game_root.h"
+#include "kit/screen_prefab.h"
+#include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/game_time.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/game_root.h"
-#include "core/util.h"
+#include "kit/game_root.h"
+#include "kit/util.h"
 #include "game_stage_fixture.h"
 #include "stage/capture_still_image.h"
 #include "stage/role_bg_control.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/gui_test_mgr.h"
+#include "kit/gui_test_mgr.h"
 #include "platform/scene/game_object.h"
 #include "stage/canvas_controller.h"
 #include "support/engine_fixture.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "config/config_mgr.h"
-#include "core/audio_manager.h"
+#include "data/config_mgr.h"
+#include "kit/audio_manager.h"
 #include "platform/audio/silent_audio_device.h"
 #include "platform/content/prefab.h"
 #include "platform/input/input.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "config/config_mgr.h"
-#include "config/level_config_data.h"
+#include "data/config_mgr.h"
+#include "data/level_config_data.h"
 #include "platform/services/file_system.h"
 #include "stage/str_const.h"
 #include "stage_fixture.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/game_root.h"
+#include "kit/game_root.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/device_info.h"
 #include "support/engine_fixture.h"

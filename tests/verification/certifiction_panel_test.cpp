@@ -8,9 +8,9 @@
 #include <functional>
 #include <vector>
 
-#include "config/config_mgr.h"
-#include "core/game_root.h"
-#include "core/game_settings.h"
+#include "data/config_mgr.h"
+#include "kit/game_root.h"
+#include "kit/game_settings.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/game_object.h"
 #include "platform/services/local_clock.h"

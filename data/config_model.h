@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/channel_config.h"
+
+namespace eng {
+class JsonFieldReader;
+}
+
+namespace parlor {
+
+// The main configuration, "MainConfig.json": which ads are on and where the banner goes.
+class ConfigModel {
+ public:
+  int showInter = 1;
+  int showBanner = 1;
+  int showReward = 1;
+  int showAntiAddiction = 1;
+  int interTimeInterval = 30;
+  std::string bannerPos = "bottom";
+  std::vector<ChannelConfig> channelConfigs;
+
+  // The members Read looks for; a download holding none of them is no main configuration.
+  static constexpr const char* kMembers[] = {"showInter",         "showBanner", "showReward",    "showAntiAddiction",
+                                             "interTimeInterval", "bannerPos",  "channelConfigs"};
+
+  void Read(eng::JsonFieldReader& reader);
+  // Puts the ad fields that are out of range (a negative interval, a banner edge other than "bottom"
+  // or "top") back to their defaults; one line naming each.
+  std::vector<std::string> MendAdFields();
+};
+
+}  // namespace parlor
