@@ -1,5 +1,6 @@
 #include "data/date_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace parlor {
@@ -41,16 +42,20 @@ std::optional<sys_seconds> MakeDate(long long y, long long mo, long long d, long
   return sys_days(date) + hours(h) + minutes(mi) + seconds(s);
 }
 
+// The widest offset a zone may have from universal time.
+constexpr long long kMaxUtcOffset = 18 * 3600;
+
 struct Fields {
   int year;
   unsigned month, day;
-  long long hour, minute, second;
+  unsigned hour, minute, second;
 };
 
 Fields Split(sys_seconds t) {
   const sys_days days = floor<std::chrono::days>(t);
   const year_month_day date(days);
-  const long long rest = (t - days).count();
+  // The seconds into the day, 0 to 86399, in a type that says so.
+  const unsigned rest = static_cast<unsigned>((t - days).count()) % 86400u;
   return {static_cast<int>(date.year()),
           static_cast<unsigned>(date.month()),
           static_cast<unsigned>(date.day()),
@@ -66,8 +71,7 @@ sys_seconds DateText::MinDate() { return sys_days(year(1) / January / 1); }
 std::string DateText::Format(sys_seconds date) {
   const Fields f = Split(date);
   char text[40];
-  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02lld:%02lld:%02lld", f.month, f.day, f.year, f.hour, f.minute,
-                f.second);
+  std::snprintf(text, sizeof text, "%02u/%02u/%04d %02u:%02u:%02u", f.month, f.day, f.year, f.hour, f.minute, f.second);
   return text;
 }
 
@@ -118,11 +122,11 @@ std::optional<seconds> DateText::ParseSpan(std::string_view text) {
 
 std::string DateText::FormatIso(sys_seconds local, seconds utcOffset) {
   const Fields f = Split(local);
-  const long long offset = utcOffset.count();
-  const long long magnitude = offset < 0 ? -offset : offset;
+  const long long offset = std::clamp<long long>(utcOffset.count(), -kMaxUtcOffset, kMaxUtcOffset);
+  const auto magnitude = static_cast<unsigned>(offset < 0 ? -offset : offset);
   char text[48];
-  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02lld:%02lld:%02lld%c%02lld:%02lld", f.year, f.month, f.day, f.hour,
-                f.minute, f.second, offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
+  std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02u:%02u:%02u%c%02u:%02u", f.year, f.month, f.day, f.hour, f.minute,
+                f.second, offset < 0 ? '-' : '+', magnitude / 3600, magnitude / 60 % 60);
   return text;
 }
 

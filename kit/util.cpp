@@ -1,38 +1,14 @@
 #include "kit/util.h"
 
-#include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 
 #include "kit/fun.h"
 #include "kit/timer_mgr.h"
-#include "platform/base/md5.h"
-#include "platform/services/wall_clock.h"
 
 namespace parlor {
-namespace {
-
-constexpr std::array<const char*, 10> kDigits = {"零", "一", "二", "三", "四", "五", "六", "七", "八", "九"};
-constexpr std::array<const char*, 4> kPlaceUnits = {"", "十", "百", "千"};
-constexpr std::array<const char*, 4> kGroupUnits = {"", "万", "亿", "万亿"};
-
-bool EndsWith(const std::string& text, std::string_view tail) {
-  return text.size() >= tail.size() && text.compare(text.size() - tail.size(), tail.size(), tail) == 0;
-}
-
-}  // namespace
-
-std::string Util::SecondFormatHMS(std::int64_t second) {
-  std::int64_t days = second / 86400, hours = second % 86400 / 3600, minutes = second % 3600 / 60;
-  std::int64_t seconds = second % 60;
-  auto n = [](std::int64_t v) { return std::to_string(v); };
-  if (second < 60) return n(seconds) + "秒";
-  if (second < 3600) return n(minutes) + "分" + n(seconds) + "秒";
-  if (second < 86400) return n(hours) + "时" + n(minutes) + "分" + n(seconds) + "秒";
-  return n(days) + "天" + n(hours) + "时" + n(minutes) + "分" + n(seconds) + "秒";
-}
 
 std::string Util::DateTimeFormat(std::chrono::sys_seconds date) {
   using namespace std::chrono;
@@ -46,47 +22,6 @@ std::string Util::DateTimeFormat(std::chrono::sys_seconds date) {
                 static_cast<int>(time.seconds().count()));
   return text;
 }
-
-std::int64_t Util::GetTime() { return eng::WallClock::UnixMilliseconds(); }
-
-std::string Util::ToChinese(std::int64_t num) {
-  if (num < 0 || num >= 10'000'000'000'000'000) {
-    Fun::LogError("ToChinese: no Chinese numeral for " + std::to_string(num));
-    return "";
-  }
-  std::string digits = std::to_string(num);
-  std::size_t groups = (digits.size() + 3) / 4;
-  std::size_t firstLength = digits.size() - (groups - 1) * 4;
-  std::string text;
-  std::size_t start = 0;
-  for (std::size_t group = 0; group < groups; ++group) {
-    std::size_t length = group == 0 ? firstLength : 4;
-    std::string_view part = std::string_view(digits).substr(start, length);
-    for (std::size_t p = 0; p < length; ++p) {
-      int d = part[p] - '0';
-      const char* place = kPlaceUnits[length - 1 - p];
-      if (d == 1) {
-        if (p + 2 == length && (text.empty() || EndsWith(text, "零"))) {
-          text += "十";
-        } else {
-          text += kDigits[1];
-          text += place;
-        }
-      } else if (d > 1) {
-        text += kDigits[d];
-        text += place;
-      } else if (p + 1 < length && part[p + 1] != '0' && !EndsWith(text, "零")) {
-        text += kDigits[0];
-      }
-    }
-    bool groupIsZero = part.find_first_not_of('0') == std::string_view::npos;
-    if (group == 0 || !groupIsZero) text += kGroupUnits[groups - 1 - group];
-    start += length;
-  }
-  return text;
-}
-
-std::string Util::md5(std::string_view source) { return eng::Md5::Hex(source); }
 
 eng::Color Util::ToColor(std::string_view colorStr) {
   if (colorStr.empty()) return eng::Color::Black();

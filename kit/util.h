@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <random>
 #include <string>
 #include <string_view>
@@ -19,22 +18,12 @@ class GameObject;
 
 namespace parlor {
 
-// Duration and date texts, Chinese numerals, digests, colours and random picks; network facts, scene
-// clearing and plain file operations. Dates are wall-clock times without a zone, as std::chrono::sys_seconds.
-// The file operations log what failed, naming the path, and report it in their result.
+// Date texts, colours, random picks and a counting tween; the tip, the input-blocking overlay, network
+// reachability and scene clearing. Dates are wall-clock times without a zone, as std::chrono::sys_seconds.
 class Util {
  public:
-  // "59秒", "1分1秒", "1时0分0秒", "1天1时1分1秒".
-  static std::string SecondFormatHMS(std::int64_t second);
   // "yyyy-MM-dd HH:mm:ss".
   static std::string DateTimeFormat(std::chrono::sys_seconds date);
-  // Milliseconds since 1970-01-01 00:00:00 UTC.
-  static std::int64_t GetTime();
-
-  // 20305 gives "二万零三百零五"; 0 gives an empty text, as does a negative or too large number (logged).
-  static std::string ToChinese(std::int64_t num);
-  // MD5 of the text's bytes as 32 lower-case hexadecimal digits.
-  static std::string md5(std::string_view source);
   // RRGGBB; an empty text gives opaque black, and so does a text that is not hexadecimal (logged).
   static eng::Color ToColor(std::string_view colorStr);
 
@@ -62,25 +51,8 @@ class Util {
 
   // Any network reachability at all.
   static bool NetAvailable();
-  // Reachable through a local-area network (Wi-Fi).
-  static bool IsWifi();
   // Destroys every child of `go` (at the end of the frame), the last first; nothing for null.
   static void ClearChild(eng::GameObject* go);
-
-  // The whole file as text; nothing when it cannot be read.
-  static std::optional<std::string> GetFileText(const std::string& path);
-  // Appends `content` and a line end, creating the folder and the file as needed.
-  static bool WriteToFile(const std::string& filePath, const std::string& content);
-  // Replaces the file's content by `content` (no line end added), creating its folder as needed.
-  static bool WriteToFileCover(const std::string& filePath, const std::string& content);
-  // WriteToFileCover on a background thread; `finishCallback` then runs on the main thread, hosted by
-  // the root object, with whether the file was written. Writes to one file land in the order asked.
-  static void WriteToFileAsync(const std::string& filePath, std::string content,
-                               std::function<void(bool written)> finishCallback);
-  // Deletes everything inside `path`, subfolders with all they hold; `path` itself stays.
-  static bool DeleteFolder(const std::string& path);
-  // MD5 of the file's bytes as 32 lower-case hexadecimal digits; empty (logged) when it cannot be read.
-  static std::string md5file(const std::string& file);
 
   // A random element; an empty list is logged and gives a default value.
   template <typename T>

@@ -4,8 +4,8 @@
 
 #include "kit/fun.h"
 #include "kit/game_root.h"
-#include "kit/util.h"
 #include "platform/audio/sound_bytes.h"
+#include "platform/base/md5.h"
 #include "platform/render/image_decoder.h"
 #include "platform/services/file_system.h"
 
@@ -91,7 +91,7 @@ eng::AudioClipPtr WebMgr::KeepSound(const std::string& url, const std::string& b
   if (body.empty()) return nullptr;
   // The sound players read from files, so the answer is kept under a name made from its address.
   const std::string folder = eng::FileSystem::DataDir() + "/download/audio";
-  const std::string file = folder + "/" + Util::md5(url) + Extension(audioType);
+  const std::string file = folder + "/" + eng::Md5::Hex(url) + Extension(audioType);
   if (!eng::FileSystem::CreateDirectories(folder) || !eng::FileSystem::WriteText(file, body)) return nullptr;
   return std::make_shared<eng::AudioClip>(eng::AudioClip{url, file});
 }

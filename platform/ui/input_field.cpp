@@ -7,6 +7,7 @@
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/prefab_fields.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
@@ -24,25 +25,50 @@ std::u32string Printable(std::u32string text) {
 
 }  // namespace
 
+namespace {
+
+// An input field as prefab data describes it; textComponent and placeholder are paths to other nodes.
+struct InputFieldDef {
+  bool interactable = true;
+  int characterLimit = 0;
+  Color caretColor{0.25f, 0.2f, 0.3f, 1};
+  std::string text;
+  std::string textComponent;
+  std::string placeholder;
+};
+
+const PrefabFields<InputFieldDef>& InputFieldFields() {
+  using F = PrefabFields<InputFieldDef>;
+  static const F fields = {
+      F::Member("interactable", &InputFieldDef::interactable),
+      F::Member("characterLimit", &InputFieldDef::characterLimit),
+      F::Member("caretColor", &InputFieldDef::caretColor),
+      F::Member("text", &InputFieldDef::text),
+      F::Member("textComponent", &InputFieldDef::textComponent),
+      F::Member("placeholder", &InputFieldDef::placeholder),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void InputField::RegisterPrefabType() {
-  ComponentTypes::Register("InputField", [](GameObject& node, JsonFieldReader& fields, PrefabLinker& linker) {
-    auto* field = node.AddComponent<InputField>();
-    bool interactable = true;
-    int characterLimit = 0;
-    Color caretColor = field->caretColor_;
-    std::string text;
-    fields.Read("interactable", interactable);
-    fields.Read("characterLimit", characterLimit);
-    fields.Read("caretColor", caretColor);
-    fields.Read("text", text);
-    field->SetInteractable(interactable);
-    field->SetCharacterLimit(characterLimit);
-    field->SetCaretColor(caretColor);
-    field->SetText(text);
-    linker.Reference(&node, fields, "textComponent",
-                     [field](GameObject* g) { field->SetTextComponent(g->GetComponent<UiText>()); });
-    linker.Reference(&node, fields, "placeholder", [field](GameObject* g) { field->SetPlaceholder(g); });
-  });
+  ComponentTypes::Register(
+      "InputField",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker& linker) {
+        auto* field = node.AddComponent<InputField>();
+        const InputFieldDef def = InputFieldFields().Read(fields);
+        field->SetInteractable(def.interactable);
+        field->SetCharacterLimit(def.characterLimit);
+        field->SetCaretColor(def.caretColor);
+        field->SetText(def.text);
+        if (!def.textComponent.empty())
+          linker.Later(&node, def.textComponent,
+                       [field](GameObject* g) { field->SetTextComponent(g->GetComponent<UiText>()); });
+        if (!def.placeholder.empty())
+          linker.Later(&node, def.placeholder, [field](GameObject* g) { field->SetPlaceholder(g); });
+      },
+      InputFieldFields().Names());
 }
 
 void InputField::SetText(const std::string& utf8) {

@@ -4,13 +4,15 @@
 
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 #include "platform/ui/rect_transform.h"
 
 namespace eng {
 
 void RectMask::RegisterPrefabType() {
-  ComponentTypes::Register("RectMask",
-                           [](GameObject& node, JsonFieldReader&, PrefabLinker&) { node.GetOrAddComponent<RectMask>(); });
+  // A mask reads no fields: the controls under it are drawn and touched only inside its rectangle.
+  ComponentTypes::Register(
+      "RectMask", [](GameObject& node, JsonFieldReader&, PrefabLinker&) { node.GetOrAddComponent<RectMask>(); }, {});
 }
 
 Rect RectMask::CanvasRect() const {

@@ -4,6 +4,7 @@
 
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 #include "platform/ui/canvas.h"
 #include "platform/world2d/camera.h"
 
@@ -70,23 +71,43 @@ Rect RectTransform::CanvasRect() const {
   return {std::min(a.x, b.x), std::min(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
 }
 
+namespace {
+
+// A rectangle as prefab data describes it; without an anchored position the node's own position stays.
+struct RectTransformDef {
+  Vec2 anchorMin{0.5f, 0.5f};
+  Vec2 anchorMax{0.5f, 0.5f};
+  Vec2 pivot{0.5f, 0.5f};
+  Vec2 sizeDelta{100, 100};
+  std::optional<Vec2> anchoredPosition;
+};
+
+const PrefabFields<RectTransformDef>& RectTransformFields() {
+  using F = PrefabFields<RectTransformDef>;
+  static const F fields = {
+      F::Member("anchorMin", &RectTransformDef::anchorMin),
+      F::Member("anchorMax", &RectTransformDef::anchorMax),
+      F::Member("pivot", &RectTransformDef::pivot),
+      F::Member("sizeDelta", &RectTransformDef::sizeDelta),
+      F::Member("anchoredPosition", &RectTransformDef::anchoredPosition),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void RectTransform::RegisterPrefabType() {
-  ComponentTypes::Register("RectTransform", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* rt = node.GetOrAddComponent<RectTransform>();
-    Vec2 anchorMin = rt->AnchorMin(), anchorMax = rt->AnchorMax(), pivot = rt->Pivot(), size = rt->SizeDelta();
-    fields.Read("anchorMin", anchorMin);
-    fields.Read("anchorMax", anchorMax);
-    fields.Read("pivot", pivot);
-    fields.Read("sizeDelta", size);
-    rt->SetAnchors(anchorMin, anchorMax);
-    rt->SetPivot(pivot);
-    rt->SetSizeDelta(size);
-    if (fields.Has("anchoredPosition")) {
-      Vec2 at = rt->AnchoredPosition();
-      fields.Read("anchoredPosition", at);
-      rt->SetAnchoredPosition(at);
-    }
-  });
+  ComponentTypes::Register(
+      "RectTransform",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* rt = node.GetOrAddComponent<RectTransform>();
+        const RectTransformDef def = RectTransformFields().Read(fields);
+        rt->SetAnchors(def.anchorMin, def.anchorMax);
+        rt->SetPivot(def.pivot);
+        rt->SetSizeDelta(def.sizeDelta);
+        if (def.anchoredPosition) rt->SetAnchoredPosition(*def.anchoredPosition);
+      },
+      RectTransformFields().Names());
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 
@@ -71,37 +72,58 @@ void UiImage::DrawSliced(Renderer& renderer, Rect rect, Color c) {
     }
 }
 
+namespace {
+
+constexpr const char* kImageTypes[] = {"Simple", "Sliced", "Filled"};
+constexpr const char* kFillMethods[] = {"Horizontal", "Vertical"};
+constexpr const char* kFillOrigins[] = {"Start", "End"};
+
+// An image as prefab data describes it; without a sprite the image keeps its own.
+struct UiImageDef {
+  std::optional<std::string> sprite;
+  Color color = Color::White();
+  UiImage::Type type = UiImage::Type::Simple;
+  float fillAmount = 1;
+  UiImage::FillMethod fillMethod = UiImage::FillMethod::Horizontal;
+  UiImage::FillOrigin fillOrigin = UiImage::FillOrigin::Start;
+  bool raycastTarget = true;
+  bool preserveAspect = false;
+};
+
+const PrefabFields<UiImageDef>& UiImageFields() {
+  using F = PrefabFields<UiImageDef>;
+  static const F fields = {
+      F::Member("sprite", &UiImageDef::sprite),
+      F::Member("color", &UiImageDef::color),
+      // "type" names the component, so the image's own type is "imageType".
+      F::Choice("imageType", &UiImageDef::type, kImageTypes),
+      F::Member("fillAmount", &UiImageDef::fillAmount),
+      F::Choice("fillMethod", &UiImageDef::fillMethod, kFillMethods),
+      F::Choice("fillOrigin", &UiImageDef::fillOrigin, kFillOrigins),
+      F::Member("raycastTarget", &UiImageDef::raycastTarget),
+      F::Member("preserveAspect", &UiImageDef::preserveAspect),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void UiImage::RegisterPrefabType() {
-  ComponentTypes::Register("Image", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    static constexpr const char* kTypes[] = {"Simple", "Sliced", "Filled"};
-    static constexpr const char* kFillMethods[] = {"Horizontal", "Vertical"};
-    static constexpr const char* kFillOrigins[] = {"Start", "End"};
-    auto* image = node.AddComponent<UiImage>();
-    std::string sprite;
-    Color color = Color::White();
-    Type type = Type::Simple;
-    float fillAmount = 1;
-    FillMethod fillMethod = FillMethod::Horizontal;
-    FillOrigin fillOrigin = FillOrigin::Start;
-    bool raycastTarget = true, preserveAspect = false;
-    fields.Read("sprite", sprite);
-    fields.Read("color", color);
-    // "type" names the component, so the image's own type is "imageType".
-    fields.ReadChoice("imageType", kTypes, type);
-    fields.Read("fillAmount", fillAmount);
-    fields.ReadChoice("fillMethod", kFillMethods, fillMethod);
-    fields.ReadChoice("fillOrigin", kFillOrigins, fillOrigin);
-    fields.Read("raycastTarget", raycastTarget);
-    fields.Read("preserveAspect", preserveAspect);
-    if (fields.Has("sprite")) image->SetSprite(AssetRefs::LoadSprite(sprite));
-    image->SetColor(color);
-    image->SetType(type);
-    image->SetFillAmount(fillAmount);
-    image->SetFillMethod(fillMethod);
-    image->SetFillOrigin(fillOrigin);
-    image->SetRaycastTarget(raycastTarget);
-    image->SetPreserveAspect(preserveAspect);
-  });
+  ComponentTypes::Register(
+      "Image",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* image = node.AddComponent<UiImage>();
+        const UiImageDef def = UiImageFields().Read(fields);
+        if (def.sprite) image->SetSprite(AssetRefs::LoadSprite(*def.sprite));
+        image->SetColor(def.color);
+        image->SetType(def.type);
+        image->SetFillAmount(def.fillAmount);
+        image->SetFillMethod(def.fillMethod);
+        image->SetFillOrigin(def.fillOrigin);
+        image->SetRaycastTarget(def.raycastTarget);
+        image->SetPreserveAspect(def.preserveAspect);
+      },
+      UiImageFields().Names());
 }
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/text_renderer.h"
 
@@ -94,8 +95,7 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   TextStyle white = style_;
   white.color = Color::White();
   bool same = glyphs_ && drawnText_ == text_ && drawnW_ == w && drawnH_ == h && drawnSize_ == style_.size &&
-              drawnScale_ == TextScale() &&
-              drawnStyle_.anchor == white.anchor && drawnStyle_.wrap == white.wrap &&
+              drawnScale_ == TextScale() && drawnStyle_.anchor == white.anchor && drawnStyle_.wrap == white.wrap &&
               drawnStyle_.lineSpacing == white.lineSpacing && drawnStyle_.font == white.font;
   if (!same) {
     // White glyphs, coloured by the draw's tint: a colour tween costs no new layout.
@@ -110,34 +110,50 @@ void UiText::DrawUi(Renderer& renderer, Rect rect, float alpha, Color tint) {
   }
   Color c = GetColor();
   Rect to = scaled ? rect : Rect{rect.x, rect.y, static_cast<float>(w), static_cast<float>(h)};
-  renderer.Draw(glyphs_, {0, 0, w, h}, to,
-                {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha});
+  renderer.Draw(glyphs_, {0, 0, w, h}, to, {c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a * alpha});
 }
 
+namespace {
+
+constexpr const char* kTextAnchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "MiddleLeft", "MiddleCenter",
+                                        "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+
+// A text as prefab data describes it.
+struct UiTextDef {
+  std::string text;
+  int fontSize = 36;
+  Color color = Color::White();
+  TextAnchor alignment = TextAnchor::UpperLeft;
+  bool wrap = true;
+  bool raycastTarget = false;
+};
+
+const PrefabFields<UiTextDef>& UiTextFields() {
+  using F = PrefabFields<UiTextDef>;
+  static const F fields = {
+      F::Member("text", &UiTextDef::text),   F::Member("fontSize", &UiTextDef::fontSize),
+      F::Member("color", &UiTextDef::color), F::Choice("alignment", &UiTextDef::alignment, kTextAnchors),
+      F::Member("wrap", &UiTextDef::wrap),   F::Member("raycastTarget", &UiTextDef::raycastTarget),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void UiText::RegisterPrefabType() {
-  ComponentTypes::Register("Text", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    static constexpr const char* kAnchors[] = {"UpperLeft",  "UpperCenter",  "UpperRight",
-                                               "MiddleLeft", "MiddleCenter", "MiddleRight",
-                                               "LowerLeft",  "LowerCenter",  "LowerRight"};
-    auto* text = node.AddComponent<UiText>();
-    std::string content;
-    int fontSize = 36;
-    Color color = Color::White();
-    TextAnchor alignment = TextAnchor::UpperLeft;
-    bool wrap = true, raycastTarget = false;
-    fields.Read("text", content);
-    fields.Read("fontSize", fontSize);
-    fields.Read("color", color);
-    fields.ReadChoice("alignment", kAnchors, alignment);
-    fields.Read("wrap", wrap);
-    fields.Read("raycastTarget", raycastTarget);
-    text->SetText(content);
-    text->SetFontSize(fontSize);
-    text->SetColor(color);
-    text->SetAlignment(alignment);
-    text->SetWrap(wrap);
-    text->SetRaycastTarget(raycastTarget);
-  });
+  ComponentTypes::Register(
+      "Text",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* text = node.AddComponent<UiText>();
+        const UiTextDef def = UiTextFields().Read(fields);
+        text->SetText(def.text);
+        text->SetFontSize(def.fontSize);
+        text->SetColor(def.color);
+        text->SetAlignment(def.alignment);
+        text->SetWrap(def.wrap);
+        text->SetRaycastTarget(def.raycastTarget);
+      },
+      UiTextFields().Names());
 }
 
 }  // namespace eng

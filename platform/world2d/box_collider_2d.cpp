@@ -4,6 +4,7 @@
 
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 
@@ -20,15 +21,35 @@ Rect BoxCollider2D::WorldBounds() const {
   return {c.x - w / 2, c.y - h / 2, w, h};
 }
 
+namespace {
+
+// A box collider as prefab data describes it.
+struct BoxCollider2DDef {
+  Vec2 size{1, 1};
+  Vec2 offset{0, 0};
+};
+
+const PrefabFields<BoxCollider2DDef>& BoxCollider2DFields() {
+  using F = PrefabFields<BoxCollider2DDef>;
+  static const F fields = {
+      F::Member("size", &BoxCollider2DDef::size),
+      F::Member("offset", &BoxCollider2DDef::offset),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void BoxCollider2D::RegisterPrefabType() {
-  ComponentTypes::Register("BoxCollider2D", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* box = node.AddComponent<BoxCollider2D>();
-    Vec2 size{1, 1}, offset{0, 0};
-    fields.Read("size", size);
-    fields.Read("offset", offset);
-    box->SetSize(size);
-    box->SetOffset(offset);
-  });
+  ComponentTypes::Register(
+      "BoxCollider2D",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* box = node.AddComponent<BoxCollider2D>();
+        const BoxCollider2DDef def = BoxCollider2DFields().Read(fields);
+        box->SetSize(def.size);
+        box->SetOffset(def.offset);
+      },
+      BoxCollider2DFields().Names());
 }
 
 }  // namespace eng

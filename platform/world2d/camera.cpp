@@ -4,6 +4,7 @@
 
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 namespace {
@@ -74,22 +75,41 @@ bool Camera::TakeCapture(TexturePtr& target, std::function<void(const TexturePtr
   return true;
 }
 
+namespace {
+
+// A camera as prefab data describes it.
+struct CameraDef {
+  float orthographicSize = 10;
+  Color background{0.19f, 0.30f, 0.47f, 1};
+  bool main = true;
+  int depth = 0;
+};
+
+const PrefabFields<CameraDef>& CameraFields() {
+  using F = PrefabFields<CameraDef>;
+  static const F fields = {
+      F::Member("orthographicSize", &CameraDef::orthographicSize),
+      F::Member("background", &CameraDef::background),
+      F::Member("main", &CameraDef::main),
+      F::Member("depth", &CameraDef::depth),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void Camera::RegisterPrefabType() {
-  ComponentTypes::Register("Camera", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* camera = node.AddComponent<Camera>();
-    float size = 10;
-    Color background = camera->Background();
-    bool main = true;
-    int depth = 0;
-    fields.Read("orthographicSize", size);
-    fields.Read("background", background);
-    fields.Read("main", main);
-    fields.Read("depth", depth);
-    camera->SetOrthographicSize(size);
-    camera->SetBackground(background);
-    camera->SetMain(main);
-    camera->SetDepth(depth);
-  });
+  ComponentTypes::Register(
+      "Camera",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* camera = node.AddComponent<Camera>();
+        const CameraDef def = CameraFields().Read(fields);
+        camera->SetOrthographicSize(def.orthographicSize);
+        camera->SetBackground(def.background);
+        camera->SetMain(def.main);
+        camera->SetDepth(def.depth);
+      },
+      CameraFields().Names());
 }
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 namespace {
@@ -60,30 +61,52 @@ void LineRenderer::Draw(const WorldView& view) {
   }
 }
 
+namespace {
+
+// A line as prefab data describes it.
+struct LineRendererDef {
+  std::vector<Vec2> points;
+  float width = 0.05f;
+  Color color = Color::White();
+  bool loop = false;
+  bool worldSpace = false;
+  float dash = 0.2f;
+  float gap = 0;
+  int sortingOrder = 0;
+};
+
+const PrefabFields<LineRendererDef>& LineRendererFields() {
+  using F = PrefabFields<LineRendererDef>;
+  static const F fields = {
+      F::Member("points", &LineRendererDef::points),
+      F::Member("width", &LineRendererDef::width),
+      F::Member("color", &LineRendererDef::color),
+      F::Member("loop", &LineRendererDef::loop),
+      F::Member("worldSpace", &LineRendererDef::worldSpace),
+      F::Member("dash", &LineRendererDef::dash),
+      F::Member("gap", &LineRendererDef::gap),
+      F::Member("sortingOrder", &LineRendererDef::sortingOrder),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void LineRenderer::RegisterPrefabType() {
-  ComponentTypes::Register("LineRenderer", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* line = node.AddComponent<LineRenderer>();
-    std::vector<Vec2> points;
-    float width = 0.05f, dash = 0.2f, gap = 0;
-    Color color = Color::White();
-    bool loop = false, worldSpace = false;
-    int sortingOrder = 0;
-    fields.Read("points", points);
-    fields.Read("width", width);
-    fields.Read("color", color);
-    fields.Read("loop", loop);
-    fields.Read("worldSpace", worldSpace);
-    fields.Read("dash", dash);
-    fields.Read("gap", gap);
-    fields.Read("sortingOrder", sortingOrder);
-    line->SetPositions(std::move(points));
-    line->SetWidth(width);
-    line->SetColor(color);
-    line->SetLoop(loop);
-    line->SetUseWorldSpace(worldSpace);
-    line->SetDashes(dash, gap);
-    line->SetSortingOrder(sortingOrder);
-  });
+  ComponentTypes::Register(
+      "LineRenderer",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* line = node.AddComponent<LineRenderer>();
+        LineRendererDef def = LineRendererFields().Read(fields);
+        line->SetPositions(std::move(def.points));
+        line->SetWidth(def.width);
+        line->SetColor(def.color);
+        line->SetLoop(def.loop);
+        line->SetUseWorldSpace(def.worldSpace);
+        line->SetDashes(def.dash, def.gap);
+        line->SetSortingOrder(def.sortingOrder);
+      },
+      LineRendererFields().Names());
 }
 
 }  // namespace eng

@@ -5,6 +5,7 @@
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 namespace {
@@ -60,21 +61,41 @@ void ParticleEffect::Draw(const WorldView& view) {
   }
 }
 
+namespace {
+
+// A particle effect as prefab data describes it.
+struct ParticleEffectDef {
+  float rate = 30;
+  float lifetime = 0.8f;
+  Color color{1, 0.95f, 0.6f, 1};
+  int sortingOrder = 0;
+};
+
+const PrefabFields<ParticleEffectDef>& ParticleEffectFields() {
+  using F = PrefabFields<ParticleEffectDef>;
+  static const F fields = {
+      F::Member("rate", &ParticleEffectDef::rate),
+      F::Member("lifetime", &ParticleEffectDef::lifetime),
+      F::Member("color", &ParticleEffectDef::color),
+      F::Member("sortingOrder", &ParticleEffectDef::sortingOrder),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void ParticleEffect::RegisterPrefabType() {
-  ComponentTypes::Register("ParticleEffect", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* effect = node.AddComponent<ParticleEffect>();
-    float rate = 30, lifetime = 0.8f;
-    Color color{1, 0.95f, 0.6f, 1};
-    int sortingOrder = 0;
-    fields.Read("rate", rate);
-    fields.Read("lifetime", lifetime);
-    fields.Read("color", color);
-    fields.Read("sortingOrder", sortingOrder);
-    effect->SetRate(rate);
-    effect->SetLifetime(lifetime);
-    effect->SetColor(color);
-    effect->SetSortingOrder(sortingOrder);
-  });
+  ComponentTypes::Register(
+      "ParticleEffect",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* effect = node.AddComponent<ParticleEffect>();
+        const ParticleEffectDef def = ParticleEffectFields().Read(fields);
+        effect->SetRate(def.rate);
+        effect->SetLifetime(def.lifetime);
+        effect->SetColor(def.color);
+        effect->SetSortingOrder(def.sortingOrder);
+      },
+      ParticleEffectFields().Names());
 }
 
 }  // namespace eng

@@ -9,6 +9,7 @@
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 namespace {
@@ -142,29 +143,49 @@ void SkeletonAnimation::Apply() {
   }
 }
 
+namespace {
+
+// A skeletal animation as prefab data describes it: its data, and the animation to start, if any.
+struct SkeletonAnimationDef {
+  std::string data;
+  float timeScale = 1;
+  std::optional<std::string> animation;
+  bool loop = false;
+};
+
+const PrefabFields<SkeletonAnimationDef>& SkeletonAnimationFields() {
+  using F = PrefabFields<SkeletonAnimationDef>;
+  static const F fields = {
+      F::Member("data", &SkeletonAnimationDef::data),
+      F::Member("timeScale", &SkeletonAnimationDef::timeScale),
+      F::Member("animation", &SkeletonAnimationDef::animation),
+      F::Member("loop", &SkeletonAnimationDef::loop),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void SkeletonAnimation::RegisterPrefabType() {
-  ComponentTypes::Register("SkeletonAnimation", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* animation = node.AddComponent<SkeletonAnimation>();
-    std::string data, name;
-    float timeScale = 1;
-    bool loop = false;
-    fields.Read("data", data);
-    fields.Read("timeScale", timeScale);
-    fields.Read("animation", name);
-    fields.Read("loop", loop);
-    std::optional<std::string> text = AssetRefs::LoadText(data);
-    std::string error;
-    if (!text) {
-      fields.AddFault(fields.PathOf("data"), "animation data \"" + data + "\" not found");
-      return;
-    }
-    if (!animation->Load(*text, data, error)) {
-      fields.AddFault(fields.PathOf("data"), error);
-      return;
-    }
-    animation->SetTimeScale(timeScale);
-    if (fields.Has("animation")) animation->SetAnimation(0, name, loop);
-  });
+  ComponentTypes::Register(
+      "SkeletonAnimation",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* animation = node.AddComponent<SkeletonAnimation>();
+        const SkeletonAnimationDef def = SkeletonAnimationFields().Read(fields);
+        std::optional<std::string> text = AssetRefs::LoadText(def.data);
+        std::string error;
+        if (!text) {
+          fields.AddFault(fields.PathOf("data"), "animation data \"" + def.data + "\" not found");
+          return;
+        }
+        if (!animation->Load(*text, def.data, error)) {
+          fields.AddFault(fields.PathOf("data"), error);
+          return;
+        }
+        animation->SetTimeScale(def.timeScale);
+        if (def.animation) animation->SetAnimation(0, *def.animation, def.loop);
+      },
+      SkeletonAnimationFields().Names());
 }
 
 }  // namespace eng

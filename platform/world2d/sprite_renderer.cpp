@@ -5,6 +5,7 @@
 #include "platform/render/asset_refs.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
+#include "platform/scene/prefab_fields.h"
 
 namespace eng {
 
@@ -42,23 +43,43 @@ void SpriteRenderer::Draw(const WorldView& view) {
                       mirrorX, mirrorY);
 }
 
+namespace {
+
+// A sprite renderer as prefab data describes it; without a sprite the renderer keeps its own.
+struct SpriteRendererDef {
+  std::optional<std::string> sprite;
+  Color color = Color::White();
+  int sortingOrder = 0;
+  bool flipX = false;
+  bool flipY = false;
+};
+
+const PrefabFields<SpriteRendererDef>& SpriteRendererFields() {
+  using F = PrefabFields<SpriteRendererDef>;
+  static const F fields = {
+      F::Member("sprite", &SpriteRendererDef::sprite),
+      F::Member("color", &SpriteRendererDef::color),
+      F::Member("sortingOrder", &SpriteRendererDef::sortingOrder),
+      F::Member("flipX", &SpriteRendererDef::flipX),
+      F::Member("flipY", &SpriteRendererDef::flipY),
+  };
+  return fields;
+}
+
+}  // namespace
+
 void SpriteRenderer::RegisterPrefabType() {
-  ComponentTypes::Register("SpriteRenderer", [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
-    auto* renderer = node.AddComponent<SpriteRenderer>();
-    std::string sprite;
-    Color color = Color::White();
-    int sortingOrder = 0;
-    bool flipX = false, flipY = false;
-    fields.Read("sprite", sprite);
-    fields.Read("color", color);
-    fields.Read("sortingOrder", sortingOrder);
-    fields.Read("flipX", flipX);
-    fields.Read("flipY", flipY);
-    if (fields.Has("sprite")) renderer->SetSprite(AssetRefs::LoadSprite(sprite));
-    renderer->SetColor(color);
-    renderer->SetSortingOrder(sortingOrder);
-    renderer->SetFlip(flipX, flipY);
-  });
+  ComponentTypes::Register(
+      "SpriteRenderer",
+      [](GameObject& node, JsonFieldReader& fields, PrefabLinker&) {
+        auto* renderer = node.AddComponent<SpriteRenderer>();
+        const SpriteRendererDef def = SpriteRendererFields().Read(fields);
+        if (def.sprite) renderer->SetSprite(AssetRefs::LoadSprite(*def.sprite));
+        renderer->SetColor(def.color);
+        renderer->SetSortingOrder(def.sortingOrder);
+        renderer->SetFlip(def.flipX, def.flipY);
+      },
+      SpriteRendererFields().Names());
 }
 
 }  // namespace eng

@@ -11,6 +11,7 @@
 #include "bridge/ads_manager.h"
 #include "bridge/ads_root.h"
 #include "bridge/native_host.h"
+#include "support/ads_requests.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/recording_java_bridge.h"
@@ -21,6 +22,8 @@ namespace {
 using eng::JavaArgs;
 using eng::JavaType;
 using eng::JavaValue;
+using testing::AdsRequest;
+using testing::AdsRequests;
 using testing::RecordingJavaBridge;
 using Event = AdsManager::Event AdsManager::*;
 
@@ -49,56 +52,6 @@ class AdsManagerTest : public EngineTest {
   std::shared_ptr<RecordingJavaBridge> host;
 };
 
-struct Request {
-  const char* label;
-  std::function<JavaValue(AdsManager&)> operation;
-  // Empty when the request makes no native call.
-  const char* method;
-  JavaArgs args;
-  JavaType result = JavaType::Void;
-};
-
-#define VOID(expression) \
-  [](AdsManager& a) {    \
-    a.expression;        \
-    return JavaValue();  \
-  }
-#define RETURNS(expression) [](AdsManager& a) { return JavaValue(a.expression); }
-
-const std::vector<Request>& Requests() {
-  static const std::vector<Request> requests = {
-      {"Init", VOID(Init()), "initAds", {kActivity}},
-      {"GetIPAddress", RETURNS(GetIPAddress()), "getRealCountry", {}, JavaType::String},
-      {"CheckGdprStatus", RETURNS(CheckGdprStatus()), "getGDPRStatus", {}, JavaType::Bool},
-      {"LoadSplash", VOID(LoadSplash(true)), "loadSplash", {kActivity, true}},
-      {"ShowSplash", VOID(ShowSplash()), "showSplash", {kActivity}},
-      {"ShowBanner", VOID(ShowBanner(false)), "showBanner", {kActivity, false}},
-      {"HideBanenr", VOID(HideBanenr()), "hideBanner", {}},
-      {"IsAvailableInterstitial", RETURNS(IsAvailableInterstitial()), "hasInterstitial", {kActivity}, JavaType::Bool},
-      {"ShowInterstitial", VOID(ShowInterstitial("MainGame")), "showInterstitial", {kActivity, "MainGame"}},
-      {"IsAvailableIntersPage", RETURNS(IsAvailableIntersPage()), "hasIntersPage", {kActivity}, JavaType::Bool},
-      {"ShowIntersPage", VOID(ShowIntersPage("p1")), "showIntersPage", {kActivity, "p1"}},
-      {"IsAvailableRewardVideo", RETURNS(IsAvailableRewardVideo()), "hasRewardVideo", {kActivity}, JavaType::Bool},
-      {"ShowRewardVideo", VOID(ShowRewardVideo("MainGame")), "showRewardVideo", {kActivity, "MainGame"}},
-      {"ShowRewardVideoVerify", VOID(ShowRewardVideoVerify("x")), "", {}},
-      {"GetIOSIDFA", RETURNS(GetIOSIDFA()), "", {}, JavaType::String},
-      {"AgreeGDPR", VOID(AgreeGDPR(true)), "agreeGDPR", {true}},
-      {"AgreeCOPPA", VOID(AgreeCOPPA(false)), "agreeCOPPA", {false}},
-      {"LoadInterstitialAD", VOID(LoadInterstitialAD()), "loadInterstitialAd", {kActivity}},
-      {"LoadRewardedAD", VOID(LoadRewardedAD()), "loadRewardedAd", {kActivity}},
-      {"LoadNative", VOID(LoadNative(0.8, 0.3)), "loadNativeAd", {kActivity, 0.8, 0.3}},
-      {"IsAvailableNative", RETURNS(IsAvailableNative()), "hasNative", {}, JavaType::Bool},
-      {"ShowNative", VOID(ShowNative(0, 0.2)), "showNativeAd", {kActivity, 0.0, 0.2}},
-      {"HideNative", VOID(HideNative()), "hideNative", {}},
-      {"SetAdSoundEnable", VOID(SetAdSoundEnable(true)), "setAdSoundEnable", {true}},
-      {"SetTopOnChannel", VOID(SetTopOnChannel("渠道")), "setChannel", {"渠道"}},
-      {"SetTopOnSupChannel", VOID(SetTopOnSupChannel("sub")), "setSubChannel", {"sub"}},
-      {"ShowOpenOrInstallAppDialog", VOID(ShowOpenOrInstallAppDialog()), "showOpenOrInstallAppDialog", {}},
-      {"SetDownloadDialog", VOID(SetDownloadDialog(true)), "showAppDialog", {true}},
-  };
-  return requests;
-}
-
 std::string Describe(const JavaArgs& args) {
   std::string text;
   for (const JavaValue& arg : args) text += (text.empty() ? "" : ", ") + arg.Describe();
@@ -107,7 +60,7 @@ std::string Describe(const JavaArgs& args) {
 
 TEST_F(AdsManagerTest, EachRequestIsOneNativeCallOnTheAdManagerInstance) {
   AdsManager* ads = MakeAds();
-  for (const Request& r : Requests()) {
+  for (const AdsRequest& r : AdsRequests()) {
     SCOPED_TRACE(r.label);
     host->calls.clear();
     const JavaValue answer = r.operation(*ads);
@@ -133,7 +86,7 @@ TEST_F(AdsManagerTest, WithoutANativeAdManagerRequestsAreSilentAndOnlyInitSaysSo
   AdsManager* ads = MakeAds();
   EXPECT_FALSE(ads->AndroidAdsManager());
   LogCapture log;
-  for (const Request& r : Requests()) {
+  for (const AdsRequest& r : AdsRequests()) {
     SCOPED_TRACE(r.label);
     EXPECT_EQ(r.operation(*ads), JavaValue::EmptyOf(r.result));
   }

@@ -168,6 +168,7 @@ expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
     bool rewardAsked, rewarded;
   };
   const std::string level = R"({"level_ID":5,)";
+  const std::string boardOpened = R"(logThinkingDataEvent step_start {"level_ID":5,"step1":0})";
   const std::vector<Case> cases = {
       {"fill",
        watched,
@@ -187,8 +188,9 @@ expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
         "logThinkingDataEvent ad_triger2 " + level + R"("reward_ID":0,"step2":-1})"},
        true,
        false},
-      {"fail", nothingToShow, {}, false, false},
-      {"none", nothingToShow, {}, false, false},
+      // The board opened and the press asked whether a video is there; with no ads at all, not even that.
+      {"fail", nothingToShow, {boardOpened, "hasRewardVideo"}, false, false},
+      {"none", nothingToShow, {boardOpened}, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mode);
@@ -206,6 +208,8 @@ expect Canvas/MixColorUI/ColorMenu/Colour1/Badge hidden
       return e.rfind("logThinkingDataEvent ad_show2", 0) == 0;
     });
     EXPECT_EQ(rewarded, c.rewarded) << Dump(events);
+    const bool adsAsked = std::find(events.begin(), events.end(), "hasRewardVideo") != events.end();
+    EXPECT_EQ(adsAsked, std::string(c.mode) != "none") << Dump(events);
   }
 }
 

@@ -12,11 +12,13 @@ struct ParlorRun {
   std::string output;
 };
 
-// Without --scene the game starts at once: the start-up scene has tests of its own.
-inline ParlorRun RunParlor(const std::string& args) {
+// Without --scene the game starts at once: the start-up scene has tests of its own. With `workDir` the
+// game runs in that folder (scripts write their screenshots under its out/) and this process stays put.
+inline ParlorRun RunParlor(const std::string& args, const std::string& workDir = {}) {
   ParlorRun run;
   const std::string scene = args.find("--scene") == std::string::npos ? " --scene game" : "";
-  const std::string command = std::string(PARLOR_EXE) + " " + args + scene + " 2>&1";
+  const std::string enter = workDir.empty() ? "" : "cd '" + workDir + "' && exec ";
+  const std::string command = enter + std::string(PARLOR_EXE) + " " + args + scene + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
+#include <string>
 
 #include "platform/base/log.h"
 #include "platform/native/java_bridge_jni.h"
@@ -18,6 +20,7 @@
 #include "bridge/operation_registry.h"
 #include "bridge/pelora_analytics.h"
 #include "app/samples/ads_sample.h"
+#include "support/ads_requests.h"
 
 namespace parlor {
 namespace {
@@ -25,6 +28,8 @@ namespace {
 using eng::JavaArgs;
 using eng::JavaType;
 using eng::JavaValue;
+using testing::AdsRequest;
+using testing::AdsRequests;
 
 class JniHostTest : public ::testing::Test {
  protected:
@@ -198,50 +203,49 @@ TEST_F(JniHostTest, StaticFieldsAndReleasedHandles) {
   EXPECT_EQ(host->Call(context, "describe", JavaType::String).AsString(), "");
 }
 
+// A call as the Java stand-ins record it: "method(arg, arg)", each argument as Java writes it.
+std::string JavaSaw(const std::string& method, const JavaArgs& args) {
+  std::string text = method + "(";
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const JavaValue& arg = args[i];
+    if (i > 0) text += ", ";
+    if (arg.Type() == JavaType::Object) {
+      text += "activity";
+    } else if (arg.Type() == JavaType::Bool) {
+      text += arg.AsBool() ? "true" : "false";
+    } else if (arg.Type() == JavaType::Double) {
+      char number[32];
+      const auto end = std::to_chars(number, number + sizeof number, arg.AsDouble()).ptr;
+      const std::string shortest(number, end);
+      text += shortest.find_first_of(".e") == std::string::npos ? shortest + ".0" : shortest;
+    } else {
+      text += arg.AsString();
+    }
+  }
+  return text + ")";
+}
+
 TEST_F(JniHostTest, EveryAdRequestFindsItsJavaMethodByItsNativeName) {
   eng::World world;
   world.MakeCurrent();
   AdsManager* ads = eng::GameObject::Create("AdsManager")->AddComponent<AdsManager>();
   ASSERT_TRUE(ads->AndroidAdsManager());
-  struct Case {
-    std::function<void()> request;
-    const char* javaSaw;
-  };
-  const std::vector<Case> cases = {
-      {[ads] { ads->Init(); }, "initAds(activity)"},
-      {[ads] { EXPECT_EQ(ads->GetIPAddress(), "中国"); }, "getRealCountry()"},
-      {[ads] { EXPECT_TRUE(ads->CheckGdprStatus()); }, "getGDPRStatus()"},
-      {[ads] { ads->LoadSplash(true); }, "loadSplash(activity, true)"},
-      {[ads] { ads->ShowSplash(); }, "showSplash(activity)"},
-      {[ads] { ads->ShowBanner(false); }, "showBanner(activity, false)"},
-      {[ads] { ads->HideBanenr(); }, "hideBanner()"},
-      {[ads] { EXPECT_TRUE(ads->IsAvailableInterstitial()); }, "hasInterstitial(activity)"},
-      {[ads] { ads->ShowInterstitial("MainGame"); }, "showInterstitial(activity, MainGame)"},
-      {[ads] { EXPECT_FALSE(ads->IsAvailableIntersPage()); }, "hasIntersPage(activity)"},
-      {[ads] { ads->ShowIntersPage("p1"); }, "showIntersPage(activity, p1)"},
-      {[ads] { EXPECT_TRUE(ads->IsAvailableRewardVideo()); }, "hasRewardVideo(activity)"},
-      {[ads] { ads->ShowRewardVideo("MainGame"); }, "showRewardVideo(activity, MainGame)"},
-      {[ads] { ads->AgreeGDPR(true); }, "agreeGDPR(true)"},
-      {[ads] { ads->AgreeCOPPA(false); }, "agreeCOPPA(false)"},
-      {[ads] { ads->LoadInterstitialAD(); }, "loadInterstitialAd(activity)"},
-      {[ads] { ads->LoadRewardedAD(); }, "loadRewardedAd(activity)"},
-      {[ads] { ads->LoadNative(0.8, 0.3); }, "loadNativeAd(activity, 0.8, 0.3)"},
-      {[ads] { EXPECT_TRUE(ads->IsAvailableNative()); }, "hasNative()"},
-      {[ads] { ads->ShowNative(0, 0.2); }, "showNativeAd(activity, 0.0, 0.2)"},
-      {[ads] { ads->HideNative(); }, "hideNative()"},
-      {[ads] { ads->SetAdSoundEnable(true); }, "setAdSoundEnable(true)"},
-      {[ads] { ads->SetTopOnChannel("渠道"); }, "setChannel(渠道)"},
-      {[ads] { ads->SetTopOnSupChannel("sub"); }, "setSubChannel(sub)"},
-      {[ads] { ads->ShowOpenOrInstallAppDialog(); }, "showOpenOrInstallAppDialog()"},
-      {[ads] { ads->SetDownloadDialog(true); }, "showAppDialog(true)"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.javaSaw);
+  for (const AdsRequest& r : AdsRequests()) {
+    if (!*r.method) continue;
+    const std::string javaSaw = JavaSaw(r.method, r.args);
+    SCOPED_TRACE(javaSaw);
     const int before = Recorder("count", JavaType::Int).AsInt();
-    c.request();
+    r.operation(*ads);
     EXPECT_EQ(Recorder("count", JavaType::Int).AsInt(), before + 1);
-    EXPECT_EQ(LastCall(), c.javaSaw);
+    EXPECT_EQ(LastCall(), javaSaw);
   }
+  // The Java stand-ins' answers come back as the bridge's.
+  EXPECT_EQ(ads->GetIPAddress(), "中国");
+  EXPECT_TRUE(ads->CheckGdprStatus());
+  EXPECT_TRUE(ads->IsAvailableInterstitial());
+  EXPECT_FALSE(ads->IsAvailableIntersPage());
+  EXPECT_TRUE(ads->IsAvailableRewardVideo());
+  EXPECT_TRUE(ads->IsAvailableNative());
   EXPECT_EQ(logged, std::vector<std::string>{"初始化广告"}) << "no method was missing or of other kinds";
   // The answer to "initAds" comes back through the host's router (this suite's own, which hands it on to
   // the game's) to the ads manager.
@@ -263,11 +267,11 @@ TEST_F(JniHostTest, TheAdsTestScenesAdjustStartReachesTheHostsStarter) {
   world.Tick(1.f / 60);
   sample->initAdjustWithAndroid();
   EXPECT_EQ(LastCall(), "start(context, testapptoken, sandbox, AdsSample, OnAdjustServerCallback)");
-  auto forward = router->Register(AdsSample::kReceiverName, {{"OnAdjustServerCallback", [](const std::string& link) {
-                                                                NativeHost::Messages()->Post(
-                                                                    AdsSample::kReceiverName, "OnAdjustServerCallback",
-                                                                    link);
-                                                              }}});
+  auto forward =
+      router->Register(AdsSample::kReceiverName, {{"OnAdjustServerCallback", [](const std::string& link) {
+                                                     NativeHost::Messages()->Post(AdsSample::kReceiverName,
+                                                                                  "OnAdjustServerCallback", link);
+                                                   }}});
   router->Drain();
   NativeHost::Messages()->Drain();
   EXPECT_NE(std::find(logged.begin(), logged.end(), "AdsSample: Adjust深处转策略返回deeplink://parlor/test"),

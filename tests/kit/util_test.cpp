@@ -10,20 +10,6 @@
 namespace parlor {
 namespace {
 
-TEST(DurationTextTest, SecondFormatHMS) {
-  const std::pair<std::int64_t, const char*> cases[] = {{0, "0秒"},
-                                                        {59, "59秒"},
-                                                        {60, "1分0秒"},
-                                                        {3599, "59分59秒"},
-                                                        {3600, "1时0分0秒"},
-                                                        {3661, "1时1分1秒"},
-                                                        {86399, "23时59分59秒"},
-                                                        {86400, "1天0时0分0秒"},
-                                                        {90061, "1天1时1分1秒"},
-                                                        {10 * 86400 + 59, "10天0时0分59秒"}};
-  for (auto [seconds, text] : cases) EXPECT_EQ(Util::SecondFormatHMS(seconds), text) << seconds;
-}
-
 TEST(DateTextTest, DateTimeFormat) {
   using namespace std::chrono;
   const std::pair<sys_seconds, const char*> cases[] = {
@@ -33,54 +19,6 @@ TEST(DateTextTest, DateTimeFormat) {
       {sys_days{year{9999} / December / 31} + hours{23} + minutes{59} + seconds{59}, "9999-12-31 23:59:59"},
   };
   for (const auto& [date, text] : cases) EXPECT_EQ(Util::DateTimeFormat(date), text);
-}
-
-TEST(DateTextTest, GetTimeIsUnixMilliseconds) {
-  using namespace std::chrono;
-  auto now = [] { return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count(); };
-  std::int64_t before = now();
-  std::int64_t stamp = Util::GetTime();
-  std::int64_t after = now();
-  EXPECT_LE(before, stamp);
-  EXPECT_LE(stamp, after);
-}
-
-TEST(ChineseNumeralTest, ToChinese) {
-  const std::pair<std::int64_t, const char*> cases[] = {
-      {0, ""},
-      {1, "一"},
-      {7, "七"},
-      {10, "十"},
-      {11, "十一"},
-      {15, "十五"},
-      {21, "二十一"},
-      {101, "一百零一"},
-      {110, "一百一十"},
-      {1010, "一千零十"},
-      {1001, "一千零一"},
-      {10000, "一万"},
-      {20305, "二万零三百零五"},
-      {100001, "十万零一"},
-      {1000010000, "十亿零一万"},
-      {100000000, "一亿"},
-      {100000001, "一亿零一"},
-      {1000000000000, "一万亿"},
-      {9999999999999999, "九千九百九十九万亿九千九百九十九亿九千九百九十九万九千九百九十九"},
-  };
-  for (auto [num, text] : cases) EXPECT_EQ(Util::ToChinese(num), text) << num;
-}
-
-TEST(ChineseNumeralTest, NumbersWithoutANumeralAreLogged) {
-  LogCapture log;
-  EXPECT_EQ(Util::ToChinese(-5), "");
-  EXPECT_EQ(Util::ToChinese(10000000000000000), "");
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"ToChinese: no Chinese numeral for -5",
-                                                    "ToChinese: no Chinese numeral for 10000000000000000"}));
-}
-
-TEST(DigestTest, UtilMd5) {
-  EXPECT_EQ(Util::md5("abc"), "900150983cd24fb0d6963f7d28e17f72");
-  EXPECT_EQ(Util::md5("真实姓名"), "7eacb4d906910bddf002695f3ae6c790");
 }
 
 TEST(ColorTest, ToColorReadsRRGGBB) {

@@ -19,8 +19,14 @@ TEST(Md5, KnownDigests) {
       {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
        "57edf4a22be3c955ac49da2e2107b67a"},
       {"中文", "a7bac2239fcdcb3a067903d8077c4a07"},
+      {"真实姓名", "7eacb4d906910bddf002695f3ae6c790"},
+      // Lengths around the 64-byte block and its padding.
+      {std::string(55, 'a'), "ef1772b6dff9a122358552954ad0df65"},
+      {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
+      {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
+      {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
   };
-  for (const Case& c : cases) EXPECT_EQ(eng::Md5::Hex(c.text), c.hex) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(eng::Md5::Hex(c.text), c.hex) << c.text.size() << " bytes";
 }
 
 TEST(Md5, BytesAndTextOfTheSameDataAgree) {
