@@ -156,9 +156,14 @@ TEST_F(LookFiguresTest, LargeTextEnlargesTheMixingTextsInEveryLanguage) {
     const char* text;
   };
   const Case cases[] = {
-      {"English", "Wish/Hint"},         {"ChineseSimplified", "Wish/Hint"},         {"Thai", "Wish/Hint"},
-      {"English", "Progress/Title"},    {"ChineseSimplified", "Progress/Title"},    {"Thai", "Progress/Title"},
-      {"English", "ColorMenu/Reset/Label"}, {"Thai", "ColorMenu/Reset/Label"},
+      {"English", "Wish/Hint"},
+      {"ChineseSimplified", "Wish/Hint"},
+      {"Thai", "Wish/Hint"},
+      {"English", "Progress/Title"},
+      {"ChineseSimplified", "Progress/Title"},
+      {"Thai", "Progress/Title"},
+      {"English", "ColorMenu/Reset/Label"},
+      {"Thai", "ColorMenu/Reset/Label"},
   };
   const auto table = eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/MultiLanguage.txt");
   ASSERT_TRUE(table);

@@ -84,7 +84,9 @@ class TouchTargetsTest : public EngineTest {
   float Run(eng::Vec2 mid, eng::Vec2 dir, const eng::Selectable* control) const {
     float length = 0;
     for (float sign : {-1.f, 1.f})
-      for (float t = 0.5f; t < eng::Camera::kCanvasHeight && Reaches({mid.x + sign * t * dir.x, mid.y + sign * t * dir.y}, control); t += 1)
+      for (float t = 0.5f;
+           t < eng::Camera::kCanvasHeight && Reaches({mid.x + sign * t * dir.x, mid.y + sign * t * dir.y}, control);
+           t += 1)
         length += 1;
     return length;
   }
@@ -120,9 +122,9 @@ TEST_F(TouchTargetsTest, EveryTappedControlTakesAFingersSquareAroundItsMiddle) {
           const eng::Vec2 p{mid.x + dx, mid.y + dy};
           if (OnScreen(p) && !Reaches(p, control)) ++missed;
         }
-      EXPECT_EQ(missed, 0) << PathOf(control->gameObject()) << ": takes touches over "
-                           << Run(mid, {1, 0}, control) << " x " << Run(mid, {0, 1}, control)
-                           << " canvas px through its middle, at least " << kFinger << " x " << kFinger;
+      EXPECT_EQ(missed, 0) << PathOf(control->gameObject()) << ": takes touches over " << Run(mid, {1, 0}, control)
+                           << " x " << Run(mid, {0, 1}, control) << " canvas px through its middle, at least "
+                           << kFinger << " x " << kFinger;
     }
     canvas->Destroy();
     world->Tick(kDt);
