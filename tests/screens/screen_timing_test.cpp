@@ -145,7 +145,7 @@ TEST_P(FinishCountTest, TheMatchRateCountsUpAfterThePanelArrivesAndHoldsAtTheRat
   ASSERT_NE(finish, nullptr);
   EXPECT_EQ(Progress::Main().CurLevelIndex(), std::min(before + 1, 0)) << "a one-level table stays on its level";
   EXPECT_EQ(Progress::Main().TotalCompleteLevelNum(), 1);
-  eng::UiText* rate = finish->viewMatchRate->Find("Rate")->GetComponent<eng::UiText>();
+  eng::UiText* rate = finish->viewMatchRate->Find("Art/Rate")->GetComponent<eng::UiText>();
   std::vector<std::string> seen;
   double firstChange = -1;
   const double opened = eng::Time::Now();
