@@ -1,4 +1,4 @@
-#include "screens/game_stage_screens.h"
+#include "app/game_stage_screens.h"
 
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
