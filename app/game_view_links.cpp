@@ -1,6 +1,5 @@
 #include "app/game_view_links.h"
 
-#include "ads/ad_mgr.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
 #include "mixing/mix_color_ui.h"
@@ -135,8 +134,6 @@ void GameViewLinks::RandomBackground() {
 void GameViewLinks::CancelBackground() {
   if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->CancelBGImage();
 }
-
-void GameViewLinks::ShowBanner() { AdMgr::Ins().ShowBanner(); }
 
 void GameViewLinks::FocusFinish(float seconds) {
   eng::GameObject* camera = CameraObject();

@@ -19,7 +19,6 @@ class GameViewLinks : public ViewLinks {
   void CancelBackground() override;
   void FocusFinish(float seconds) override;
   void UnfocusFinish(float seconds) override;
-  void ShowBanner() override;
   bool CreatePaintingTool() override;
   bool PaintingUnderWay() override;
   std::size_t PaintUndoDepth() override;

@@ -42,7 +42,6 @@ void UnlockUI::StartColor() {
 void UnlockUI::OnClose() {
   StartColor();
   ViewLinks::Current().RandomBackground();
-  ViewLinks::Current().ShowBanner();
   BaseUI::OnClose();
 }
 
