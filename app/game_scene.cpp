@@ -2,9 +2,13 @@
 
 #include "ads/gdpr_mgr.h"
 #include "app/app_audio.h"
+#include "app/desktop/fake_ads.h"
+#include "app/game_stage_screens.h"
 #include "app/game_startup.h"
+#include "app/game_view_links.h"
 #include "app/native_setup.h"
 #include "app/screen_templates.h"
+#include "bridge/ads_manager.h"
 #include "data/gp_localize_mgr.h"
 #include "data/gp_localized_image.h"
 #include "data/gp_localized_text.h"
@@ -22,10 +26,8 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/game_stage_screens.h"
+#include "screens/home_page_ui.h"
 #include "screens/screen_types.h"
-#include "bridge/ads_manager.h"
-#include "app/desktop/fake_ads.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_rig_builder.h"
 #include "stage/dot_line.h"
@@ -110,6 +112,16 @@ void BuildGameScene(eng::World&) {
     stage->uiCanvas = canvas;
     stage->SetScreens(std::make_shared<GameStageScreens>());
   }
+  // The screens reach the stage and the board through the links.
+  ViewLinks::Install(std::make_shared<GameViewLinks>());
+  // Verification shows the home page's age advice where it runs.
+  AntiAddictionMgr::SetHomeAdviceLink([](bool shown, std::function<void()> openNotice) {
+    UIMgr* screens = UIMgr::Ins.Get();
+    HomePageUI* home = screens ? screens->GetUI<HomePageUI>() : nullptr;
+    if (!home) return false;
+    home->ShowAgeAdvice(shown, std::move(openNotice));
+    return true;
+  });
 
   eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
   // The game's own consent dialog waits hidden above the screens.

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "app/auto_player.h"
 #include "app/game_window.h"
 #include "app/progress_notice.h"
 #include "app/run_options.h"
@@ -12,7 +13,6 @@
 #include "platform/input/input_script.h"
 #include "platform/scene/world.h"
 #include "platform/ui/ui_system.h"
-#include "screens/auto_player.h"
 
 namespace parlor {
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/ad_placement.h"
 #include "ads/play_event_tracking.h"
 #include "app/character_scene_builder.h"
 #include "app/command_line.h"
@@ -158,6 +159,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   AppConst::SetVersionSource([] { return CommonUtils::GetVerName(); });
   // The analytics hear the play from its first level on.
   PlayEventTracking::Listen(PlayEvents::Main());
+  // The ads are placed as the play goes (after the analytics, which report a step before its banner).
+  AdPlacement::Listen(PlayEvents::Main());
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
   eng::UiText::SetScale(PlayerOptions::TextScale());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "mixing/color_name.h"
+#include "data/color_name.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "play/player_options.h"

@@ -43,6 +43,12 @@ void LevelRun::StartColouring() { events_.stepStarted.Publish({progress_.CurLeve
 
 void LevelRun::StartAccessories() { events_.stepStarted.Publish({progress_.CurLevelIndex(), StepKind::Accessories}); }
 
+void LevelRun::StartMakeupStep() { events_.makeupStepStarted.Publish({progress_.CurLevelIndex(), step_}); }
+
+void LevelRun::ShowAccessoryTool() { events_.accessoryToolShown.Publish({progress_.CurLevelIndex()}); }
+
+void LevelRun::ClearStage() { events_.stageCleared.Publish({progress_.CurLevelIndex()}); }
+
 void LevelRun::CommitMix(const MixResult& mix) {
   mix_ = mix;
   events_.mixCommitted.Publish({progress_.CurLevelIndex(), mix_});

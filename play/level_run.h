@@ -33,6 +33,11 @@ class LevelRun {
   // The colouring or the accessories of the level begin (told to the listeners).
   void StartColouring();
   void StartAccessories();
+  // What the stage tells of the level: an accessory step is starting, an accessory tool is up, the stage
+  // has been cleared.
+  void StartMakeupStep();
+  void ShowAccessoryTool();
+  void ClearStage();
 
   // The accessory step on screen; it keeps its value from one level to the next.
   int Step() const { return step_; }

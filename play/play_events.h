@@ -20,6 +20,22 @@ struct StepStarted {
   StepKind kind = StepKind::Colouring;
 };
 
+// One of the level's accessory steps is starting on the stage (`step` counts from 0).
+struct MakeupStepStarted {
+  int levelIndex = 0;
+  int step = 0;
+};
+
+// An accessory tool is up on the stage.
+struct AccessoryToolShown {
+  int levelIndex = 0;
+};
+
+// The stage has been cleared of the level, for the next one or on the way home.
+struct StageCleared {
+  int levelIndex = 0;
+};
+
 // The player has committed a colour mix.
 struct MixCommitted {
   int levelIndex = 0;
@@ -42,6 +58,9 @@ class PlayEvents {
   PlayChannel<StepStarted> stepStarted;
   PlayChannel<MixCommitted> mixCommitted;
   PlayChannel<LevelCompleted> levelCompleted;
+  PlayChannel<MakeupStepStarted> makeupStepStarted;
+  PlayChannel<AccessoryToolShown> accessoryToolShown;
+  PlayChannel<StageCleared> stageCleared;
 };
 
 }  // namespace parlor

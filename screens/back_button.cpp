@@ -1,7 +1,6 @@
 #include "screens/back_button.h"
 
 #include "kit/ui_mgr.h"
-#include "mixing/mix_color_ui.h"
 #include "screens/gallery_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
@@ -13,6 +12,7 @@
 #include "screens/single_btn_popup_ui.h"
 #include "screens/task_ui.h"
 #include "screens/unlock_ui.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 namespace {
@@ -35,7 +35,7 @@ void BackButton::Press() {
   if (GalleryUI* gallery = Open<GalleryUI>(*ui)) return gallery->OnBack();
   if (PhotoUI* photo = Open<PhotoUI>(*ui)) return photo->OnClickClose();
   if (RoleFinishUI* finish = Open<RoleFinishUI>(*ui)) return finish->OnClickBtnHome();
-  if (Open<MainUI>(*ui) || Open<TaskUI>(*ui) || Open<MixColorUI>(*ui)) {
+  if (Open<MainUI>(*ui) || Open<TaskUI>(*ui) || ViewLinks::Current().BoardOpen()) {
     ui->OnOpen<QuitGameUI>();
     return;
   }

@@ -8,8 +8,8 @@
 #include "platform/base/log.h"
 #include "screens/gallery_ui.h"
 #include "screens/setting_ui.h"
-#include "screens/stage_link.h"
 #include "screens/task_ui.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 
@@ -27,7 +27,7 @@ void HomePageUI::OnInit() {
 
 void HomePageUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
-  StageLink::ShowAtHome();
+  ViewLinks::Current().ShowAtHome();
   // Written always: the cold-start figure is taken at this line.
   eng::Log::Info("home page is up");
 }
@@ -52,6 +52,12 @@ void HomePageUI::OnBtnGalleryClick() {
 void HomePageUI::OnBtnAgeRemindingClick() {
   // The age advice belongs to the verification service; until it answers, the notice itself is the advice.
   Fun::Log("HomePageUI: age advice");
+}
+
+void HomePageUI::ShowAgeAdvice(bool shown, std::function<void()> onAdvice) {
+  ScreenParts::SetActive(btnAgeReminding, shown);
+  ScreenParts::SetActive(objGameZhongGao, shown);
+  if (onAdvice) ScreenParts::OnClick(btnAgeReminding, std::move(onAdvice));
 }
 
 void HomePageUI::RegisterPrefabType() {

@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
@@ -6,8 +8,8 @@
 namespace parlor {
 
 // The title screen over the character: the start button leads to the customer's chat, the settings
-// button opens the settings, the gallery button the photos of past looks; the age advice and the health-gaming notice show only where the compliance
-// rules ask for them.
+// button opens the settings, the gallery button the photos of past looks; the age advice and the health-gaming notice
+// show only where the compliance rules ask for them.
 class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
  public:
   ScreenParts::Ref btnStart, btnSetting, btnGallery, btnAgeReminding, objGameZhongGao;
@@ -18,6 +20,8 @@ class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
   void OnBtnSettingClick();
   void OnBtnGalleryClick();
   void OnBtnAgeRemindingClick();
+  // The age advice and its notice shown or hidden; `onAdvice`, when set, answers the advice button too.
+  void ShowAgeAdvice(bool shown, std::function<void()> onAdvice);
 
   static void RegisterPrefabType();
 };

@@ -12,9 +12,9 @@
 #include "screens/quit_game_ui.h"
 #include "screens/role_finish_ui.h"
 #include "screens/setting_ui.h"
-#include "screens/stage_link.h"
 #include "screens/steps_description_ui.h"
 #include "screens/tool_select_panel.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 
@@ -38,18 +38,19 @@ void MainUI::OnInit() {
 
 void MainUI::Update() {
   // The painting tool comes, switches eyes and leaves on its own; the buttons follow it.
-  const bool painting = StageLink::PaintingUnderWay();
+  const bool painting = ViewLinks::Current().PaintingUnderWay();
   ScreenParts::SetActive(btnUndo, painting);
   ScreenParts::SetActive(btnClear, painting);
   if (!painting) return;
-  if (eng::Button* undo = ScreenParts::Button(btnUndo)) undo->SetInteractable(StageLink::PaintUndoDepth() > 0);
+  if (eng::Button* undo = ScreenParts::Button(btnUndo))
+    undo->SetInteractable(ViewLinks::Current().PaintUndoDepth() > 0);
 }
 
 void MainUI::OnClickUndoBtn() {
-  if (!StageLink::UndoPaintStroke()) Fun::Log("MainUI: no stroke to take back");
+  if (!ViewLinks::Current().UndoPaintStroke()) Fun::Log("MainUI: no stroke to take back");
 }
 
-void MainUI::OnClickClearBtn() { StageLink::ClearPaintStep(); }
+void MainUI::OnClickClearBtn() { ViewLinks::Current().ClearPaintStep(); }
 
 void MainUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(tuple);
@@ -103,18 +104,18 @@ void MainUI::ShowPaintingDone(bool accessoriesFollow) {
 
 void MainUI::OnClickBtnNextStep() {
   LevelRun::Main().SetStep(LevelRun::Main().Step() + 1);
-  StageLink::StartGame();
+  ViewLinks::Current().StartGame();
 }
 
 void MainUI::OnClicBtnLastStep() {
   LevelRun::Main().SetStep(LevelRun::Main().Step() - 1);
-  StageLink::StartGame();
+  ViewLinks::Current().StartGame();
 }
 
 void MainUI::OnClickGoZhuangShi() {
   ScreenParts::SetActive(btnGoZhuangShi, false);
   // A game without the accessory tools goes straight on to the level's end.
-  if (!StageLink::AccessoryStepsReady()) {
+  if (!ViewLinks::Current().AccessoryStepsReady()) {
     Fun::LogWarning("MainUI: the accessory tools are not in this game yet; the level ends here");
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GuidePanelUI>();
     OnClickGoFinish();
@@ -122,7 +123,7 @@ void MainUI::OnClickGoZhuangShi() {
   }
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GuidePanelUI>();
   LevelRun::Main().SetStep(0);
-  StageLink::StartGame();
+  ViewLinks::Current().StartGame();
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
                                  EventCatalogue::kGoToAccessoriesButton);
   LevelRun::Main().StartAccessories();

@@ -12,7 +12,7 @@
 #include "platform/ui/ui_image.h"
 #include "screens/photo_album.h"
 #include "screens/tips_mgr_ui.h"
-#include "stage/capture_still_image.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 namespace {
@@ -93,9 +93,8 @@ void PhotoUI::OnClickBackground(int index) {
 
 void PhotoUI::OnClickShoot() {
   if (shooting_) return;
-  CaptureStillImage* capture = CaptureStillImage::Ins.Get();
   eng::Handle<PhotoUI> self(this);
-  shooting_ = capture && capture->Capture(kPhotoWidth, kPhotoHeight, [self](const eng::TexturePtr& picture) {
+  shooting_ = ViewLinks::Current().CapturePhoto(kPhotoWidth, kPhotoHeight, [self](const eng::TexturePtr& picture) {
     if (PhotoUI* photo = self.Get()) photo->OnCaptured(picture);
   });
   if (!shooting_) Util::ShowTips(ScreenParts::Localized("ID_305"));
@@ -105,7 +104,8 @@ void PhotoUI::OnCaptured(const eng::TexturePtr& picture) {
   std::optional<std::string> saved = picture ? PhotoAlbum::Save(picture->Pixels()) : std::nullopt;
   if (saved) eng::Log::Info("Photo saved: " + *saved);
   // The tip waits for the preview, so nothing covers the photo while it shows.
-  tip_ = saved ? Replace(ScreenParts::Localized("ID_304"), "{0}", ShownFolder(*saved)) : ScreenParts::Localized("ID_305");
+  tip_ =
+      saved ? Replace(ScreenParts::Localized("ID_304"), "{0}", ShownFolder(*saved)) : ScreenParts::Localized("ID_305");
   // A white flash says the picture was taken.
   ScreenParts::SetActive(flash, true);
   if (eng::CanvasGroup* group = ScreenParts::Group(flash)) group->SetAlpha(1);

@@ -3,8 +3,8 @@
 #include "kit/game_root.h"
 #include "kit/ui_mgr.h"
 #include "screens/setting_ui.h"
-#include "screens/stage_link.h"
 #include "screens/steps_description_ui.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 
@@ -41,7 +41,7 @@ void QuitGameUI::OnClickBtnConfirm() {
     return;
   }
   ui->OnClose<StepsDescriptionUI>();
-  StageLink::OnBackToMain();
+  ViewLinks::Current().OnBackToMain();
   ui->OnClose<QuitGameUI>();
 }
 

@@ -11,7 +11,7 @@
 #include "screens/main_ui.h"
 #include "screens/photo_ui.h"
 #include "screens/setting_ui.h"
-#include "screens/stage_link.h"
+#include "screens/view_links.h"
 #include "screens/view_match_rate.h"
 
 namespace parlor {
@@ -43,14 +43,14 @@ void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
     if (!self) return;
     if (ViewMatchRate* banner = self->Banner()) banner->Play(LevelRun::Main().Score());
   });
-  StageLink::FocusFinish(AnimDuration);
+  ViewLinks::Current().FocusFinish(AnimDuration);
   ScreenParts::PlaySound(finishBGM);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
 }
 
 void RoleFinishUI::OnClose() {
-  StageLink::UnfocusFinish(AnimDuration);
-  StageLink::CancelBackground();
+  ViewLinks::Current().UnfocusFinish(AnimDuration);
+  ViewLinks::Current().CancelBackground();
   eng::Handle<RoleFinishUI> self(this);
   auto hide = [self] {
     if (!self) return;
@@ -66,7 +66,7 @@ void RoleFinishUI::OnClose() {
 void RoleFinishUI::OnClickBtnNext() {
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
                                  EventCatalogue::kFinishNextButton);
-  StageLink::ClearStageForNextLevel();
+  ViewLinks::Current().ClearStageForNextLevel();
   UIMgr* ui = UIMgr::Ins.Get();
   if (!ui) return;
   ui->OnOpen<LoadingUI>();
@@ -81,7 +81,7 @@ void RoleFinishUI::OnClickBtnHome() {
   UIMgr* ui = UIMgr::Ins.Get();
   if (!ui) return;
   ui->OnClose<RoleFinishUI>();
-  StageLink::OnBackToMain();
+  ViewLinks::Current().OnBackToMain();
 }
 
 void RoleFinishUI::OnClickBtnPhoto() {

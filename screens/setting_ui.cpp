@@ -10,6 +10,7 @@
 #include "platform/ui/ui_text.h"
 #include "play/player_options.h"
 #include "play/progress.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 namespace {
@@ -30,8 +31,8 @@ void OpenPage(const std::string& url, const char* what) {
 
 }  // namespace
 
-bool SettingUI::GetMouseButtonOnUse() { return StageInputGate::GetMouseButtonOnUse; }
-void SettingUI::SetMouseButtonOnUse(bool open) { StageInputGate::GetMouseButtonOnUse = open; }
+bool SettingUI::GetMouseButtonOnUse() { return ViewLinks::Current().StageTakesTouches(); }
+void SettingUI::SetMouseButtonOnUse(bool open) { ViewLinks::Current().SetStageTakesTouches(open); }
 
 void SettingUI::OnInit() {
   BaseUI::OnInit();

@@ -2,13 +2,12 @@
 #include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
-#include "stage/stage_input_gate.h"
 
 namespace parlor {
 
 // The settings dialog: switches for sound, music and vibration (kept in the preference store, on
-// unless switched off), the colour-blind aid and the large text size (off unless switched on) and the privacy-policy and terms-of-use links, opened in the system browser.
-// While it is open the stage takes no touches.
+// unless switched off), the colour-blind aid and the large text size (off unless switched on) and the privacy-policy
+// and terms-of-use links, opened in the system browser. While it is open the stage takes no touches.
 class SettingUI : public eng::Cloneable<SettingUI, BaseUI> {
  public:
   static constexpr float kGrowSeconds = 0.3f;
@@ -17,11 +16,9 @@ class SettingUI : public eng::Cloneable<SettingUI, BaseUI> {
   ScreenParts::Ref toggleColorAid, toggleLargeText;
 
   // Whether a touch may act on the stage; closed while the settings or the quit dialog is open.
-  // The flag lives with the stage (StageInputGate), which the painting tools read.
+  // The flag lives with the stage, which the painting tools read (reached through the view links).
   static bool GetMouseButtonOnUse();
   static void SetMouseButtonOnUse(bool open);
-  // True when the current touch may act on the stage.
-  static bool IsPointerOverUIObject() { return StageInputGate::IsPointerOverUIObject(); }
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr tuple) override;

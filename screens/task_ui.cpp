@@ -10,7 +10,6 @@
 #include "kit/game_root.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
-#include "mixing/mix_color_ui.h"
 #include "platform/base/delegate.h"
 #include "platform/content/prefab_components.h"
 #include "platform/input/input.h"
@@ -20,6 +19,7 @@
 #include "screens/level_road.h"
 #include "screens/main_ui.h"
 #include "screens/view_chat.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 namespace {
@@ -190,7 +190,7 @@ eng::Routine TaskUI::ChatViewFlyIn() {
 void TaskUI::OnBtnStartTaskClick() {
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
                                  EventCatalogue::kTaskStartButton);
-  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<MixColorUI>();
+  ViewLinks::Current().OpenBoard();
   if (tweener_StartTaskBtn) tweener_StartTaskBtn.Kill();
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<TaskUI>();
 }

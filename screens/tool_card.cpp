@@ -14,8 +14,8 @@
 #include "play/progress.h"
 #include "screens/level_road.h"
 #include "screens/single_btn_popup_ui.h"
-#include "screens/stage_link.h"
 #include "screens/tool_select_panel.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 namespace {
@@ -183,7 +183,7 @@ void ToolCard::SelectTool() {
 }
 
 void ToolCard::ShowTool(const std::string& iconName) {
-  if (!StageLink::HasTool()) StageLink::StartGame();
+  if (!ViewLinks::Current().HasTool()) ViewLinks::Current().StartGame();
   int index = 0;
   try {
     index = std::stoi(iconName);

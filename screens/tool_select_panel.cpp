@@ -14,8 +14,8 @@
 #include "play/progress.h"
 #include "screens/level_road.h"
 #include "screens/main_ui.h"
-#include "screens/stage_link.h"
 #include "screens/tool_card.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 namespace {
@@ -113,8 +113,8 @@ ToolCard* ToolSelectPanel::CardAt(int index) const {
 }
 
 void ToolSelectPanel::CheckMoveUp(const std::string& iconPrefixName) {
-  const std::string key = Progress::AccessoryKey(StageLink::CharacterName(), iconPrefixName);
-  const int saved = LevelRun::Main().AccessoryChoice(StageLink::CharacterName(), iconPrefixName);
+  const std::string key = Progress::AccessoryKey(ViewLinks::Current().CharacterName(), iconPrefixName);
+  const int saved = LevelRun::Main().AccessoryChoice(ViewLinks::Current().CharacterName(), iconPrefixName);
   if (saved == -1) return;
   ToolCard* card = CardAt(saved);
   if (!card) {

@@ -5,7 +5,7 @@
 #include "kit/ui_mgr.h"
 #include "play/level_run.h"
 #include "screens/main_ui.h"
-#include "screens/stage_link.h"
+#include "screens/view_links.h"
 
 namespace parlor {
 
@@ -18,15 +18,15 @@ void UnlockUI::OnOpen(ArgTuplePtr args) {
   BaseUI::OnOpen(std::move(args));
   StopAllRoutines();
   StartRoutine(UnlockAnim());
-  StageLink::SetBackgroundColor("e8e8e8");
+  ViewLinks::Current().SetBackgroundColor("e8e8e8");
   ScreenParts::SetScale(banner, 0);
   ScreenParts::ScaleTo(banner, 1, kSlideSeconds, eng::Ease::OutBack);
 }
 
 eng::Routine UnlockUI::UnlockAnim() {
-  StageLink::ShowCharacter(kOffStageX);
+  ViewLinks::Current().ShowCharacter(kOffStageX);
   co_await eng::WaitSeconds{kWaitSeconds};
-  StageLink::SlideCharacterIn(kSlideSeconds);
+  ViewLinks::Current().SlideCharacterIn(kSlideSeconds);
   co_await eng::WaitSeconds{kHoldSeconds};
   UIMgr* ui = UIMgr::Ins.Get();
   if (!ui) co_return;
@@ -35,14 +35,13 @@ eng::Routine UnlockUI::UnlockAnim() {
 }
 
 void UnlockUI::StartColor() {
-  StageLink::CreatePaintingTool();
+  ViewLinks::Current().CreatePaintingTool();
   LevelRun::Main().StartColouring();
 }
 
 void UnlockUI::OnClose() {
   StartColor();
-  StageLink::RandomBackground();
-  StageLink::ShowBanner();
+  ViewLinks::Current().RandomBackground();
   BaseUI::OnClose();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "data/color_name.h"
 #include "kit/timer_mgr.h"
-#include "mixing/color_name.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"

@@ -1,7 +1,5 @@
 #include "stage/canvas_controller.h"
 
-#include "ads/ad_mgr.h"
-#include "ads/da_dian_event_mgr.h"
 #include "data/config_mgr.h"
 #include "data/level_config_data.h"
 #include "kit/audio_manager.h"
@@ -49,14 +47,7 @@ const LevelConfigData* CanvasController::CurLevelRecord() const { return LevelRu
 
 void CanvasController::InitController() {
   InitSound();
-  // The ad events name the step the stage is on.
-  DaDianEventMgr::SetCurStepIndexSource([] {
-    CanvasController* stage = Ins.Get();
-    return stage ? LevelRun::Main().Step() : 0;
-  });
-  AdMgr::Ins().InitAdsCallback();
   Screens().OpenStartScreens();
-  AdMgr::Ins().InitAds();
   Fun::Log("CanvasController.InitController: the main screen, the home page and the tips are open");
   ParseResult<CharacterDescModel> desc = CharacterDescModel::LoadPacked();
   if (!desc.Ok()) {
@@ -87,7 +78,7 @@ void CanvasController::ShowCharacter() {
 }
 
 void CanvasController::StartGame() {
-  AdMgr::Ins().OnMakeupStepStart();
+  LevelRun::Main().StartMakeupStep();
   Screens().CloseToolSelectPanel();
   static const std::vector<std::string> none;
   const std::vector<std::string>& steps = charDescModel.steps ? *charDescModel.steps : none;
@@ -194,7 +185,7 @@ void CanvasController::ClearStageForNextLevel() {
   Screens().CloseToolSelectPanel();
   Util::ClearChild(toolParent.Get());
   ToolBase::ClearDotLineRect();
-  AdMgr::HideBanner();
+  LevelRun::Main().ClearStage();
   if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->CancelBGImage();
 }
 

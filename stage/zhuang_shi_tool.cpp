@@ -1,6 +1,5 @@
 #include "stage/zhuang_shi_tool.h"
 
-#include "ads/ad_mgr.h"
 #include "data/gp_localize_mgr.h"
 #include "kit/fun.h"
 #include "play/level_run.h"
@@ -50,7 +49,7 @@ void ZhuangShiTool::InitTool(ArgTuplePtr tuple) {
     const eng::Vec3 at = base->Position();
     if (at.x != 0 || at.y != 0 || at.z != 0) Track(stage->MoveLevelBase({0, 0, 0}, 0.5f));
   }
-  AdMgr::HideBanner();
+  LevelRun::Main().ShowAccessoryTool();
   FocusResize(0.7f, 1, nullptr);
   InitObjSprite();
   WinkMgr::Ins().StartWink();

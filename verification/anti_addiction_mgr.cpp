@@ -1,14 +1,11 @@
 #include "verification/anti_addiction_mgr.h"
 
+#include "bridge/analytics.h"
 #include "data/app_const.h"
 #include "data/config_mgr.h"
 #include "kit/fun.h"
-#include "kit/ui_mgr.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/game_object.h"
-#include "screens/home_page_ui.h"
-#include "screens/screen_parts.h"
-#include "bridge/analytics.h"
 #include "verification/certifiction_panel.h"
 #include "verification/warning_panel.h"
 
@@ -20,20 +17,23 @@ bool AntiAddictionMgr::IsShowAntiAddiction() {
          ConfigMgr::Ins().configModel->showAntiAddiction == 1;
 }
 
+AntiAddictionMgr::HomeAdviceLink& AntiAddictionMgr::HomeAdviceLinkOf() {
+  static HomeAdviceLink link;
+  return link;
+}
+
 void AntiAddictionMgr::ConnectHomePage() {
-  UIMgr* ui = UIMgr::Ins.Get();
-  HomePageUI* home = ui ? ui->GetUI<HomePageUI>() : nullptr;
-  if (!home) return;
+  const HomeAdviceLink& link = HomeAdviceLinkOf();
+  if (!link) return;
+  std::function<void()> openNotice;
+  if (!homeConnected_) {
+    eng::Handle<AntiAddictionMgr> self(this);
+    openNotice = [self] {
+      if (AntiAddictionMgr* mgr = self.Get()) mgr->ShowWarning();
+    };
+  }
   // The age advice and its notice show only where the verification runs.
-  const bool shown = IsShowAntiAddiction();
-  ScreenParts::SetActive(home->btnAgeReminding, shown);
-  ScreenParts::SetActive(home->objGameZhongGao, shown);
-  if (homeConnected_) return;
-  homeConnected_ = true;
-  eng::Handle<AntiAddictionMgr> self(this);
-  ScreenParts::OnClick(home->btnAgeReminding, [self] {
-    if (AntiAddictionMgr* mgr = self.Get()) mgr->ShowWarning();
-  });
+  if (link(IsShowAntiAddiction(), std::move(openNotice))) homeConnected_ = true;
 }
 
 void AntiAddictionMgr::CheckCertification() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "kit/ya_single_mono.h"
@@ -32,9 +33,15 @@ class AntiAddictionMgr : public YaSingleMono<AntiAddictionMgr> {
   // The game's prefab types of this subsystem.
   static void RegisterPrefabTypes();
 
+  // The home page's age advice, which the app connects (the home page is a screen, above this service):
+  // shown or hidden, and, when `openNotice` is set, its button opening the notice. False without a home page.
+  using HomeAdviceLink = std::function<bool(bool shown, std::function<void()> openNotice)>;
+  static void SetHomeAdviceLink(HomeAdviceLink link) { HomeAdviceLinkOf() = std::move(link); }
+
  private:
   // The home page's age-reminding button opens the notice, and shows only while verification is on.
   void ConnectHomePage();
+  static HomeAdviceLink& HomeAdviceLinkOf();
   bool homeConnected_ = false;
 };
 

@@ -2,7 +2,7 @@
 
 #include "board_fixture.h"
 #include "play/player_options.h"
-#include "mixing/color_name.h"
+#include "data/color_name.h"
 #include "platform/services/pref_store.h"
 #include "platform/ui/ui_image.h"
 

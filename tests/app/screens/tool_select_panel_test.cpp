@@ -7,8 +7,8 @@
 #include "platform/ui/button.h"
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
-#include "screens/stage_link.h"
 #include "screens/tool_card.h"
+#include "screens/view_links.h"
 #include "screens_fixture.h"
 #include "support/log_capture.h"
 
@@ -32,7 +32,7 @@ class ToolSelectPanelTest : public ScreensTest {
 
   // The row as a tool on the stage opens it (a stand-in tool, so a pick does not start the step).
   ToolSelectPanel* OpenFor(const std::string& tool, const std::vector<std::string>& variants) {
-    if (!StageLink::HasTool()) eng::GameObject::Create(tool, stage->toolParent.Get());
+    if (!parlor::ViewLinks::Current().HasTool()) eng::GameObject::Create(tool, stage->toolParent.Get());
     stage->Screens().OpenToolSelectPanel(variants, tool, [this](int index) { picks.push_back(index); });
     return ui->GetUI<ToolSelectPanel>();
   }

@@ -1,8 +1,11 @@
-#include "screens/game_stage_screens.h"
+#include "app/game_stage_screens.h"
 
+#include "ads/ad_mgr.h"
+#include "ads/da_dian_event_mgr.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
 #include "mixing/mix_color_ui.h"
+#include "play/level_run.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
 #include "screens/main_ui.h"
@@ -20,6 +23,10 @@ UIMgr* Screens() { return UIMgr::Ins.Get(); }
 }  // namespace
 
 void GameStageScreens::OpenStartScreens() {
+  // The ad events name the step the stage is on.
+  DaDianEventMgr::SetCurStepIndexSource([] { return CanvasController::Ins.Get() ? LevelRun::Main().Step() : 0; });
+  // The game hears the ads manager's events from before the home page; ads and analytics start once it is up.
+  AdMgr::Ins().InitAdsCallback();
   // The stage's overlay that keeps touches off everything while it is up.
   Util::rayMaskHandler = [](bool on) {
     CanvasController* stage = CanvasController::Ins.Get();
@@ -32,6 +39,7 @@ void GameStageScreens::OpenStartScreens() {
     ui->OnOpen<HomePageUI>();
     ui->OnOpen<TipsMgrUI>();
   }
+  AdMgr::Ins().InitAds();
 }
 
 void GameStageScreens::OpenHomePage() {

@@ -1,11 +1,14 @@
-#include "screens/stage_link.h"
+#include "app/game_view_links.h"
 
-#include "ads/ad_mgr.h"
+#include "kit/ui_mgr.h"
 #include "kit/util.h"
+#include "mixing/mix_color_ui.h"
 #include "platform/content/resources.h"
 #include "platform/world2d/camera.h"
 #include "stage/canvas_controller.h"
+#include "stage/capture_still_image.h"
 #include "stage/role_bg_control.h"
+#include "stage/stage_input_gate.h"
 #include "stage/tool_base.h"
 
 namespace parlor {
@@ -26,11 +29,11 @@ eng::GameObject* CameraObject() {
 
 }  // namespace
 
-void StageLink::StartGame() {
+void GameViewLinks::StartGame() {
   if (CanvasController* stage = Stage()) stage->StartGame();
 }
 
-bool StageLink::HasTool() {
+bool GameViewLinks::HasTool() {
   CanvasController* stage = Stage();
   eng::GameObject* parent = stage ? stage->toolParent.Get() : nullptr;
   if (!parent) return false;
@@ -39,13 +42,13 @@ bool StageLink::HasTool() {
   return false;
 }
 
-std::string StageLink::CharacterName() {
+std::string GameViewLinks::CharacterName() {
   CanvasController* stage = Stage();
   eng::GameObject* root = stage ? stage->curCharacterT.Get() : nullptr;
   return root ? root->Name() : std::string();
 }
 
-bool StageLink::AccessoryStepsReady() {
+bool GameViewLinks::AccessoryStepsReady() {
   CanvasController* stage = Stage();
   if (!stage || !stage->charDescModel.steps || stage->charDescModel.steps->empty()) return false;
   for (const std::string& step : *stage->charDescModel.steps)
@@ -53,7 +56,7 @@ bool StageLink::AccessoryStepsReady() {
   return true;
 }
 
-void StageLink::ShowAtHome() {
+void GameViewLinks::ShowAtHome() {
   CanvasController* stage = Stage();
   if (!stage) return;
   stage->SetLevelBaseRest(CanvasController::kHomeScale, {0, 0, 0}, true);
@@ -63,7 +66,7 @@ void StageLink::ShowAtHome() {
     backgrounds->SetCurBgColor(camera->Background());
 }
 
-void StageLink::ShowCharacter(float localX) {
+void GameViewLinks::ShowCharacter(float localX) {
   CanvasController* stage = Stage();
   if (!stage) return;
   stage->ShowCharacter();
@@ -73,7 +76,7 @@ void StageLink::ShowCharacter(float localX) {
   }
 }
 
-void StageLink::SlideCharacterIn(float seconds) {
+void GameViewLinks::SlideCharacterIn(float seconds) {
   CanvasController* stage = Stage();
   eng::GameObject* base = stage ? stage->curLevelBase.Get() : nullptr;
   if (!base) return;
@@ -81,7 +84,7 @@ void StageLink::SlideCharacterIn(float seconds) {
   eng::TweenService::Main().LocalMove(base, {0, 0, 0}, seconds);
 }
 
-bool StageLink::CreatePaintingTool() {
+bool GameViewLinks::CreatePaintingTool() {
   CanvasController* stage = Stage();
   return stage && stage->CreatePaintingTool() != nullptr;
 }
@@ -93,56 +96,73 @@ ToolBase* PaintingTool() {
 }
 }  // namespace
 
-bool StageLink::PaintingUnderWay() {
+bool GameViewLinks::PaintingUnderWay() {
   ToolBase* tool = PaintingTool();
   return tool && tool->Painting();
 }
 
-std::size_t StageLink::PaintUndoDepth() {
+std::size_t GameViewLinks::PaintUndoDepth() {
   ToolBase* tool = PaintingTool();
   return tool ? tool->UndoDepth() : 0;
 }
 
-bool StageLink::UndoPaintStroke() {
+bool GameViewLinks::UndoPaintStroke() {
   ToolBase* tool = PaintingTool();
   return tool && tool->UndoStroke();
 }
 
-void StageLink::ClearPaintStep() {
+void GameViewLinks::ClearPaintStep() {
   if (ToolBase* tool = PaintingTool()) tool->ClearStep();
 }
 
-void StageLink::ClearStageForNextLevel() {
+void GameViewLinks::ClearStageForNextLevel() {
   if (CanvasController* stage = Stage()) stage->ClearStageForNextLevel();
 }
 
-void StageLink::OnBackToMain() {
+void GameViewLinks::OnBackToMain() {
   if (CanvasController* stage = Stage()) stage->OnBackToMain();
 }
 
-void StageLink::SetBackgroundColor(const char* hex) {
+void GameViewLinks::SetBackgroundColor(const char* hex) {
   if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->SetCurBgColor(Util::ToColor(hex));
 }
 
-void StageLink::RandomBackground() {
+void GameViewLinks::RandomBackground() {
   if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->RandomRoleBGColor();
 }
 
-void StageLink::CancelBackground() {
+void GameViewLinks::CancelBackground() {
   if (RoleBGControl* backgrounds = RoleBGControl::Ins.Get()) backgrounds->CancelBGImage();
 }
 
-void StageLink::ShowBanner() { AdMgr::Ins().ShowBanner(); }
-
-void StageLink::FocusFinish(float seconds) {
+void GameViewLinks::FocusFinish(float seconds) {
   eng::GameObject* camera = CameraObject();
   if (!camera) return;
   const eng::Vec3 at = camera->Position();
   eng::TweenService::Main().Move(camera, {at.x, kFinishCameraY, at.z}, seconds);
 }
 
-void StageLink::UnfocusFinish(float seconds) {
+void GameViewLinks::UnfocusFinish(float seconds) {
   if (eng::GameObject* camera = CameraObject()) eng::TweenService::Main().LocalMove(camera, kCameraRest, seconds);
+}
+
+bool GameViewLinks::StageTakesTouches() { return StageInputGate::GetMouseButtonOnUse; }
+
+void GameViewLinks::SetStageTakesTouches(bool open) { StageInputGate::GetMouseButtonOnUse = open; }
+
+bool GameViewLinks::CapturePhoto(int width, int height, CaptureDone done) {
+  CaptureStillImage* capture = CaptureStillImage::Ins.Get();
+  return capture && capture->Capture(width, height, std::move(done));
+}
+
+void GameViewLinks::OpenBoard() {
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<MixColorUI>();
+}
+
+bool GameViewLinks::BoardOpen() {
+  UIMgr* ui = UIMgr::Ins.Get();
+  MixColorUI* board = ui ? ui->GetUI<MixColorUI>() : nullptr;
+  return board && board->activeSelf();
 }
 
 }  // namespace parlor

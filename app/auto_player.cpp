@@ -1,4 +1,4 @@
-#include "screens/auto_player.h"
+#include "app/auto_player.h"
 
 #include <cstdio>
 
@@ -12,7 +12,6 @@
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
 #include "screens/role_finish_ui.h"
-#include "screens/stage_link.h"
 #include "screens/task_ui.h"
 #include "screens/tool_card.h"
 #include "screens/tool_select_panel.h"

@@ -5,7 +5,7 @@
 #include "play/level_run.h"
 #include "play/player_options.h"
 #include "screens/back_button.h"
-#include "screens/stage_link.h"
+#include "screens/view_links.h"
 #include "screens_fixture.h"
 
 using namespace parlor;

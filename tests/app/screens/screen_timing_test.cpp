@@ -9,8 +9,8 @@
 #include "platform/ui/ui_text.h"
 #include "play/level_run.h"
 #include "play/progress.h"
-#include "screens/stage_link.h"
 #include "screens/view_chat.h"
+#include "screens/view_links.h"
 #include "screens_fixture.h"
 
 using namespace parlor;

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "app/game_stage_screens.h"
+#include "app/game_view_links.h"
 #include "data/config_mgr.h"
 #include "data/gp_localize_mgr.h"
 #include "data/gp_localized_text.h"
@@ -22,7 +24,6 @@
 #include "platform/services/pref_store.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/game_stage_screens.h"
 #include "screens/gallery_ui.h"
 #include "screens/guide_panel_ui.h"
 #include "screens/home_page_ui.h"
@@ -79,6 +80,7 @@ class ScreensTest : public ::testing::Test {
     ASSERT_NE(stage, nullptr);
     stage->uiCanvas = canvas;
     stage->SetScreens(std::make_shared<parlor::GameStageScreens>());
+    parlor::ViewLinks::Install(std::make_shared<parlor::GameViewLinks>());
     stage->InitController();
   }
 

@@ -1,4 +1,4 @@
-#include "mixing/color_name.h"
+#include "data/color_name.h"
 
 #include <algorithm>
 #include <cmath>
@@ -69,8 +69,8 @@ const char* Family(const Hsl& c) {
 ColorName::Name ColorName::Of(eng::Color color) {
   const Hsl hsl = ToHsl(color);
   Name name{Family(hsl), 0};
-  const bool plain = name.familyKey == kWhite || name.familyKey == kBlack || name.familyKey == kPeach ||
-                     name.familyKey == kBeige;
+  const bool plain =
+      name.familyKey == kWhite || name.familyKey == kBlack || name.familyKey == kPeach || name.familyKey == kBeige;
   if (!plain && hsl.lightness > 0.78f) name.shade = 1;
   if (!plain && hsl.lightness < 0.3f) name.shade = -1;
   return name;
