@@ -23,6 +23,27 @@ void GDPRmgr::OnClickGDPRBtn(bool status) {
   if (eng::GameObject* dialog = GDPRDialog.Get()) dialog->SetActive(false);
 }
 
+void GDPRmgr::AskWhileShown(eng::GameObject* page) {
+  askingOn_ = eng::Handle<eng::GameObject>(page);
+  if (GDPRmgr* mgr = instance.Get()) mgr->Update();
+}
+
+void GDPRmgr::Update() {
+  eng::GameObject* page = askingOn_.Get();
+  if (!page) return;
+  AdsManager* ads = AdsManager::instance.Get();
+  if (!page->ActiveInHierarchy() || !ads || ads->ConsentAnswered()) {
+    askingOn_ = {};
+    return;
+  }
+  // Whether consent is needed is known only once the ad side has started; until then the page waits.
+  if (!ads->IsAdsInitSucceed()) return;
+  askingOn_ = {};
+  if (ads->CheckGdprStatus()) return;
+  Fun::Log("GDPRmgr: consent was never answered; asking now");
+  Show();
+}
+
 void GDPRmgr::Show() {
   InitText();
   if (eng::GameObject* dialog = GDPRDialog.Get()) dialog->SetActive(true);

@@ -7,7 +7,8 @@
 namespace parlor {
 
 // The game scene's own consent dialog: its four texts in the player's language, and its answer passed
-// on to the ad manager. Nothing in the game opens it yet; it waits hidden beside the screens.
+// on to the ad manager. It waits hidden beside the screens and asks on the home page when the start-up
+// could not (the player skipped before the ad side answered).
 class GDPRmgr : public eng::Component {
  public:
   // The first consent dialog made; later ones leave it in place.
@@ -21,12 +22,20 @@ class GDPRmgr : public eng::Component {
   // Sets the language's font on the four texts and fills them from the text table.
   void InitText();
   void Show();
+  // Asks the consent question while `page` stays shown, once the ad side has started, when consent is
+  // needed and no dialog has been answered in this run.
+  static void AskWhileShown(eng::GameObject* page);
 
   static void RegisterPrefabType();
 
  protected:
   void Awake() override;
   void Start() override;
+  void Update() override;
+
+ private:
+  // The page the question waits on; empty when nothing waits.
+  static inline eng::Handle<eng::GameObject> askingOn_;
 };
 
 }  // namespace parlor

@@ -46,8 +46,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--event-log", options.eventLog,
                  "Write analytics events here (default: events.log in the data folder)");
   cli.add_option("--ads", options.ads,
-                 "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s), silent (never answers)")
-      ->check(CLI::IsMember({"fill", "none", "fail", "slow", "silent"}));
+                 "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s), late (start-up answers after 3 s), silent (never answers)")
+      ->check(CLI::IsMember({"fill", "none", "fail", "slow", "late", "silent"}));
   cli.add_option("--consent", options.consent, "Whether the consent dialog is needed: needed or not-needed (default)")
       ->check(CLI::IsMember({"needed", "not-needed"}));
   cli.add_option("--autoplay", options.autoplay, "Play N levels by itself through the screens (a demo in a window)")

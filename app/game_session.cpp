@@ -110,7 +110,10 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
 
 void GameSession::LeaveLinksUnopened() {
   // A headless run has no desktop to open links on; it says which it leaves unopened.
-  eng::UrlOpener::SetHandler([](const std::string& url) { eng::Log::Info("headless run: link not opened: " + url); });
+  eng::UrlOpener::SetHandler([](const std::string& url) {
+    eng::Log::Info("headless run: link not opened: " + url);
+    return false;
+  });
 }
 
 void GameSession::OpenWindow() {

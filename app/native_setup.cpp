@@ -21,6 +21,7 @@ std::optional<FakeAdsFill>& InstalledFill() {
 std::optional<FakeAdsFill> FillOf(const std::string& mode) {
   if (mode == "fail") return FakeAdsFill::Fail;
   if (mode == "slow") return FakeAdsFill::Slow;
+  if (mode == "late") return FakeAdsFill::LateStart;
   if (mode == "silent") return FakeAdsFill::Silent;
   if (mode == "none") return std::nullopt;
   return FakeAdsFill::Fill;

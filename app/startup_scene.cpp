@@ -19,11 +19,14 @@
 #include "platform/scene/world.h"
 #include "platform/services/file_system.h"
 #include "bridge/splash_ad_sample.h"
+#include "screens/legal_page_opener.h"
+#include "screens/single_btn_popup_ui.h"
 
 namespace parlor {
 namespace {
 
 constexpr const char* kStartupPrefab = "Splash/StartupScene";
+constexpr const char* kPopupPrefab = "Screens/SingleBtnPopupUI";
 // Bytes of files read per frame while the splash shows (pictures decode at about 10 MB/s): a few
 // milliseconds a frame, so the splash keeps drawing smoothly.
 constexpr std::uintmax_t kBytesPerFrame = 64 * 1024;
@@ -76,12 +79,28 @@ void LoadTexts() {
     Fun::LogError("Splash: the consent texts could not be read" + (fault.empty() ? std::string() : ": " + fault));
 }
 
+// The one-button message of the screens, made over the start-up scene the first time it is needed.
+void ShowMessageOver(eng::GameObject& splash, const std::string& message) {
+  static eng::Handle<SingleBtnPopupUI> popup;
+  if (!popup.Get()) {
+    eng::GameObject* made = eng::Prefab::Instantiate(kPopupPrefab, &splash);
+    popup = made ? made->GetComponent<SingleBtnPopupUI>() : nullptr;
+    if (!popup.Get()) {
+      Fun::LogError(std::string("Splash: ") + kPopupPrefab + " has no SingleBtnPopupUI; the message was: " + message);
+      return;
+    }
+    popup.Get()->OnInit();
+  }
+  popup.Get()->OnOpen(MakeArgs(message));
+}
+
 // The layout names the next scene unless `nextScene` says otherwise.
 void BuildSplash(eng::World& world, const std::optional<std::string>& nextScene) {
   // The scene log follows the build's environment before the game's root holds the switch.
   Fun::SetEnvironment(GameSettings::Current().environment);
   GPLocalizedText::RegisterPrefabType();
   SplashADSample::RegisterPrefabType();
+  SingleBtnPopupUI::RegisterPrefabType();
   InstallLoader(world);
   AddAdsBridge();
   LoadTexts();
@@ -97,6 +116,17 @@ void BuildSplash(eng::World& world, const std::optional<std::string>& nextScene)
   scene->adjustEventToken = settings.adjustEventToken;
   scene->termsUrl = settings.termsUrl;
   scene->privacyUrl = settings.privacyUrl;
+  eng::Handle<SplashADSample> self(scene);
+  scene->openPage = [self](SplashADSample::Page page) {
+    SplashADSample* splash = self.Get();
+    if (!splash) return;
+    const bool terms = page == SplashADSample::Page::TermsOfUse;
+    LegalPageOpener::Open(splash, terms ? splash->termsUrl : splash->privacyUrl,
+                          terms ? LegalPageOpener::kTermsOfUse : LegalPageOpener::kPrivacyPolicy,
+                          [self](const std::string& message) {
+                            if (SplashADSample* s = self.Get()) ShowMessageOver(*s->gameObject(), message);
+                          });
+  };
 }
 
 }  // namespace

@@ -114,7 +114,10 @@ void AdsManager::ShowRewardVideo(const std::string& scenes) {
 
 void AdsManager::ShowRewardVideoVerify(const std::string&) {}
 std::string AdsManager::GetIOSIDFA() { return {}; }
-void AdsManager::AgreeGDPR(bool isAuthorization) { Send("agreeGDPR", JavaType::Void, {isAuthorization}); }
+void AdsManager::AgreeGDPR(bool isAuthorization) {
+  consentAnswered_ = true;
+  Send("agreeGDPR", JavaType::Void, {isAuthorization});
+}
 void AdsManager::AgreeCOPPA(bool state) { Send("agreeCOPPA", JavaType::Void, {state}); }
 void AdsManager::LoadInterstitialAD() { Send("loadInterstitialAd", JavaType::Void, {Activity()}); }
 void AdsManager::LoadRewardedAD() { Send("loadRewardedAd", JavaType::Void, {Activity()}); }

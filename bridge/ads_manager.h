@@ -66,6 +66,8 @@ class AdsManager : public eng::Component {
   void ShowRewardVideoVerify(const std::string& customString);
   std::string GetIOSIDFA();
   void AgreeGDPR(bool isAuthorization);
+  // Whether the player has answered a consent dialog (either way) in this run.
+  bool ConsentAnswered() const { return consentAnswered_; }
   void AgreeCOPPA(bool state);
   void LoadInterstitialAD();
   void LoadRewardedAD();
@@ -100,6 +102,7 @@ class AdsManager : public eng::Component {
 
   NativeHandle androidAdsManager_{NativeHandle::Instance(kClassName)};
   bool initRequested_ = false;
+  bool consentAnswered_ = false;
   eng::NativeMessageRouter::Registration receiver_;
 };
 

@@ -134,10 +134,12 @@ void SplashADSample::OnClickGDPRBtn(bool status) {
 void SplashADSample::OnClickSkipBtn() { AllowActivation(); }
 
 void SplashADSample::ClickOnUseOfTerms() {
+  if (openPage) return openPage(Page::TermsOfUse);
   if (!eng::UrlOpener::Open(termsUrl)) Fun::LogError("Splash: cannot open the terms of use \"" + termsUrl + "\"");
 }
 
 void SplashADSample::ClickOnPrivacyPolicy() {
+  if (openPage) return openPage(Page::PrivacyPolicy);
   if (!eng::UrlOpener::Open(privacyUrl)) Fun::LogError("Splash: cannot open the privacy policy \"" + privacyUrl + "\"");
 }
 

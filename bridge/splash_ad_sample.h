@@ -37,6 +37,10 @@ class SplashADSample : public eng::Component {
   eng::Handle<eng::UiImage> progressFill;
   // The Adjust event sent when no consent is needed and the two pages of the dialog's links.
   std::string adjustEventToken, termsUrl, privacyUrl;
+  // Opens one of the dialog's pages the way the app does (with its offline copy and a message when it
+  // fails); without it the page's address goes straight to the opener.
+  enum class Page { TermsOfUse, PrivacyPolicy };
+  std::function<void(Page)> openPage;
 
   void OnClickGDPRBtn(bool status);
   void OnClickSkipBtn();

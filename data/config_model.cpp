@@ -22,10 +22,10 @@ std::vector<std::string> ConfigModel::MendAdFields() {
                      " seconds is negative; the default " + std::to_string(defaults.interTimeInterval) + " applies");
     interTimeInterval = defaults.interTimeInterval;
   }
+  // The edge is kept as written: only "bottom" exactly is the bottom, so a near miss is named, not mended.
   if (bannerPos != "bottom" && bannerPos != "top") {
     mended.push_back("MainConfig.json: /bannerPos: \"" + bannerPos +
-                     "\" is neither \"bottom\" nor \"top\"; the default \"" + defaults.bannerPos + "\" applies");
-    bannerPos = defaults.bannerPos;
+                     "\" is neither \"bottom\" nor \"top\"; the banner shows at the top");
   }
   return mended;
 }

@@ -26,8 +26,8 @@ class ConfigModel {
                                              "interTimeInterval", "bannerPos",  "channelConfigs"};
 
   void Read(eng::JsonFieldReader& reader);
-  // Puts the ad fields that are out of range (a negative interval, a banner edge other than "bottom"
-  // or "top") back to their defaults; one line naming each.
+  // Puts a negative interval back to its default and names a banner edge other than "bottom" or "top"
+  // (kept: it means the top); one line each.
   std::vector<std::string> MendAdFields();
 };
 

@@ -1,5 +1,7 @@
 #include "data/text_table_parser.h"
 
+#include <optional>
+
 #include "data/config_parser.h"
 
 namespace parlor {
@@ -73,10 +75,15 @@ std::vector<std::string_view> TextTableParser::Split(std::string_view text, char
 }
 
 std::size_t TextTableParser::ColumnFor(const std::vector<std::string>& header, std::string_view language) {
-  for (std::size_t i = 1; i < header.size(); ++i) {
-    if (header[i].starts_with(language)) return i;
-  }
-  return 1;
+  auto firstStartingWith = [&](std::string_view start) -> std::optional<std::size_t> {
+    for (std::size_t i = 1; i < header.size(); ++i)
+      if (header[i].starts_with(start)) return i;
+    return std::nullopt;
+  };
+  if (auto own = firstStartingWith(language)) return *own;
+  // A Chinese reader without a column of their own reads the Chinese one; everyone else reads English.
+  const bool chinese = language.find("Chinese") != std::string_view::npos;
+  return firstStartingWith(chinese ? "Chinese" : "English").value_or(1);
 }
 
 bool TextTableParser::IsKey(std::string_view text) {

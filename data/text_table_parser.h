@@ -18,8 +18,9 @@ class TextTableParser {
     std::unordered_map<std::string, std::string> texts;
   };
 
-  // The texts of the column whose header begins with language (the first language column when
-  // none does). A repeated key or a line without a text for that column fails the table; the
+  // The texts of the column whose header begins with language; when none does, the Chinese column
+  // for another Chinese language and the English column for any other (the first language column
+  // when the table has neither). A repeated key or a line without a text for that column fails the table; the
   // texts read before that line stay in the result. A byte-order mark and CR LF line ends are read
   // past, with a note.
   static ParseResult<Table> Parse(std::string_view text, std::string_view language,

@@ -2,6 +2,7 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
+#include "ads/gdpr_mgr.h"
 #include "data/config_mgr.h"
 #include "kit/fun.h"
 #include "kit/ui_mgr.h"
@@ -28,6 +29,7 @@ void HomePageUI::OnInit() {
 void HomePageUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
   ViewLinks::Current().ShowAtHome();
+  GDPRmgr::AskWhileShown(gameObject());
   // Written always: the cold-start figure is taken at this line.
   eng::Log::Info("home page is up");
 }

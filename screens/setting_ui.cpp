@@ -5,7 +5,7 @@
 #include "kit/game_settings.h"
 #include "kit/ui_mgr.h"
 #include "kit/vibrate_mgr.h"
-#include "platform/services/url_opener.h"
+#include "screens/legal_page_opener.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_text.h"
 #include "play/player_options.h"
@@ -24,10 +24,7 @@ void Show(const ScreenParts::Ref& toggle, bool on) {
   if (eng::Toggle* t = ScreenParts::Toggle(toggle)) t->SetIsOn(on, false);
 }
 
-void OpenPage(const std::string& url, const char* what) {
-  if (!eng::UrlOpener::Open(url))
-    Fun::LogWarning(std::string("SettingUI: the ") + what + " page has no usable address");
-}
+void OpenPage(const std::string& url, const char* what) { LegalPageOpener::Open(UIMgr::Ins.Get(), url, what); }
 
 }  // namespace
 

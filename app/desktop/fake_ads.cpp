@@ -37,9 +37,13 @@ float FakeAds::LoadDelay() const { return fill == FakeAdsFill::Slow ? kSlowLoadS
 
 void FakeAds::InitAds() {
   if (fill == FakeAdsFill::Silent) return;
-  Send("INIT_SUCCEED");
-  LoadInterstitial();
-  LoadRewardVideo();
+  auto started = [this] {
+    Send("INIT_SUCCEED");
+    LoadInterstitial();
+    LoadRewardVideo();
+  };
+  if (fill == FakeAdsFill::LateStart) return TimerSchedule::Schedule(this, kLateStartSeconds, started);
+  started();
 }
 
 void FakeAds::LoadSplash() {

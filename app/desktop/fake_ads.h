@@ -17,6 +17,7 @@ enum class FakeAdsFill {
   Fill,  // every ad loads after a short delay and can be shown
   Fail,  // every load fails
   Slow,  // loads take 10 s
+  LateStart,  // start-up answers only after kLateStartSeconds, then every ad loads as with Fill
   Silent,  // the ad manager never answers, not even its start-up
 };
 
@@ -32,6 +33,7 @@ class FakeAds : public eng::Component {
 
   static constexpr float kShortLoadSeconds = 1;
   static constexpr float kSlowLoadSeconds = 10;
+  static constexpr float kLateStartSeconds = 3;
 
   eng::Handle<eng::GameObject> TopBanner, BottomBanner, Interstitial, RewardVideo;
   eng::Handle<eng::UiText> rewardVideoCountTimeText;

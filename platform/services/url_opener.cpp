@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <filesystem>
 #include <mutex>
 #include <thread>
 
@@ -32,7 +34,11 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
   });
 }
 
-bool SpawnOpener(const std::string& url) {
+using Watch = std::shared_ptr<std::atomic<UrlOpenState>>;
+
+Watch Outcome(UrlOpenState state) { return std::make_shared<std::atomic<UrlOpenState>>(state); }
+
+Watch SpawnOpener(const std::string& url) {
   char program[] = "xdg-open";
   std::string argument = url;
   char* argv[] = {program, argument.data(), nullptr};
@@ -40,11 +46,20 @@ bool SpawnOpener(const std::string& url) {
   const int error = posix_spawnp(&pid, program, nullptr, nullptr, argv, environ);
   if (error != 0) {
     Log::Warning("could not start xdg-open for a link: error " + std::to_string(error));
-    return false;
+    return Outcome(UrlOpenState::Failed);
   }
-  // Reap the opener when it ends so no zombie is left behind.
-  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-  return true;
+  Watch watch = Outcome(UrlOpenState::Running);
+  // Reap the opener when it ends so no zombie is left behind; its exit status says whether it opened the link.
+  std::thread([pid, watch] {
+    int status = 0;
+    const bool ended = waitpid(pid, &status, 0) == pid;
+    const bool opened = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (!opened)
+      Log::Warning("xdg-open could not open a link" +
+                   (ended && WIFEXITED(status) ? ": exit status " + std::to_string(WEXITSTATUS(status)) : std::string()));
+    watch->store(opened ? UrlOpenState::Opened : UrlOpenState::Failed);
+  }).detach();
+  return watch;
 }
 
 }  // namespace
@@ -56,23 +71,53 @@ bool UrlOpener::IsAllowed(std::string_view url) {
                          StartsWithNoCase(url, "https://") || StartsWithNoCase(url, "market:"));
 }
 
-bool UrlOpener::Open(std::string_view url) {
+bool UrlOpener::Open(std::string_view url) { return OpenWatched(url)->load() != UrlOpenState::Failed; }
+
+UrlOpenWatch UrlOpener::OpenWatched(std::string_view url) {
   if (!IsAllowed(url)) {
     Log::Warning("link not opened: only mailto:, http(s): and market: links are opened");
-    return false;
+    return Outcome(UrlOpenState::Failed);
   }
+  return HandOn(std::string(url));
+}
+
+UrlOpenWatch UrlOpener::OpenFileWatched(const std::string& path) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(path, error)) {
+    Log::Warning("file not opened: no such file " + path);
+    return Outcome(UrlOpenState::Failed);
+  }
+  return HandOn(FileAddress(path));
+}
+
+UrlOpenWatch UrlOpener::HandOn(const std::string& text) {
   Handler handler;
   {
     OpenerState& s = State();
     std::lock_guard lock(s.mutex);
     handler = s.handler;
   }
-  const std::string text(url);
-  if (handler) {
-    handler(text);
-    return true;
-  }
+  if (handler) return Outcome(handler(text) ? UrlOpenState::Opened : UrlOpenState::Failed);
   return SpawnOpener(text);
+}
+
+std::string UrlOpener::FileAddress(const std::string& path) {
+  std::error_code error;
+  std::filesystem::path absolute = std::filesystem::absolute(path, error);
+  const std::string full = (error ? std::filesystem::path(path) : absolute).lexically_normal().string();
+  std::string address = "file://";
+  constexpr char kHex[] = "0123456789ABCDEF";
+  for (const char c : full) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (std::isalnum(byte) || (c != 0 && std::strchr("/-._~", c))) {
+      address += c;
+    } else {
+      address += '%';
+      address += kHex[byte >> 4];
+      address += kHex[byte & 15];
+    }
+  }
+  return address;
 }
 
 void UrlOpener::SetHandler(Handler handler) {

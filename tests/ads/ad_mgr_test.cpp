@@ -87,23 +87,25 @@ TEST_F(AdMgrTest, AStepStartShowsAReadyInterstitialAndItsCloseStartsTheInterval)
   EXPECT_EQ(host->Take(), std::vector<std::string>{"hasInterstitial"});
 }
 
-TEST_F(AdMgrTest, BannerEdgeFollowsTheConfiguration) {
+// The edge comes from the main configuration as loaded: only "bottom" exactly is the bottom.
+TEST_F(AdMgrTest, BannerEdgeFollowsTheLoadedConfiguration) {
   struct Case {
-    int showBanner;
-    const char* edge;
+    const char* config;
     std::vector<std::string> calls;
   };
   const std::vector<Case> cases = {
-      {1, "bottom", {"showBanner false"}},
-      {1, "top", {"showBanner true"}},
-      {1, "", {"showBanner true"}},
-      {2, "Bottom", {"showBanner true"}},
-      {0, "bottom", {}},
+      {R"({"showBanner": 1, "bannerPos": "bottom"})", {"showBanner false"}},
+      {R"({"showBanner": 1, "bannerPos": "top"})", {"showBanner true"}},
+      {R"({"showBanner": 1, "bannerPos": ""})", {"showBanner true"}},
+      {R"({"showBanner": 2, "bannerPos": "Bottom"})", {"showBanner true"}},
+      {R"({"showBanner": 1, "bannerPos": "bottom "})", {"showBanner true"}},
+      {R"({"showBanner": 1})", {"showBanner false"}},
+      {R"({"showBanner": 0, "bannerPos": "bottom"})", {}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.edge);
-    ConfigMgr::Ins().configModel->showBanner = c.showBanner;
-    ConfigMgr::Ins().configModel->bannerPos = c.edge;
+    SCOPED_TRACE(c.config);
+    std::string fault;
+    ASSERT_TRUE(ConfigMgr::Ins().ParseConfig(c.config, fault)) << fault;
     host->Take();
     AdMgr::Ins().ShowBanner();
     EXPECT_EQ(host->Take(), c.calls);

@@ -35,7 +35,10 @@ class DesktopHostTest : public ::testing::Test {
     settings.albumFolder = (folder / "album").string();
     eng::Log::SetQuiet(true);
     eng::Log::SetSink([this](eng::LogLevel, std::string_view line) { logged.emplace_back(line); });
-    eng::UrlOpener::SetHandler([this](const std::string& url) { opened.push_back(url); });
+    eng::UrlOpener::SetHandler([this](const std::string& url) {
+      opened.push_back(url);
+      return true;
+    });
   }
   void TearDown() override {
     NativeHost::Uninstall();

@@ -425,7 +425,10 @@ TEST_F(BridgeNativeCalls, OtherPlatformsServicesHaveFixedAnswersWithoutANativeCa
 TEST_F(BridgeNativeCalls, SendEmailOpensTheMailLinkWithTheTextsUnchanged) {
   auto host = Install({kUtils});
   std::vector<std::string> opened;
-  eng::UrlOpener::SetHandler([&](const std::string& url) { opened.push_back(url); });
+  eng::UrlOpener::SetHandler([&](const std::string& url) {
+    opened.push_back(url);
+    return true;
+  });
   CommonUtils::SendEmail("a", "b", "c");
   CommonUtils::SendEmail("Recv", "OnMail", "x@y.z", "Hi there", "Parlor 1.0");
   eng::UrlOpener::SetHandler({});

@@ -328,7 +328,8 @@ TEST_F(ConfigMgrTest, AssetServerAddressNamesEnvironmentChannelAndVersion) {
   GameSettings::SetCurrent({});
 }
 
-// Ad fields out of range are named once each and the defaults apply; the rest of the file is kept.
+// Ad fields out of range are named once each: a negative interval takes its default, an unknown banner
+// edge stays as written (it means the top); the rest of the file is kept.
 TEST_F(ConfigMgrTest, OutOfRangeAdFieldsAreNamedAndTheirDefaultsApply) {
   struct Case {
     const char* text;
@@ -339,13 +340,13 @@ TEST_F(ConfigMgrTest, OutOfRangeAdFieldsAreNamedAndTheirDefaultsApply) {
   const std::vector<Case> cases = {
       {R"({"showInter": 0, "interTimeInterval": -5, "bannerPos": "Bottom"})",
        30,
-       "bottom",
+       "Bottom",
        {"MainConfig.json: /interTimeInterval: -5 seconds is negative; the default 30 applies",
-        R"(MainConfig.json: /bannerPos: "Bottom" is neither "bottom" nor "top"; the default "bottom" applies)"}},
+        R"(MainConfig.json: /bannerPos: "Bottom" is neither "bottom" nor "top"; the banner shows at the top)"}},
       {R"({"showInter": 0, "bannerPos": ""})",
        30,
-       "bottom",
-       {R"(MainConfig.json: /bannerPos: "" is neither "bottom" nor "top"; the default "bottom" applies)"}},
+       "",
+       {R"(MainConfig.json: /bannerPos: "" is neither "bottom" nor "top"; the banner shows at the top)"}},
       {R"({"showInter": 0, "interTimeInterval": 0, "bannerPos": "top"})", 0, "top", {}},
   };
   for (const Case& c : cases) {

@@ -47,10 +47,12 @@ TEST_F(LocalizationTest, TheColumnFollowsTheDeviceLanguageByTheStartOfItsName) {
       {"ChineseSimplified", "开始", eng::Script::Han},
       // "ChineseSimplified" begins with "Chinese".
       {"Chinese", "开始", eng::Script::Han},
-      // No header begins with it: the first language column.
+      // No header begins with it: the Chinese column.
       {"ChineseTraditional", "开始", eng::Script::Latin},
       {"Thai", "เริ่ม", eng::Script::Thai},
-      {"French", "开始", eng::Script::Latin},
+      // No column of its own: English, in the font of the other languages.
+      {"French", "Start", eng::Script::Latin},
+      {"Unknown", "Start", eng::Script::Latin},
   };
   for (const Case& c : cases) {
     GPLocalizeMgr* texts = Manager(c.language);

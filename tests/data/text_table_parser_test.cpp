@@ -15,26 +15,36 @@ const char* kTable =
     "\r\n"
     "ID_124\t网络不可用\tNo network.\\nTry again later.\tไม่มีเครือข่าย\n";
 
-TEST(TextTableParser, PicksTheColumnByLanguagePrefix) {
+TEST(TextTableParser, PicksTheColumnByLanguagePrefixAndFallsBackToEnglish) {
+  // The same texts with English first and Chinese after it, and a table with neither English nor Chinese.
+  const std::string englishFirst = "Key\tEnglish\tChineseSimplified\nID_101\tAgree\t同意\nID_124\tNo\t不\n";
+  const std::string noEnglish = "Key\tThai\tJapanese\nID_101\tยอมรับ\t同意する\nID_124\tไม่\tいいえ\n";
   struct Case {
+    std::string table;
     const char* language;
     std::size_t column;
     const char* agree;
   };
   const std::vector<Case> cases = {
-      {"English", 2, "Agree"},
-      {"Thai", 3, "ยอมรับ"},
-      {"ChineseSimplified", 1, "同意"},
-      {"Chinese", 1, "同意"},             // "ChineseSimplified" begins with "Chinese"
-      {"ChineseTraditional", 1, "同意"},  // no header begins with it: the first language column
-      {"French", 1, "同意"},
+      {kTable, "English", 2, "Agree"},
+      {kTable, "Thai", 3, "ยอมรับ"},
+      {kTable, "ChineseSimplified", 1, "同意"},
+      {kTable, "Chinese", 1, "同意"},             // "ChineseSimplified" begins with "Chinese"
+      {kTable, "ChineseTraditional", 1, "同意"},  // no column of its own: the Chinese one
+      {kTable, "French", 2, "Agree"},             // no column of its own: English
+      {kTable, "Unknown", 2, "Agree"},
+      {englishFirst, "ChineseTraditional", 2, "同意"},
+      {englishFirst, "Thai", 1, "Agree"},
+      {noEnglish, "French", 1, "ยอมรับ"},         // neither: the first language column
+      {noEnglish, "Japanese", 2, "同意する"},
   };
   for (const auto& c : cases) {
-    auto result = TextTableParser::Parse(kTable, c.language);
-    ASSERT_TRUE(result.Ok()) << c.language << ": " << result.Message();
-    EXPECT_EQ(result.value.column, c.column) << c.language;
-    EXPECT_EQ(result.value.texts.at("ID_101"), c.agree) << c.language;
-    EXPECT_EQ(result.value.texts.size(), 2u) << c.language;
+    SCOPED_TRACE(std::string(c.language) + " in " + c.table.substr(0, c.table.find('\n')));
+    auto result = TextTableParser::Parse(c.table, c.language);
+    ASSERT_TRUE(result.Ok()) << result.Message();
+    EXPECT_EQ(result.value.column, c.column);
+    EXPECT_EQ(result.value.texts.at("ID_101"), c.agree);
+    EXPECT_EQ(result.value.texts.size(), 2u);
   }
 }
 

@@ -50,7 +50,7 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
       {"--screenshot-every -3 " + (dir / "shots").string(), "--screenshot-every: K must be a whole number"},
       {"--screenshot-every abc " + (dir / "shots").string(), "--screenshot-every: K must be a whole number"},
       {"--lang Klingon", "--lang: no language named \"Klingon\""},
-      {"--ads always", "--ads: always not in {fill,none,fail,slow,silent}"},
+      {"--ads always", "--ads: always not in {fill,none,fail,slow,late,silent}"},
       {"--consent maybe", "--consent: maybe not in {needed,not-needed}"},
       {"--screenshot " + (dir / "no-folder" / "shot.png").string(), "--screenshot: cannot write"},
       {"--screenshot /proc/shot.png", "--screenshot: cannot write"},

@@ -132,6 +132,40 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
   }
 }
 
+// Consent that the start-up scene could not ask for (the player skipped before the ad side answered)
+// is asked on the home page once the answer comes; an answer given on the splash is not asked again.
+TEST_F(SplashSceneTest, ConsentNotAskedAtStartUpIsAskedOnTheHomePage) {
+  constexpr const char* kConsentDialog = "GDPRPanel/GDPRDialog";
+  struct Case {
+    const char* name;
+    std::string script;
+    std::vector<std::string> answers;  // the agreeGDPR calls of the whole run
+  };
+  const std::string skipAtOnce = "wait 0.2\ntap StartupScene/SplashAD/SkipBtn\nwait 1\n" + std::string(kHomeShown);
+  const Case cases[] = {
+      {"skipped before start-up answered: asked on the home page when it does",
+       skipAtOnce + "expect " + kConsentDialog + " hidden\nwait 3\nexpect " + kConsentDialog +
+           " shown\ntap Canvas/HomePageUI/BtnStart\nwait 0.5\nexpect Canvas/HomePageUI/BtnStart shown\n"
+           "tap " + kConsentDialog + "/Body/RefuseBtn\nwait 0.5\nexpect " + kConsentDialog + " hidden\n",
+       {"agreeGDPR false"}},
+      {"answered on the splash: never asked again",
+       "wait 3.5\nexpect StartupScene/GDPRDialog shown\ntap StartupScene/GDPRDialog/Body/AgreeBtn\nwait 1\n" +
+           std::string(kHomeShown) + "wait 2\nexpect " + kConsentDialog + " hidden\n",
+       {"agreeGDPR true"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(scratch / "data");
+    fs::remove(scratch / "events.log");
+    const ParlorRun run = Play(c.script, "--consent needed --ads late");
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    std::vector<std::string> answers;
+    for (const std::string& call : AdCalls())
+      if (call.rfind("agreeGDPR", 0) == 0) answers.push_back(call);
+    EXPECT_EQ(answers, c.answers) << Dump(AdCalls());
+  }
+}
+
 // A layout that names no next scene, or one the game does not have, is a packaging fault: it is
 // reported and nothing starts, neither the ads nor any loading.
 TEST_F(SplashSceneTest, ANextSceneMissingOrUnknownIsReportedAndNothingStarts) {
