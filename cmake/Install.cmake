@@ -39,8 +39,9 @@ set(CPACK_PACKAGE_NAME palette-parlor)
 set(CPACK_PACKAGE_VERSION "${PROJECT_VERSION}")
 set(CPACK_PACKAGE_CONTACT "The Palette Parlor developers <games@paletteparlor.example>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "casual makeover game of colour mixing and painting")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "A customer tells you in a short chat what she would like; you mix the shade on a\n colour-mixing board, paint it onto her eyelids or lips, dress her up and see how\n well you matched. In English, Chinese and Thai.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "A customer tells you in a short chat what she would like; you mix the
+shade on a colour-mixing board, paint it onto her eyelids or lips, dress
+her up and see how well you matched. In English, Chinese and Thai.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${PARLOR_PROJECT_URL}")
@@ -48,7 +49,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGE_FILE_NAME "palette-parlor_${PROJECT_VERSION}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_PACKAGE_DIRECTORY "${PROJECT_BINARY_DIR}")
-set(CPACK_STRIP_FILES ON)
 find_program(PARLOR_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(PARLOR_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
@@ -58,6 +58,7 @@ else()
   set(CPACK_DEBIAN_PACKAGE_DEPENDS
       "libc6, libstdc++6, libsdl2-2.0-0, libsdl2-image-2.0-0, libsdl2-ttf-2.0-0, libsdl2-mixer-2.0-0, libcurl4, libsqlite3-0, libssl3, libdeflate0")
 endif()
-# Debian keeps manual pages and change logs compressed; the staging tree gets them so before packing.
+# The staged tree is laid out as Debian wants before it is packed (games in /usr/games, compressed
+# documents, a stripped program).
 set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/DebianStaging.cmake")
 include(CPack)
