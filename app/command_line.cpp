@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <tuple>
 #include <vector>
 
 #include "app/command_line_checks.h"
@@ -25,7 +26,13 @@ int CommandLine::BadInput(const std::string& line) {
 std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options) {
   int frames = 0;
   std::string validateDir;
-  CLI::App cli{"Palette Parlor: mix the shade a customer asks for, paint it on, dress her up."};
+  std::string window;
+  CLI::App cli{
+      "Palette Parlor: mix the shade a customer asks for, paint it on, dress her up.\n"
+      "The window opens as it was left; --window WxH sets its size, F11 or Alt+Enter fills the screen."};
+  cli.set_version_flag("--version", std::string("Palette Parlor ") + PARLOR_VERSION_NAME, "Print the version and exit");
+  cli.add_option("--window", window,
+                 "Open the window W x H screen units, e.g. 540x960 (kept for the next run; default: as it was left)");
   cli.add_flag("--headless", options.headless, "Run without a window on the fixed clock");
   cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1, 1000000000));
   cli.add_option("--dt", options.dt, "Seconds of game time per headless frame (default 1/60)")
@@ -46,7 +53,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--event-log", options.eventLog,
                  "Write analytics events here (default: events.log in the data folder)");
   cli.add_option("--ads", options.ads,
-                 "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s), late (start-up answers after 3 s), silent (never answers)")
+                 "Pretend ads: fill (default), none (no ad manager), fail (loads fail), slow (loads take 10 s), late "
+                 "(start-up answers after 3 s), silent (never answers)")
       ->check(CLI::IsMember({"fill", "none", "fail", "slow", "late", "silent"}));
   cli.add_option("--consent", options.consent, "Whether the consent dialog is needed: needed or not-needed (default)")
       ->check(CLI::IsMember({"needed", "not-needed"}));
@@ -72,6 +80,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   } catch (const CLI::CallForHelp&) {
     std::cout << cli.help();
     return 0;
+  } catch (const CLI::CallForVersion&) {
+    std::cout << cli.version() << "\n";
+    return 0;
   } catch (const CLI::ParseError& e) {
     return BadInput(std::string(e.what()) + " (see --help)");
   }
@@ -81,6 +92,14 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
       return BadInput(option->get_name() + ": an empty value (give one, or leave the option out)");
   }
   if (cli.count("--frames")) options.frames = frames;
+  if (cli.count("--window")) {
+    auto size = CommandLineChecks::WindowSize(window);
+    if (!size)
+      return BadInput("--window: \"" + window + "\" is no window size; give WIDTHxHEIGHT, at least " +
+                      std::to_string(CommandLineChecks::kMinWindowWidth) + "x" +
+                      std::to_string(CommandLineChecks::kMinWindowHeight) + ", e.g. 540x960");
+    std::tie(options.windowWidth, options.windowHeight) = *size;
+  }
   if (cli.count("--validate-data")) options.validateDir = CommandLineChecks::Absolute(validateDir);
   options.characterOptionsGiven = cli.count("--level") || cli.count("--look");
   options.lookGiven = cli.count("--look") > 0;

@@ -51,6 +51,16 @@ std::optional<int> CommandLineChecks::PositiveCount(const std::string& text) {
   return value;
 }
 
+std::optional<std::pair<int, int>> CommandLineChecks::WindowSize(const std::string& text) {
+  const size_t x = text.find_first_of("xX");
+  if (x == std::string::npos) return std::nullopt;
+  const auto width = PositiveCount(text.substr(0, x)), height = PositiveCount(text.substr(x + 1));
+  if (!width || !height || *width < kMinWindowWidth || *height < kMinWindowHeight || *width > kMaxWindowSide ||
+      *height > kMaxWindowSide)
+    return std::nullopt;
+  return std::pair(*width, *height);
+}
+
 std::string CommandLineChecks::WhyNotWritable(const std::string& path) {
   const fs::path file(path);
   std::error_code ec;

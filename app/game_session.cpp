@@ -12,6 +12,7 @@
 #include "app/first_frame_pictures.h"
 #include "app/paint_mask_dump.h"
 #include "app/sdk_test_scene_setup.h"
+#include "bridge/native_host.h"
 #include "data/config_mgr.h"
 #include "kit/game_root.h"
 #include "kit/game_settings.h"
@@ -29,7 +30,6 @@
 #include "platform/world2d/camera.h"
 #include "play/progress.h"
 #include "screens/back_button.h"
-#include "bridge/native_host.h"
 
 namespace parlor {
 namespace {
@@ -121,7 +121,7 @@ void GameSession::OpenWindow() {
   FirstFramePictures pictures;
   pictures.Start(world_, ui_);
   const auto present = eng::PresentChoice::Parse(options_.present).value_or(eng::PresentChoice::Mode::Auto);
-  window_ = GameWindow::Open(world_, ui_, present, ReportQuit);
+  window_ = GameWindow::Open(world_, ui_, present, {options_.windowWidth, options_.windowHeight}, ReportQuit);
   if (window_) {
     AppAudio::StartOpening();
   } else {

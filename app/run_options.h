@@ -20,11 +20,13 @@ struct RunOptions {
   std::string scene = "startup";
   std::string logFile;
   std::string eventLog;
-  std::string ads = "fill";                // the pretend ads on the desktop: fill, none, fail or slow
-  std::string consent = "not-needed";      // whether the desktop host asks for the consent dialog
-  std::string frameStatsPath;              // figures of every frame
-  bool checkRedraw = false;                // every frame also drawn in full and compared
-  std::string present = "auto";            // how frames reach the window: auto, gl or surface
+  std::string ads = "fill";            // the pretend ads on the desktop: fill, none, fail or slow
+  std::string consent = "not-needed";  // whether the desktop host asks for the consent dialog
+  std::string frameStatsPath;          // figures of every frame
+  bool checkRedraw = false;            // every frame also drawn in full and compared
+  std::string present = "auto";        // how frames reach the window: auto, gl or surface
+  int windowWidth = 0;                 // --window W x H; 0 x 0: the size the window was left at
+  int windowHeight = 0;
   int level = 0;                           // the character scene's level ...
   std::vector<std::string> looks;          // ... and looks
   std::string screenshotPath;              // a PNG of the last frame (headless)

@@ -9,5 +9,9 @@ void PlayerOptions::SetColorBlindAid(bool on) { Progress::Main().SetColorBlindAi
 bool PlayerOptions::LargeText() { return Progress::Main().LargeText(); }
 void PlayerOptions::SetLargeText(bool on) { Progress::Main().SetLargeText(on); }
 float PlayerOptions::TextScale() { return LargeText() ? kLargeTextScale : 1.f; }
+std::pair<int, int> PlayerOptions::WindowSize() { return Progress::Main().WindowSize(); }
+void PlayerOptions::SetWindowSize(int width, int height) { Progress::Main().SetWindowSize(width, height); }
+bool PlayerOptions::Fullscreen() { return Progress::Main().Fullscreen(); }
+void PlayerOptions::SetFullscreen(bool on) { Progress::Main().SetFullscreen(on); }
 
 }  // namespace parlor

@@ -20,6 +20,11 @@ class PlayerOptions {
   static void SetLargeText(bool on);
   // The scale of every text for the stored text size.
   static float TextScale();
+  // The desktop window as it was left: its size in screen units (0 x 0 while none is kept) and the full screen.
+  static std::pair<int, int> WindowSize();
+  static void SetWindowSize(int width, int height);
+  static bool Fullscreen();
+  static void SetFullscreen(bool on);
 };
 
 }  // namespace parlor

@@ -216,6 +216,17 @@ void Progress::SetLargeText(bool on) {
   store_.Save();
 }
 
+std::pair<int, int> Progress::WindowSize() const {
+  const int width = store_.GetInt(kWindowWidthKey, 0), height = store_.GetInt(kWindowHeightKey, 0);
+  if (width <= 0 || height <= 0) return {0, 0};
+  return {width, height};
+}
+void Progress::SetWindowSize(int width, int height) {
+  store_.SetInts({{kWindowWidthKey, width}, {kWindowHeightKey, height}});
+}
+bool Progress::Fullscreen() const { return store_.GetInt(kFullscreenKey, 0) == 1; }
+void Progress::SetFullscreen(bool on) { store_.SetInt(kFullscreenKey, on ? 1 : 0); }
+
 bool Progress::GuideSeen(const std::string& guideName) const { return store_.GetInt(guideName, 0) == 1; }
 
 bool Progress::StepFinished(const std::string& character, const char* suffix) const {

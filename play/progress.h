@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/base/json.h"
@@ -82,6 +83,15 @@ class Progress {
   void SetColorBlindAid(bool on);
   bool LargeText() const;
   void SetLargeText(bool on);
+  // The desktop window as it was last left: its size in screen units (0 x 0 while none is kept) and
+  // whether it filled the screen.
+  static constexpr const char* kWindowWidthKey = "WindowWidth";
+  static constexpr const char* kWindowHeightKey = "WindowHeight";
+  static constexpr const char* kFullscreenKey = "Fullscreen";
+  std::pair<int, int> WindowSize() const;
+  void SetWindowSize(int width, int height);
+  bool Fullscreen() const;
+  void SetFullscreen(bool on);
 
   // A guide, by its sprite's name, that the player has seen for good.
   bool GuideSeen(const std::string& guideName) const;

@@ -16,13 +16,20 @@ namespace {
 
 constexpr int kUnfocusedWaitMs = 100;
 
-// A portrait window as tall as most of the screen allows, no taller than half the canvas.
-SDL_Rect StartingSize(int canvasWidth, int canvasHeight) {
+constexpr int kMinWidth = 90;
+constexpr int kMinHeight = 160;
+
+// The size asked for, or a portrait window as tall as most of the screen allows, no taller than half the
+// canvas.
+SDL_Rect StartingSize(int canvasWidth, int canvasHeight, const WindowPlacement& placement) {
+  if (placement.width > 0 && placement.height > 0)
+    return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(placement.width, kMinWidth),
+            std::max(placement.height, kMinHeight)};
   SDL_Rect usable{0, 0, canvasWidth / 2, canvasHeight / 2};
   SDL_GetDisplayUsableBounds(0, &usable);
   int h = std::min(canvasHeight / 2, usable.h * 9 / 10);
   int w = h * canvasWidth / canvasHeight;
-  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, 90), std::max(h, 160)};
+  return {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(w, kMinWidth), std::max(h, kMinHeight)};
 }
 
 // The presenter chosen, or the other one when it cannot start (GL missing; a display whose windows have no
@@ -45,7 +52,8 @@ std::unique_ptr<WindowPresenter> MakePresenter(SDL_Window* window, PresentChoice
 }  // namespace
 
 std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvasWidth, int canvasHeight,
-                                             PresentChoice::Mode present, std::string& error) {
+                                             PresentChoice::Mode present, const WindowPlacement& placement,
+                                             std::string& error) {
   if (!SdlLibraries::Video()) {
     error = std::string("no display for a window (") + SDL_GetError() + ")";
     return nullptr;
@@ -60,13 +68,20 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   // Else SDL makes a GL context only to ask whether it is a software one before it backs the surface.
   if (chosen.mode == PresentChoice::Mode::Surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<WindowHost> host(new WindowHost(canvasWidth, canvasHeight));
-  SDL_Rect r = StartingSize(canvasWidth, canvasHeight);
-  host->window_ = SDL_CreateWindow(title.c_str(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  SDL_Rect r = StartingSize(canvasWidth, canvasHeight, placement);
+  const Uint32 fullscreen = placement.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+  host->window_ =
+      SDL_CreateWindow(title.c_str(), r.x, r.y, r.w, r.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen);
   if (!host->window_) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
   }
-  SDL_SetWindowMinimumSize(host->window_, 90, 160);
+  SDL_SetWindowMinimumSize(host->window_, kMinWidth, kMinHeight);
+  host->windowedWidth_ = r.w;
+  host->windowedHeight_ = r.h;
+  host->fullscreen_ = placement.fullscreen;
+  Log::Info("window: " + std::to_string(r.w) + " x " + std::to_string(r.h) +
+            (placement.fullscreen ? ", full screen" : ""));
   // Text input runs only while a text field has focus.
   SDL_StopTextInput();
   std::unique_ptr<WindowPresenter> presenter = MakePresenter(host->window_, chosen);
@@ -82,6 +97,20 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
 WindowHost::~WindowHost() {
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
+}
+
+WindowPlacement WindowHost::Placement() const { return {windowedWidth_, windowedHeight_, fullscreen_}; }
+
+void WindowHost::ToggleFullscreen() {
+  const bool on = !fullscreen_;
+  if (SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+    Log::Warning(std::string("window: cannot switch the full screen ") + (on ? "on" : "off") + ": " + SDL_GetError());
+    return;
+  }
+  fullscreen_ = on;
+  Log::Info(on ? "window: full screen" : "window: back in a window");
+  renderer_->RequestPresent();
+  if (onPlacement_) onPlacement_(Placement());
 }
 
 bool WindowHost::PollEvents() {
@@ -162,6 +191,14 @@ void WindowHost::Handle(const SDL_Event& event) {
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_.Focus(true);
       // The window lost what it showed (uncovered, say): the next frame is shown again.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->RequestPresent();
+      // Only the player's own sizes are kept: not the screen's while it is filled.
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && !fullscreen_ &&
+          !(SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) &&
+          (event.window.data1 != windowedWidth_ || event.window.data2 != windowedHeight_)) {
+        windowedWidth_ = event.window.data1;
+        windowedHeight_ = event.window.data2;
+        if (onPlacement_) onPlacement_(Placement());
+      }
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -194,6 +231,12 @@ void WindowHost::Handle(const SDL_Event& event) {
       SDL_free(event.editExt.text);
       break;
     case SDL_KEYDOWN:
+      if (!event.key.repeat && (event.key.keysym.sym == SDLK_F11 ||
+                                ((event.key.keysym.mod & KMOD_ALT) &&
+                                 (event.key.keysym.sym == SDLK_RETURN || event.key.keysym.sym == SDLK_KP_ENTER)))) {
+        ToggleFullscreen();
+        break;
+      }
       // Esc and the back key are the phone's back button, also while a text field is typed in.
       if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         input_.Back();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -13,9 +14,17 @@ struct SDL_KeyboardEvent;
 
 namespace eng {
 
+// How the window opens, and how it was left: its size in screen units while windowed (0 x 0: as tall as
+// most of the screen allows) and whether it fills the screen.
+struct WindowPlacement {
+  int width = 0;
+  int height = 0;
+  bool fullscreen = false;
+};
+
 // The game in a desktop window: portrait 9:16, resizable, high-DPI aware, the reference canvas letterboxed
 // into it. Mouse and touch both drive the primary pointer; closing the window and focus changes go to the
-// handlers the app gives.
+// handlers the app gives. F11 and Alt+Enter switch between the window and the full screen.
 class WindowHost {
  public:
   using Handlers = WindowInput::Handlers;
@@ -23,10 +32,16 @@ class WindowHost {
   // Null, with `error` saying why, when no window can be opened (no display). `present` says how frames
   // reach it (PresentChoice); GL that cannot start falls back to the window's surface.
   static std::unique_ptr<WindowHost> Open(const std::string& title, int canvasWidth, int canvasHeight,
-                                          PresentChoice::Mode present, std::string& error);
+                                          PresentChoice::Mode present, const WindowPlacement& placement,
+                                          std::string& error);
   ~WindowHost();
 
   void SetHandlers(Handlers handlers) { input_.SetHandlers(std::move(handlers)); }
+  // Told each time the player resizes the window or switches the full screen on or off.
+  void SetPlacementHandler(std::function<void(const WindowPlacement&)> handler) { onPlacement_ = std::move(handler); }
+  // The size the window has when not filling the screen, and whether it fills it now.
+  WindowPlacement Placement() const;
+  void ToggleFullscreen();
   // Handles what the window saw since the last call; false once it was closed. Without focus it waits a
   // little for something to happen, so a paused game doesn't burn a core.
   bool PollEvents();
@@ -48,6 +63,11 @@ class WindowHost {
   FrameClock clock_;
   bool textInputOn_ = false;
   IntRect imeRect_;
+  // The windowed size, kept while the window fills the screen.
+  int windowedWidth_ = 0;
+  int windowedHeight_ = 0;
+  bool fullscreen_ = false;
+  std::function<void(const WindowPlacement&)> onPlacement_;
 };
 
 }  // namespace eng

@@ -17,6 +17,9 @@
 #ifndef PARLOR_DEFAULT_ASSETS_DIR
 #define PARLOR_DEFAULT_ASSETS_DIR "assets"
 #endif
+#ifndef PARLOR_BUILD_ASSETS_DIR
+#define PARLOR_BUILD_ASSETS_DIR "assets"
+#endif
 
 namespace eng {
 namespace {
@@ -141,10 +144,24 @@ bool WriteAtomically(const std::string& path, const char* data, std::size_t size
 }  // namespace
 
 std::string FileSystem::AssetsDir() {
-  Dirs& dirs = Overrides();
-  std::lock_guard lock(dirs.mutex);
-  return dirs.assets.empty() ? PARLOR_DEFAULT_ASSETS_DIR : dirs.assets;
+  {
+    Dirs& dirs = Overrides();
+    std::lock_guard lock(dirs.mutex);
+    if (!dirs.assets.empty()) return dirs.assets;
+  }
+  static const std::string installed = InstalledAssetsDir();
+  return installed.empty() ? PARLOR_DEFAULT_ASSETS_DIR : installed;
 }
+
+std::string FileSystem::InstalledAssetsDir() {
+  std::error_code ec;
+  const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+  if (ec) return {};
+  const fs::path shared = exe.parent_path().parent_path() / "share" / "palette-parlor";
+  return fs::is_directory(shared, ec) ? shared.string() : std::string();
+}
+
+std::string FileSystem::BuildAssetsDir() { return PARLOR_BUILD_ASSETS_DIR; }
 
 void FileSystem::SetAssetsDir(std::string path) {
   Dirs& dirs = Overrides();

@@ -12,8 +12,13 @@ namespace eng {
 // error naming the path; none throws.
 class FileSystem {
  public:
-  // The packed assets shipped with the game (a build-time folder unless overridden).
+  // The packed assets shipped with the game: the override if one is set, else the installed copy beside
+  // the executable (InstalledAssetsDir), else the build-time folder of a development tree.
   static std::string AssetsDir();
+  // `share/palette-parlor` next to the executable's `bin/` folder; empty when there is no such folder.
+  static std::string InstalledAssetsDir();
+  // Where the build keeps what it makes for the assets (the fonts) in a development tree.
+  static std::string BuildAssetsDir();
   static void SetAssetsDir(std::string path);
   // The folder for data kept across runs: $XDG_DATA_HOME/palette-parlor, else
   // ~/.local/share/palette-parlor, unless overridden (the app's --data-dir). Not created here.

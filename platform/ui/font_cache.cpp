@@ -74,7 +74,8 @@ TTF_Font* FontCache::Get(Script script, int pixelSize) {
     static bool warned = false;
     if (!font && !warned) {
       warned = true;
-      Log::Error(std::string("no font found for texts (looked for \"") + Family(script) + "\" through fontconfig)");
+      Log::Error(std::string("no font found for texts (looked for \"") + Family(script) +
+                 "\" in the game's fonts folder)");
     }
   }
   fonts[key] = font;

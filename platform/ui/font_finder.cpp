@@ -1,12 +1,21 @@
 #include "platform/ui/font_finder.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <strings.h>
+
 #include <map>
 #include <mutex>
 
+#include "platform/services/file_system.h"
+
 namespace eng {
+
+std::string FontFinder::FileOf(const std::string& family) {
+  static const std::pair<const char*, const char*> shipped[] = {
+      {"DejaVu Sans", "DejaVuSans.ttf"}, {"WenQuanYi Micro Hei", "wqy-microhei.ttc"}, {"Loma", "Loma.otf"}};
+  for (const auto& [name, file] : shipped)
+    if (strcasecmp(name, family.c_str()) == 0) return file;
+  return {};
+}
 
 std::string FontFinder::Find(const std::string& family) {
   static std::mutex mutex;
@@ -15,21 +24,17 @@ std::string FontFinder::Find(const std::string& family) {
   if (auto it = known.find(family); it != known.end()) return it->second;
 
   std::string path;
-  if (FcInit()) {
-    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(family.c_str()));
-    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
-    FcDefaultSubstitute(pattern);
-    FcResult result;
-    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
-    FcChar8* foundFamily = nullptr;
-    FcChar8* file = nullptr;
-    // fontconfig always answers with something; only a font of the asked family counts.
-    if (match && FcPatternGetString(match, FC_FAMILY, 0, &foundFamily) == FcResultMatch &&
-        strcasecmp(reinterpret_cast<const char*>(foundFamily), family.c_str()) == 0 &&
-        FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch)
-      path = reinterpret_cast<const char*>(file);
-    if (match) FcPatternDestroy(match);
-    FcPatternDestroy(pattern);
+  if (const std::string file = FileOf(family); !file.empty()) {
+    // Assets given with --assets-dir may come without fonts: the installed ones, then the build's, stand in.
+    for (const std::string& folder :
+         {FileSystem::AssetsDir(), FileSystem::InstalledAssetsDir(), FileSystem::BuildAssetsDir()}) {
+      if (folder.empty()) continue;
+      const std::string candidate = folder + "/fonts/" + file;
+      if (FileSystem::Exists(candidate)) {
+        path = candidate;
+        break;
+      }
+    }
   }
   known[family] = path;
   return path;

@@ -45,7 +45,9 @@ bool IsCombining(char32_t c) { return IsThaiMark(c) || (c >= 0x0300 && c <= 0x03
 // Thai vowels written before their consonant, and those that only ever follow one: a line never ends
 // on the first kind nor starts with the second.
 bool IsThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
-bool IsThaiFollowingVowel(char32_t c) { return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0E46; }
+bool IsThaiFollowingVowel(char32_t c) {
+  return c == 0x0E30 || c == 0x0E32 || c == 0x0E33 || c == 0x0E45 || c == 0x0E46;
+}
 bool IsHan(char32_t c) {
   return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) || (c >= 0xF900 && c <= 0xFAFF) ||
          (c >= 0xFE30 && c <= 0xFE4F) || (c >= 0xFF00 && c <= 0xFFEF) || c >= 0x20000;
@@ -57,7 +59,20 @@ bool IsClosingPunct(char32_t c) {
 }
 Script ScriptOf(char32_t c) { return IsThai(c) ? Script::Thai : IsHan(c) ? Script::Han : Script::Latin; }
 
-std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont) {
+// The font that draws `c`: the wanted one when it has the glyph, else the first other that has it (an
+// arrow the Thai font lacks comes from the Latin one); the wanted one when none has it.
+Script FontFor(char32_t c, Script wanted, int size) {
+  TTF_Font* own = FontCache::Get(wanted, size);
+  if (!own || TTF_GlyphIsProvided32(own, c)) return wanted;
+  for (Script other : {Script::Latin, Script::Han, Script::Thai}) {
+    if (other == wanted) continue;
+    TTF_Font* font = FontCache::Get(other, size);
+    if (font && TTF_GlyphIsProvided32(font, c)) return other;
+  }
+  return wanted;
+}
+
+std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont, int size) {
   std::vector<Token> tokens;
   for (char32_t c : cps) {
     if (c == '\r') continue;
@@ -76,7 +91,9 @@ std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont
     Token* last = tokens.empty() ? nullptr : &tokens.back();
     const Script own = ScriptOf(c);
     // Latin letters are drawn in the neutral font, yet still break only between words.
-    const Script script = own == Script::Latin ? neutralFont : own;
+    Script script = own == Script::Latin ? neutralFont : own;
+    // Marks stay with the letter they sit on, whatever font drew it.
+    if (!space && !IsCombining(c)) script = FontFor(c, script, size);
     bool joins = last && !last->newline && last->space == space &&
                  (space || (IsCombining(c) && !last->text.empty()) || IsClosingPunct(c) ||
                   (own != Script::Han && !last->ideograph && last->script == script));
@@ -176,7 +193,7 @@ std::vector<TextRenderer::Line> TextRenderer::Layout(std::string_view utf8, cons
     current.clear();
     used = 0;
   };
-  std::vector<Token> tokens = Tokenize(DecodeUtf8(utf8), style.font);
+  std::vector<Token> tokens = Tokenize(DecodeUtf8(utf8), style.font, style.size);
   for (size_t i = 0; i < tokens.size(); ++i) {
     const Token& t = tokens[i];
     if (t.newline) {

@@ -6,9 +6,10 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 
 import character  # noqa: E402
+import icon  # noqa: E402
 import pictures  # noqa: E402
 
-PARTS = {"character": character.export, "pictures": pictures.export}
+PARTS = {"character": character.export, "pictures": pictures.export, "icon": icon.export}
 
 
 def main():

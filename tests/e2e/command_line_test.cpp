@@ -50,6 +50,11 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
       {"--screenshot-every -3 " + (dir / "shots").string(), "--screenshot-every: K must be a whole number"},
       {"--screenshot-every abc " + (dir / "shots").string(), "--screenshot-every: K must be a whole number"},
       {"--lang Klingon", "--lang: no language named \"Klingon\""},
+      {"--window big", "--window: \"big\" is no window size; give WIDTHxHEIGHT"},
+      {"--window 10x10", "--window: \"10x10\" is no window size"},
+      {"--window 540x", "--window: \"540x\" is no window size"},
+      {"--window 540x960x2", "--window: \"540x960x2\" is no window size"},
+      {"--window ''", "--window: an empty value"},
       {"--ads always", "--ads: always not in {fill,none,fail,slow,late,silent}"},
       {"--consent maybe", "--consent: maybe not in {needed,not-needed}"},
       {"--screenshot " + (dir / "no-folder" / "shot.png").string(), "--screenshot: cannot write"},
@@ -97,6 +102,19 @@ TEST_F(CommandLineTest, BadInputGivesOneClearLineExitTwoAndLeavesTheDataFolderAl
     EXPECT_FALSE(fs::exists(data)) << c.args;
     EXPECT_FALSE(fs::exists(dir / "shots")) << c.args;
   }
+}
+
+// --version and --help answer at once, exit 0, and touch nothing; the help says how to size the window.
+TEST_F(CommandLineTest, VersionAndHelpAnswerAndExitZero) {
+  const fs::path data = dir / "data";
+  ParlorRun run = RunParlor("--version --data-dir " + data.string());
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_EQ(run.output, "Palette Parlor " PARLOR_VERSION "\n");
+  run = RunParlor("--help");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  EXPECT_NE(run.output.find("--window"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("F11"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(data));
 }
 
 // Every path option given relative to the folder the game starts in, as a new user would type them.

@@ -26,10 +26,33 @@ int InkColumns(const eng::Image& img, int& first, int& last) {
 }
 }  // namespace
 
-TEST(TextRenderer, TheThreeFontsAreInstalled) {
-  for (const char* family : {"DejaVu Sans", "WenQuanYi Micro Hei", "Loma"})
-    EXPECT_FALSE(eng::FontFinder::Find(family).empty()) << family;
+// The fonts come with the game, in its fonts folder, whatever the system has installed.
+TEST(TextRenderer, TheThreeFontsComeWithTheGame) {
+  for (const char* family : {"DejaVu Sans", "WenQuanYi Micro Hei", "Loma"}) {
+    const std::string path = eng::FontFinder::Find(family);
+    EXPECT_NE(path.find("/fonts/" + eng::FontFinder::FileOf(family)), std::string::npos) << family << ": " << path;
+    EXPECT_EQ(path.rfind("/usr/share/fonts", 0), std::string::npos) << family << ": " << path;
+  }
   EXPECT_TRUE(eng::FontFinder::Find("No Such Family Anywhere").empty());
+}
+
+// A character the text's font lacks is drawn by a font that has it, and only that character.
+TEST(TextRenderer, AGlyphTheFontLacksComesFromAnotherFont) {
+  TextStyle style;
+  style.size = 40;
+  style.font = Script::Thai;
+  // Loma has no arrows; DejaVu Sans has.
+  auto lines = TextRenderer::Layout("ก→ข", style, 0);
+  ASSERT_EQ(lines.size(), 1u);
+  ASSERT_EQ(lines[0].runs.size(), 3u);
+  EXPECT_EQ(lines[0].runs[0].script, Script::Thai);
+  EXPECT_EQ(lines[0].runs[1].script, Script::Latin);
+  EXPECT_EQ(lines[0].runs[1].utf8, "→");
+  EXPECT_EQ(lines[0].runs[2].script, Script::Thai);
+  // What the font has stays in it.
+  lines = TextRenderer::Layout("กA", style, 0);
+  ASSERT_EQ(lines[0].runs.size(), 1u);
+  EXPECT_EQ(lines[0].runs[0].script, Script::Thai);
 }
 
 TEST(TextRenderer, PreferredHeightGrowsByWholeLinesWhenWrapping) {
@@ -202,9 +225,9 @@ TEST(UiTextScale, LargeTextGrowsAsFarAsItsBoxAllowsAndNeverBelowItsOwnSize) {
     int atLeast, atMost;
   };
   const Case cases[] = {
-      {"Sound", false, 640, 200, 80, 80},                       // room to spare: the full factor
-      {"Colour-blind aid", false, width64 + 20, 200, 64, 79},  // grows only as far as the width allows
-      {"Colour-blind aid", false, width64 / 2, 200, 64, 64},   // already too wide: its own size, no smaller
+      {"Sound", false, 640, 200, 80, 80},                                // room to spare: the full factor
+      {"Colour-blind aid", false, width64 + 20, 200, 64, 79},            // grows only as far as the width allows
+      {"Colour-blind aid", false, width64 / 2, 200, 64, 64},             // already too wide: its own size, no smaller
       {"Paint the eyeshadow onto her eyelids", true, 520, 100, 64, 64},  // no room for another line
   };
   for (const Case& c : cases) {
