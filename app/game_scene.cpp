@@ -9,6 +9,7 @@
 #include "app/native_setup.h"
 #include "app/screen_templates.h"
 #include "bridge/ads_manager.h"
+#include "bridge/common_utils.h"
 #include "data/gp_localize_mgr.h"
 #include "data/gp_localized_image.h"
 #include "data/gp_localized_text.h"
@@ -111,6 +112,7 @@ void BuildGameScene(eng::World&) {
   if (CanvasController* stage = CanvasController::Ins.Get()) {
     stage->uiCanvas = canvas;
     stage->SetScreens(std::make_shared<GameStageScreens>());
+    stage->checkPermission = [](const std::string& permission) { return CommonUtils::CheckAndroidPermission(permission); };
   }
   // The screens reach the stage and the board through the links.
   ViewLinks::Install(std::make_shared<GameViewLinks>());

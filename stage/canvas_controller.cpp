@@ -181,6 +181,8 @@ bool CanvasController::IsHaveNoPermission(int nidx) const {
 
 void CanvasController::ClearStageForNextLevel() {
   SetLevelBaseRest(kHomeScale, {0, 0, 0}, false);
+  // The eyeshadow closes her eyes while it paints; she leaves the level with them open.
+  ToolBase::OpenUpEye(globalLayer);
   if (const LevelConfigData* level = CurLevelRecord()) globalLayer.InitLayerShowState(*level);
   Screens().CloseToolSelectPanel();
   Util::ClearChild(toolParent.Get());

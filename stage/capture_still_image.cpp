@@ -16,14 +16,26 @@ bool CaptureStillImage::Capture(int width, int height, Callback cb) {
                   std::to_string(height) + " pixels");
     return false;
   }
-  renderTexture = eng::RenderTargetPool::GetTemporary(width, height);
+  eng::TexturePtr target = eng::RenderTargetPool::GetTemporary(width, height);
+  // One capture at a time: a second one waits for the first image rather than taking its place.
+  if (captureStillImage) {
+    waiting_.push_back({std::move(target), std::move(cb)});
+    return true;
+  }
+  renderTexture = std::move(target);
   callback = std::move(cb);
   captureStillImage = true;
+  RenderFront();
+  return true;
+}
+
+void CaptureStillImage::RenderFront() {
+  eng::Camera* camera = _camera.Get();
+  if (!camera) return;
   eng::Handle<CaptureStillImage> self(this);
   camera->RenderOnce(renderTexture, [self](const eng::TexturePtr& image) {
     if (CaptureStillImage* capture = self.Get()) capture->OnRenderImage(image);
   });
-  return true;
 }
 
 void CaptureStillImage::OnRenderImage(const eng::TexturePtr& image) {
@@ -34,7 +46,22 @@ void CaptureStillImage::OnRenderImage(const eng::TexturePtr& image) {
   Callback done = std::move(callback);
   callback = nullptr;
   captureStillImage = false;
+  if (!waiting_.empty()) {
+    renderTexture = std::move(waiting_.front().target);
+    callback = std::move(waiting_.front().callback);
+    waiting_.pop_front();
+    captureStillImage = true;
+    RenderFront();
+  }
   if (done) done(picture);
+}
+
+void CaptureStillImage::OnDestroy() {
+  eng::RenderTargetPool::ReleaseTemporary(renderTexture);
+  renderTexture = nullptr;
+  for (const Waiting& capture : waiting_) eng::RenderTargetPool::ReleaseTemporary(capture.target);
+  waiting_.clear();
+  captureStillImage = false;
 }
 
 eng::TexturePtr CaptureStillImage::GetRTPixels(const eng::TexturePtr& rt) const {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <functional>
 
 #include "kit/ya_single_mono.h"
@@ -31,8 +32,21 @@ class CaptureStillImage : public YaSingleMono<CaptureStillImage> {
 
   static void RegisterPrefabType();
 
+ protected:
+  // Captures still pending give their targets back.
+  void OnDestroy() override;
+
  private:
+  struct Waiting {
+    eng::TexturePtr target;
+    Callback callback;
+  };
+  // Asks the camera for the image of the capture at the front.
+  void RenderFront();
   void OnRenderImage(const eng::TexturePtr& image);
+
+  // Captures asked for while one is pending, in order; each gets an image of its own on a later frame.
+  std::deque<Waiting> waiting_;
 };
 
 }  // namespace parlor

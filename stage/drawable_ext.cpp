@@ -228,10 +228,19 @@ std::size_t DrawableExt::UndoBytes() const {
   return bytes;
 }
 
+bool DrawableExt::LayerShowsMask() const {
+  const eng::SpriteRenderer* target = targetRenderer.Get();
+  const std::shared_ptr<eng::Material> shown = target ? target->GetMaterial() : nullptr;
+  return targetRenderTexture && shown && shown->GetTexture("_MaskTex") == targetRenderTexture;
+}
+
 void DrawableExt::OnDestroy() {
   drawTexture = eng::Image();
   undo_.clear();
-  eng::RenderTargetPool::ReleaseTemporary(targetRenderTexture);
+  // An unfinished layer keeps its partial paint after its tool: the mask goes with the layer, not back
+  // to the pool, where the next taker would clear it under her.
+  if (LayerShowsMask()) eng::RenderTargetPool::Detach(targetRenderTexture);
+  else eng::RenderTargetPool::ReleaseTemporary(targetRenderTexture);
   targetRenderTexture = nullptr;
 }
 

@@ -78,6 +78,8 @@ class DrawableExt : public eng::Cloneable<DrawableExt> {
   void CopyTexture(eng::Vec2 penpos);
   // The measured region of the mask as it is now (what GetPaintPercent counts).
   eng::Image PaintedRegion();
+  // Whether the layer is drawn through this surface's mask now (painting, or left unfinished).
+  bool LayerShowsMask() const;
 
  protected:
   void OnDestroy() override;

@@ -58,8 +58,22 @@ void KouHongTool::MoveIn() {
   })));
 }
 
+void KouHongTool::AbandonStroke() {
+  if (!isDragging) return;
+  if (StageScreens* screens = Screens(); screens && screens->GuidePanelOpen()) screens->CloseGuidePanel();
+  PaintSound::Stop();
+  isDragging = false;
+  PlayAnimation("idle", true);
+}
+
 void KouHongTool::Update() {
-  if (!IsCanDrag || !StageInputGate::GetMouseButtonOnUse) return;
+  // A tool on its way out (the stage was cleared this frame) takes no touch and judges nothing.
+  if (gameObject()->IsDestroying()) return;
+  // A dialog over the stage or a tool on the move ends the stroke: its release would never be seen.
+  if (!IsCanDrag || !StageInputGate::GetMouseButtonOnUse) {
+    AbandonStroke();
+    return;
+  }
   RecordPositionWhenTap();
   Drag();
 }

@@ -28,6 +28,8 @@ class KouHongTool : public ToolBase {
   void MoveOut();
   void RecordPositionWhenTap();
   void Drag();
+  // Ends a stroke in progress without judging it: the guide closes, the sound stops, the tool idles.
+  void AbandonStroke();
 
  protected:
   void Update() override;

@@ -73,7 +73,8 @@ void RoleBGControl::RandomRoleBGColor() {
   const eng::Color pick = Util::ToColor(Util::RandomGet(kPastels));
   eng::Handle<RoleBGControl> self(this);
   eng::Handle<eng::SpriteRenderer> target(image);
-  eng::TweenService::Main()
+  pastel_.Kill();
+  pastel_ = eng::TweenService::Main()
       .To(
           target, [target] { return target->GetColor(); },
           [target](eng::Color c) {
@@ -86,6 +87,8 @@ void RoleBGControl::RandomRoleBGColor() {
 }
 
 void RoleBGControl::CancelBGImage() {
+  // Leaving the level stops the change to the painting's pastel: it would tint the home page.
+  pastel_.Kill();
   RemovePicture();
   if (eng::ParticleEffect* snow = bgSnowflakeParticle.Get()) snow->gameObject()->SetActive(false);
   Tint(curBgColor);

@@ -7,6 +7,7 @@
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/tween_service.h"
 #include "platform/world2d/particle_effect.h"
 #include "platform/world2d/sprite_renderer.h"
 
@@ -40,6 +41,7 @@ class RoleBGControl : public YaSingleMono<RoleBGControl> {
   void Tint(eng::Color color);
 
   eng::Color curBgColor{1, 1, 1, 1};
+  eng::Tween pastel_;
 };
 
 }  // namespace parlor

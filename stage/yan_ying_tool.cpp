@@ -96,10 +96,24 @@ void YanYingTool::MoveOut() {
 void YanYingTool::PlayPaintSound() { PaintSound::Keep(sound); }
 void YanYingTool::StopPaintSound() { PaintSound::Stop(); }
 
+void YanYingTool::AbandonStroke(StageScreens* screens) {
+  if (!isDragging) return;
+  if (screens && screens->GuidePanelOpen()) screens->CloseGuidePanel();
+  StopPaintSound();
+  isDragging = false;
+  PlayAnimation("idle", true);
+}
+
 void YanYingTool::Update() {
-  if (!isReady || !StageInputGate::GetMouseButtonOnUse) return;
+  // A tool on its way out (the stage was cleared this frame) takes no touch and judges nothing.
+  if (gameObject()->IsDestroying()) return;
   CanvasController* stage = CanvasController::Ins.Get();
   StageScreens* screens = stage ? &stage->Screens() : nullptr;
+  // A dialog over the stage or a tool on the move ends the stroke: its release would never be seen.
+  if (!isReady || !StageInputGate::GetMouseButtonOnUse) {
+    AbandonStroke(screens);
+    return;
+  }
   if (eng::Input::PointerDown() && StageInputGate::IsPointerOverUIObject()) {
     if (eyeIndex == 0 && screens) screens->OpenGuidePanel("YanYing");
     isDragging = true;
@@ -115,10 +129,7 @@ void YanYingTool::Update() {
       if (DrawableExt* s = surface.Get()) s->UpdatePaintByMousePos(offset);
   }
   if (eng::Input::PointerUp() && isDragging) {
-    if (screens && screens->GuidePanelOpen()) screens->CloseGuidePanel();
-    StopPaintSound();
-    isDragging = false;
-    PlayAnimation("idle", true);
+    AbandonStroke(screens);
     DrawableExt* base = drawable_BeiJing.Get();
     if (!base || !base->JudgeWin()) return;
     for (const auto& surface : {drawable_YinYing, drawable_GaoGuang, drawable_LiangPian})

@@ -3,6 +3,7 @@
 
 #include "platform/audio/audio_clip.h"
 #include "stage/drawable_ext.h"
+#include "stage/stage_screens.h"
 #include "stage/tool_base.h"
 
 namespace parlor {
@@ -44,6 +45,8 @@ class YanYingTool : public ToolBase {
 
  private:
   void InitPaintOn(const Quartet& closed);
+  // Ends a stroke in progress without judging it: the guide closes, the sound stops, the tool idles.
+  void AbandonStroke(StageScreens* screens);
   void PlayPaintSound();
   void StopPaintSound();
 };

@@ -42,6 +42,10 @@ void RenderTargetPool::ReleaseTemporary(const TexturePtr& target) {
   p.free.push_back(target);
 }
 
+void RenderTargetPool::Detach(const TexturePtr& target) {
+  if (target) std::erase(ThePool().inUse, target);
+}
+
 size_t RenderTargetPool::FreeCount() { return ThePool().free.size(); }
 size_t RenderTargetPool::InUseCount() { return ThePool().inUse.size(); }
 void RenderTargetPool::DropFree() { ThePool().free.clear(); }

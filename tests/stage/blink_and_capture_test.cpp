@@ -2,6 +2,7 @@
 
 #include "kit/game_root.h"
 #include "kit/util.h"
+#include "platform/render/render_target_pool.h"
 #include "game_stage_fixture.h"
 #include "stage/capture_still_image.h"
 #include "stage/role_bg_control.h"
@@ -66,16 +67,43 @@ TEST_F(BlinkAndCaptureTest, ACaptureIsTheCamerasNextImageWithTheLogoInItsCorner)
   EXPECT_EQ(stamped->Pixels().At(10, 10), (eng::Rgba8{10, 20, 30, 255}));
 }
 
-TEST_F(BlinkAndCaptureTest, TheBackgroundKeepsItsTintUntilThePastelTweenEnds) {
+TEST_F(BlinkAndCaptureTest, TwoCapturesBeforeTheNextFrameEachGetAPictureAndGiveTheirTargetsBack) {
+  CaptureStillImage* capture = CaptureStillImage::Ins.Get();
+  ASSERT_NE(capture, nullptr);
+  eng::Camera* camera = capture->_camera.Get();
+  ASSERT_NE(camera, nullptr);
+  const size_t inUse = eng::RenderTargetPool::InUseCount();
+  std::vector<std::pair<int, int>> pictures;
+  const auto keep = [&](const eng::TexturePtr& p) { pictures.push_back({p->Width(), p->Height()}); };
+  ASSERT_TRUE(capture->Capture(300, 200, keep));
+  ASSERT_TRUE(capture->Capture(400, 100, keep));
+  // What the renderer does for the camera each frame: render into the asked target, then call back.
+  for (int frame = 0; frame < 3; ++frame) {
+    eng::TexturePtr target;
+    std::function<void(const eng::TexturePtr&)> finished;
+    if (camera->TakeCapture(target, finished) && finished) finished(target);
+  }
+  EXPECT_EQ(pictures, (std::vector<std::pair<int, int>>{{300, 200}, {400, 100}}));
+  EXPECT_FALSE(capture->captureStillImage);
+  EXPECT_EQ(eng::RenderTargetPool::InUseCount(), inUse) << "every capture's target goes back";
+}
+
+TEST_F(BlinkAndCaptureTest, LeavingTheLevelStopsTheChangeToThePastel) {
   RoleBGControl* bg = RoleBGControl::Ins.Get();
   ASSERT_NE(bg, nullptr);
-  bg->SetCurBgColor(Util::ToColor(RoleBGControl::kUnlockColor));
+  const eng::Color unlock = Util::ToColor(RoleBGControl::kUnlockColor);
+  bg->SetCurBgColor(unlock);
   bg->RandomRoleBGColor();
   Seconds(1);
   bg->CancelBGImage();
-  EXPECT_EQ(bg->imgRoleBG->GetColor(), Util::ToColor(RoleBGControl::kUnlockColor));
+  EXPECT_EQ(bg->imgRoleBG->GetColor(), unlock);
   Seconds(1.1f);
-  EXPECT_NE(bg->CurBgColor(), Util::ToColor(RoleBGControl::kUnlockColor)) << "the tween's end sets the pastel";
+  EXPECT_EQ(bg->CurBgColor(), unlock) << "the pastel of a level left behind never arrives";
+  EXPECT_EQ(bg->imgRoleBG->GetColor(), unlock);
+  // Uninterrupted, the change ends on the pastel.
+  bg->RandomRoleBGColor();
+  Seconds(2.1f);
+  EXPECT_NE(bg->CurBgColor(), unlock);
   EXPECT_EQ(bg->imgRoleBG->GetColor(), bg->CurBgColor());
 }
 

@@ -134,6 +134,34 @@ TEST_F(DrawableExtTest, ADestroyedSurfaceGivesItsMaskBack) {
   EXPECT_EQ(eng::RenderTargetPool::InUseCount(), inUse - 1);
 }
 
+TEST_F(DrawableExtTest, AnUnfinishedLayerKeepsItsPaintWhenItsSurfaceIsDestroyed) {
+  for (const bool finished : {false, true}) {
+    SCOPED_TRACE(finished ? "finished" : "unfinished");
+    DrawableExt& s = Surface(400, 200, {0, 0, 400, 200}, DrawMode::Draw, finished ? "finished" : "unfinished");
+    PaintFirst(s, 40);
+    if (finished) s.ClearRenderTexture();
+    const eng::TexturePtr mask = s.targetRenderTexture;
+    const eng::IntRect r = s.TexRect();
+    const size_t free = eng::RenderTargetPool::FreeCount();
+    s.gameObject()->DestroyImmediate();
+    // The next surface of that size takes a target from the pool and clears it.
+    const eng::TexturePtr next = eng::RenderTargetPool::GetTemporary(mask->Width(), mask->Height());
+    next->MutablePixels().Fill(eng::Rgba8{0, 0, 0, 0});
+    if (finished) {
+      EXPECT_EQ(next, mask) << "a finished surface's mask goes back to the pool";
+      EXPECT_EQ(layer->GetMaterial(), nullptr);
+    } else {
+      EXPECT_NE(next, mask) << "the mask the layer still shows is nobody else's to take";
+      EXPECT_EQ(eng::RenderTargetPool::FreeCount(), free);
+      ASSERT_NE(layer->GetMaterial(), nullptr);
+      const eng::TexturePtr shown = layer->GetMaterial()->GetTexture("_MaskTex");
+      ASSERT_EQ(shown, mask);
+      EXPECT_EQ(shown->Pixels().At(r.x, r.y).a, 255) << "her partial paint stays";
+    }
+    eng::RenderTargetPool::ReleaseTemporary(next);
+  }
+}
+
 // The painted share counted straight from the mask: every fifth pixel of the region, painted when opaque.
 float ShareOfFirst(const DrawableExt& s, int painted) {
   const eng::IntRect r = s.TexRect();

@@ -116,8 +116,9 @@ class GameStageTest : public ::testing::Test {
     eng::Input::QueuePointer(at, false);
     Frames(1);
   }
-  // A stroke that zig-zags over the layer's whole rectangle, the finger `fingerShift` below the paint.
-  void PaintOver(const parlor::LayerRef& layer, eng::Vec2 fingerShift) {
+  // A stroke that zig-zags over the layer's whole rectangle, the finger `fingerShift` below the paint;
+  // without `lift` the finger stays down at the end. Answers where the finger ends.
+  eng::Vec2 PaintOver(const parlor::LayerRef& layer, eng::Vec2 fingerShift, bool lift = true) {
     const eng::Rect b = layer->WorldBounds();
     bool first = true;
     eng::Vec2 at;
@@ -128,7 +129,8 @@ class GameStageTest : public ::testing::Test {
         if (first) Press(at), first = false;
         else MoveTo(at);
       }
-    Release(at);
+    if (lift) Release(at);
+    return at;
   }
 
   std::unique_ptr<eng::World> world;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "game_stage_fixture.h"
 #include "platform/scene/routine.h"
 #include "stage/kou_hong_tool.h"
@@ -163,6 +166,166 @@ TEST_F(PaintingToolsTest, LeavingDuringTheSwitchBetweenTheEyesStopsItsTimedSteps
   Seconds(2);
   EXPECT_FALSE(ToolBase::dotLineRect) << "no outline is drawn round the left eye of a tool that is gone";
   EXPECT_FALSE(L().biyanyingDiSeLeft->gameObject()->ActiveSelf());
+}
+
+// The two painting tools alike: the level, the layer it paints first, and its stroke flag.
+struct PaintCase {
+  const char* name;
+  int level;
+  LayerRef TargetLayer::*layer;
+};
+const PaintCase kPaintCases[] = {
+    {"lipstick", 1, &TargetLayer::kouhongBeiJing},
+    {"eyeshadow", 2, &TargetLayer::biyanyingDiSeRight},
+};
+
+bool Dragging(ToolBase* tool) {
+  if (auto* eyes = dynamic_cast<YanYingTool*>(tool)) return eyes->isDragging;
+  if (auto* lips = dynamic_cast<KouHongTool*>(tool)) return lips->isDragging;
+  return false;
+}
+
+TEST_F(PaintingToolsTest, ADialogOverTheStageEndsTheStrokeAndItsSound) {
+  for (const PaintCase& c : kPaintCases) {
+    SCOPED_TRACE(c.name);
+    ToolBase* tool = c.level == 1 ? static_cast<ToolBase*>(Lipstick()) : Eyeshadow();
+    const LayerRef& layer = L().*(c.layer);
+    const eng::Vec2 at = ScreenAt(layer, kFingerShift);
+    Press(at);
+    MoveTo({at.x + 20, at.y});
+    ASSERT_TRUE(Dragging(tool));
+    // Esc mid-stroke: the quit dialog closes the gate; the finger lifts over the dialog.
+    StageInputGate::GetMouseButtonOnUse = false;
+    Frames(1);
+    EXPECT_FALSE(Dragging(tool)) << "the stroke ends with the gate";
+    EXPECT_EQ(device->Requests().back(), "effect stop") << "the paint sound stops under the dialog";
+    EXPECT_FALSE(screens->guideOpen);
+    Release(at);
+    Frames(30);
+    // Cancel: the gate opens; the next press starts on the bottom bar, which is no stroke.
+    StageInputGate::GetMouseButtonOnUse = true;
+    const eng::Vec3 toolAt = tool->gameObject()->Position();
+    DrawableExt* base = tool->PaintSurfaces().front().Get();
+    const std::vector<eng::Color> before = base->PaintedRegion().Colors();
+    eng::UiRaycast::SetProvider([](eng::Vec2) { return std::vector<eng::RaycastHit>{{nullptr, "BottomBar"}}; });
+    const eng::Vec2 bar = ScreenAt(layer, {0, -6});
+    Press(bar);
+    MoveTo({bar.x + 40, bar.y});
+    MoveTo(at);
+    eng::UiRaycast::SetProvider({});
+    EXPECT_FALSE(Dragging(tool));
+    EXPECT_EQ(tool->gameObject()->Position(), toolAt) << "the brush stays where it was";
+    EXPECT_TRUE(base->PaintedRegion().Colors() == before) << "nothing is painted";
+    Release(at);
+    stage->OnBackToMain();
+    Frames(2);
+  }
+}
+
+// What the quit dialog's "Yes" does on the frame the finger lifts from it: the stage goes home while the
+// tool, gone only at the end of the frame, still runs.
+class ConfirmHome {
+ public:
+  ConfirmHome(eng::World& world, CanvasController& stage) : world_(world) {
+    hook_ = world.AddHook(eng::FramePhase::UiEvents, [this, &stage] {
+      if (!armed_) return;
+      armed_ = false;
+      stage.OnBackToMain();
+      StageInputGate::GetMouseButtonOnUse = true;
+    });
+  }
+  ~ConfirmHome() { world_.RemoveHook(hook_); }
+  void Arm() { armed_ = true; }
+
+ private:
+  eng::World& world_;
+  int hook_ = 0;
+  bool armed_ = false;
+};
+
+TEST_F(PaintingToolsTest, YesOnTheQuitDialogLeavesTheAbandonedStrokeUnjudged) {
+  struct Case {
+    const char* name;
+    int level;
+    bool leftEye;
+    LayerRef TargetLayer::*painted;
+  };
+  const Case cases[] = {
+      {"lipstick", 1, false, &TargetLayer::kouhongBeiJing},
+      {"eyeshadow, right eye", 2, false, &TargetLayer::biyanyingDiSeRight},
+      {"eyeshadow, left eye", 2, true, &TargetLayer::biyanyingDiSeLeft},
+  };
+  ConfirmHome yes(*world, *stage);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.level == 1) Lipstick();
+    else Eyeshadow();
+    if (c.leftEye) {
+      PaintOver(L().biyanyingDiSeRight, kFingerShift);
+      Seconds(2.1f);
+    }
+    // Nearly the whole layer painted, the finger still down: Esc, lift, then "Yes".
+    const eng::Vec2 at = PaintOver(L().*(c.painted), kFingerShift, false);
+    StageInputGate::GetMouseButtonOnUse = false;
+    Frames(1);
+    Release(at);
+    Frames(10);
+    const eng::Vec2 button = ScreenAt(L().*(c.painted), {0, -6});
+    Press(button);
+    yes.Arm();
+    Release(button);
+    Seconds(2);
+    EXPECT_EQ(screens->Count("btnGoFinishUI") + screens->Count("btnGoZhuangShi"), 0) << "the step never finishes";
+    EXPECT_FALSE(Base()->ActiveSelf());
+    EXPECT_EQ(Base()->LocalScale().x, CanvasController::kHomeScale) << "she rests at the home scale";
+    EXPECT_EQ(Base()->Position(), (eng::Vec3{0, 0, 0}));
+    if (c.level == 1) {
+      EXPECT_TRUE(L().zuiba->gameObject()->ActiveSelf()) << "her mouth stays";
+    }
+    for (const LayerRef* open : {&L().zhengdayanyingDiSeRight, &L().zhengdayanyingDiSeLeft})
+      EXPECT_FALSE((*open)->gameObject()->ActiveSelf()) << "she wears no abandoned eyeshadow";
+  }
+}
+
+// The layers she shows, by name.
+std::set<std::string> Shown(const eng::GameObject& character) {
+  std::set<std::string> names;
+  for (eng::SpriteRenderer* s : character.GetComponentsInChildren<eng::SpriteRenderer>())
+    if (s->gameObject()->ActiveInHierarchy()) names.insert(s->gameObject()->Name());
+  return names;
+}
+
+TEST_F(PaintingToolsTest, SheLeavesALevelAsSheCameLookingWithHerEyesOpen) {
+  struct Case {
+    const char* name;
+    int level;
+    float after;
+  };
+  const Case cases[] = {
+      {"eyeshadow arriving", 2, 0.5f},
+      {"eyeshadow on the right eye", 2, 2.1f},
+      {"eyeshadow between the eyes", 2, -1},
+      {"lipstick", 1, 2.1f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    UseLevel(c.level);
+    stage->curLevelBase->SetActive(true);
+    const std::set<std::string> before = Shown(*stage->curCharacterT);
+    StartTool();
+    if (c.after < 0) {
+      Seconds(2.1f);
+      PaintOver(L().biyanyingDiSeRight, kFingerShift);
+      Seconds(0.5f);
+    } else {
+      Seconds(c.after);
+    }
+    stage->OnBackToMain();
+    Frames(2);
+    stage->curLevelBase->SetActive(true);
+    EXPECT_EQ(Shown(*stage->curCharacterT), before);
+    EXPECT_FALSE(L().biyanRight->gameObject()->ActiveSelf()) << "her eyes are open";
+  }
 }
 
 TEST_F(PaintingToolsTest, ResetCameraAtTheRequestedPlaceCallsBackAtOnce) {
