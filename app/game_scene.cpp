@@ -27,7 +27,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
-#include "screens/home_page_ui.h"
 #include "screens/screen_types.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_rig_builder.h"
@@ -116,14 +115,6 @@ void BuildGameScene(eng::World&) {
   }
   // The screens reach the stage and the board through the links.
   ViewLinks::Install(std::make_shared<GameViewLinks>());
-  // Verification shows the home page's age advice where it runs.
-  AntiAddictionMgr::SetHomeAdviceLink([](bool shown, std::function<void()> openNotice) {
-    UIMgr* screens = UIMgr::Ins.Get();
-    HomePageUI* home = screens ? screens->GetUI<HomePageUI>() : nullptr;
-    if (!home) return false;
-    home->ShowAgeAdvice(shown, std::move(openNotice));
-    return true;
-  });
 
   eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
   // The game's own consent dialog waits hidden above the screens.

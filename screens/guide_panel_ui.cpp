@@ -1,7 +1,9 @@
 #include "screens/guide_panel_ui.h"
 
+#include "data/gp_localize_mgr.h"
 #include "platform/content/prefab_components.h"
 #include "platform/ui/ui_image.h"
+#include "platform/ui/ui_text.h"
 #include "play/progress.h"
 
 namespace parlor {
@@ -16,6 +18,8 @@ void GuidePanelUI::OnOpen(ArgTuplePtr tuple) {
   ScreenParts::Kill(self);
   if (eng::UiImage* image = ScreenParts::Image(guideImage))
     image->SetSprite(eng::PrefabComponents::LoadSpriteRef("SpriteAtlas/GuideImage#" + *name));
+  if (eng::UiText* text = ScreenParts::Text(txtGuide))
+    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
   ScreenParts::SetText(txtGuide, ScreenParts::Localized(*name == "KouHong" ? "ID_141" : "ID_138"));
   gameObject()->SetLocalScale({0, 0, 0});
   eng::TweenService::Main().Scale(gameObject(), eng::Vec3{1, 1, 0}, kPopSeconds).SetEase(eng::Ease::OutBack);

@@ -3,7 +3,6 @@
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "ads/gdpr_mgr.h"
-#include "data/config_mgr.h"
 #include "kit/fun.h"
 #include "kit/ui_mgr.h"
 #include "platform/base/log.h"
@@ -11,6 +10,7 @@
 #include "screens/setting_ui.h"
 #include "screens/task_ui.h"
 #include "screens/view_links.h"
+#include "verification/anti_addiction_mgr.h"
 
 namespace parlor {
 
@@ -20,8 +20,8 @@ void HomePageUI::OnInit() {
   ScreenParts::OnClick(btnSetting, [this] { OnBtnSettingClick(); });
   ScreenParts::OnClick(btnGallery, [this] { OnBtnGalleryClick(); });
   ScreenParts::OnClick(btnAgeReminding, [this] { OnBtnAgeRemindingClick(); });
-  const auto& config = ConfigMgr::Ins().configModel;
-  const bool compliance = config && config->showAntiAddiction > 0;
+  // The age advice and its notice show only where the real-name verification runs.
+  const bool compliance = AntiAddictionMgr::IsShowAntiAddiction();
   ScreenParts::SetActive(objGameZhongGao, compliance);
   ScreenParts::SetActive(btnAgeReminding, compliance);
 }
@@ -52,14 +52,8 @@ void HomePageUI::OnBtnGalleryClick() {
 }
 
 void HomePageUI::OnBtnAgeRemindingClick() {
-  // The age advice belongs to the verification service; until it answers, the notice itself is the advice.
-  Fun::Log("HomePageUI: age advice");
-}
-
-void HomePageUI::ShowAgeAdvice(bool shown, std::function<void()> onAdvice) {
-  ScreenParts::SetActive(btnAgeReminding, shown);
-  ScreenParts::SetActive(objGameZhongGao, shown);
-  if (onAdvice) ScreenParts::OnClick(btnAgeReminding, std::move(onAdvice));
+  if (AntiAddictionMgr* verification = AntiAddictionMgr::Ins.Get()) verification->ShowWarning();
+  else Fun::LogWarning("HomePageUI: no verification manager to show the age advice");
 }
 
 void HomePageUI::RegisterPrefabType() {

@@ -1,6 +1,4 @@
 #pragma once
-#include <functional>
-
 #include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
@@ -20,8 +18,6 @@ class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
   void OnBtnSettingClick();
   void OnBtnGalleryClick();
   void OnBtnAgeRemindingClick();
-  // The age advice and its notice shown or hidden; `onAdvice`, when set, answers the advice button too.
-  void ShowAgeAdvice(bool shown, std::function<void()> onAdvice);
 
   static void RegisterPrefabType();
 };

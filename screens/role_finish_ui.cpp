@@ -2,9 +2,11 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
+#include "data/gp_localize_mgr.h"
 #include "kit/event_mgr.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
+#include "platform/ui/ui_text.h"
 #include "play/level_run.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
@@ -34,6 +36,8 @@ ViewMatchRate* RoleFinishUI::Banner() const {
 void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
   LevelRun::Main().Finish();
+  if (eng::UiText* text = ScreenParts::Text(txtInfo))
+    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
   ScreenParts::SetText(txtInfo, ScreenParts::Localized(Util::Random(0, 2) == 0 ? "ID_164" : "ID_165"));
   if (ViewMatchRate* banner = Banner()) banner->OnReset();
   ScreenParts::Kill(rectTransform);

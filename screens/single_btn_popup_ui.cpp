@@ -1,5 +1,8 @@
 #include "screens/single_btn_popup_ui.h"
 
+#include "data/gp_localize_mgr.h"
+#include "platform/ui/ui_text.h"
+
 namespace parlor {
 
 void SingleBtnPopupUI::OnInit() {
@@ -11,6 +14,8 @@ void SingleBtnPopupUI::OnInit() {
 void SingleBtnPopupUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(tuple);
   const std::string* message = tuple ? tuple->Get<std::string>(0) : nullptr;
+  if (eng::UiText* text = ScreenParts::Text(txt))
+    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
   ScreenParts::SetText(txt, message ? *message : std::string());
   ScreenParts::Kill(bodyTrans);
   ScreenParts::SetScale(bodyTrans, 0);

@@ -1,8 +1,10 @@
 #include "screens/tips_mgr_ui.h"
 
+#include "data/gp_localize_mgr.h"
 #include "kit/object_pool.h"
 #include "kit/util.h"
 #include "platform/ui/canvas_group.h"
+#include "platform/ui/ui_text.h"
 
 namespace parlor {
 
@@ -24,6 +26,8 @@ void TipsMgrUI::ShowTip(const std::string& msg) {
 
 void Tip::OnInit(const std::string& msg) {
   gameObject()->SetActive(true);
+  if (eng::UiText* text = ScreenParts::Text(txt))
+    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
   ScreenParts::SetText(txt, msg);
   ScreenParts::Kill(rectTrans);
   ScreenParts::Kill(canvasGroup);

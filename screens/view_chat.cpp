@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/color_name.h"
+#include "data/gp_localize_mgr.h"
 #include "kit/timer_mgr.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
@@ -25,7 +26,10 @@ void ViewChat::OnInit(const std::string& infoIndex, eng::SpritePtr spHead) {
     if (eng::UiImage* image = ScreenParts::Image(imgHead)) image->SetSprite(spHead);
   ScreenParts::SetActive(rectTransChatBar_User, user);
   ScreenParts::SetActive(rectTransChatBar_System, !user);
-  ScreenParts::SetText(user ? txtMsg_User : txtMsg_System, infoIndex);
+  const ScreenParts::Ref& message = user ? txtMsg_User : txtMsg_System;
+  if (eng::UiText* text = ScreenParts::Text(message))
+    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
+  ScreenParts::SetText(message, infoIndex);
   Layout();
   // Invisible until its turn; the chat shows it.
   ScreenParts::SetScale(rectTransMaskHead, 0);

@@ -17,27 +17,7 @@ bool AntiAddictionMgr::IsShowAntiAddiction() {
          ConfigMgr::Ins().configModel->showAntiAddiction == 1;
 }
 
-AntiAddictionMgr::HomeAdviceLink& AntiAddictionMgr::HomeAdviceLinkOf() {
-  static HomeAdviceLink link;
-  return link;
-}
-
-void AntiAddictionMgr::ConnectHomePage() {
-  const HomeAdviceLink& link = HomeAdviceLinkOf();
-  if (!link) return;
-  std::function<void()> openNotice;
-  if (!homeConnected_) {
-    eng::Handle<AntiAddictionMgr> self(this);
-    openNotice = [self] {
-      if (AntiAddictionMgr* mgr = self.Get()) mgr->ShowWarning();
-    };
-  }
-  // The age advice and its notice show only where the verification runs.
-  if (link(IsShowAntiAddiction(), std::move(openNotice))) homeConnected_ = true;
-}
-
 void AntiAddictionMgr::CheckCertification() {
-  ConnectHomePage();
   if (!IsShowAntiAddiction()) {
     Fun::Log("AntiAddictionMgr: no real-name verification on channel \"" + AppConst::CurChannel() + "\"");
     return;

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "kit/ya_single_mono.h"
@@ -25,6 +24,7 @@ class AntiAddictionMgr : public YaSingleMono<AntiAddictionMgr> {
   eng::Handle<CertifictionPanel> certifiction;
   eng::Handle<WarningPanel> warning;
 
+  // The one rule of the whole compliance part: the form, the notice and the home page's age advice.
   static bool IsShowAntiAddiction();
   // Once, right after the stage is set up.
   void CheckCertification();
@@ -32,17 +32,6 @@ class AntiAddictionMgr : public YaSingleMono<AntiAddictionMgr> {
   void ShowWarning();
   // The game's prefab types of this subsystem.
   static void RegisterPrefabTypes();
-
-  // The home page's age advice, which the app connects (the home page is a screen, above this service):
-  // shown or hidden, and, when `openNotice` is set, its button opening the notice. False without a home page.
-  using HomeAdviceLink = std::function<bool(bool shown, std::function<void()> openNotice)>;
-  static void SetHomeAdviceLink(HomeAdviceLink link) { HomeAdviceLinkOf() = std::move(link); }
-
- private:
-  // The home page's age-reminding button opens the notice, and shows only while verification is on.
-  void ConnectHomePage();
-  static HomeAdviceLink& HomeAdviceLinkOf();
-  bool homeConnected_ = false;
 };
 
 }  // namespace parlor

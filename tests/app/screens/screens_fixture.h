@@ -44,15 +44,15 @@
 #include "stage/stage_prefab_types.h"
 #include "support/scratch_folder.h"
 
-// The game's screens over the packed stage, in English, with a preference store of their own and a
-// level table of one eyeshadow level; frames on the fixed 1/60 s clock.
+// The game's screens over the packed stage, in English (or the language a derived fixture names), with a
+// preference store of their own and a level table of one eyeshadow level; frames on the fixed 1/60 s clock.
 class ScreensTest : public ::testing::Test {
  protected:
   static constexpr float kDt = 1.f / 60.f;
 
   void SetUp() override {
     eng::FileSystem::SetAssetsDir(std::string(PARLOR_SOURCE_DIR) + "/assets");
-    eng::DeviceInfo::SetLanguageOverride("English");
+    eng::DeviceInfo::SetLanguageOverride(Language());
     ASSERT_TRUE(eng::PrefStore::Main().Open(scratch / "prefs.db"));
     world = std::make_unique<eng::World>();
     world->MakeCurrent();
@@ -94,6 +94,8 @@ class ScreensTest : public ::testing::Test {
     eng::FileSystem::ResetDirs();
     eng::DeviceInfo::Reset();
   }
+
+  virtual std::string Language() const { return "English"; }
 
   // One eyeshadow level and one chat of a customer line, a salon line and the photo.
   virtual void LoadConfiguration() {
