@@ -145,7 +145,7 @@ TEST_F(SplashSceneTest, ConsentNotAskedAtStartUpIsAskedOnTheHomePage) {
   const Case cases[] = {
       {"skipped before start-up answered: asked on the home page when it does",
        skipAtOnce + "expect " + kConsentDialog + " hidden\nwait 3\nexpect " + kConsentDialog +
-           " shown\ntap Canvas/HomePageUI/BtnStart\nwait 0.5\nexpect Canvas/HomePageUI/BtnStart shown\n"
+           " shown\ntap Canvas/HomePageUI/BtnGallery\nwait 0.5\nexpect Canvas/GalleryUI hidden\nexpect Canvas/HomePageUI/BtnStart shown\n"
            "tap " + kConsentDialog + "/Body/RefuseBtn\nwait 0.5\nexpect " + kConsentDialog + " hidden\n",
        {"agreeGDPR false"}},
       {"answered on the splash: never asked again",
