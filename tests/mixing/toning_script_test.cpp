@@ -115,7 +115,9 @@ TEST_F(BoardTest, ReleasesCountAsDropsOnlyOnTheBoardOrInTheLowerThirdAwayFromThe
       {"after a stroke it drops", [&] { Stroke(kDropFrom, kDropTo); }, {0, 1}, false},
       {"a third press", [&] { Tap("ColorMenu/Colour3"); }, {0, 1}, true},
       {"released high on the board, above the screen's lower third, it drops",
-       [&] { Stroke(kDropFrom, {900, 1100}); },
+       [&] {
+         Stroke(kDropFrom, {900, 1100});
+       },
        {0, 1, 2},
        false},
   };

@@ -31,11 +31,9 @@ TEST_F(PanelTapsTest, AButtonOfAPanelSlidingInTakesNoTapUntilThePanelHasArrived)
     std::function<bool()> pressed;           // whether the button's press took effect
   };
   const Case cases[] = {
-      {"the finish panel's Next",
-       [this] { return ui->OnOpen<RoleFinishUI>()->btnNext; },
+      {"the finish panel's Next", [this] { return ui->OnOpen<RoleFinishUI>()->btnNext; },
        [this] { return Open<LoadingUI>(); }},
-      {"the main screen's settings as it flies in",
-       [this] { return ui->OnOpen<MainUI>(MakeArgs(true))->btnSetting; },
+      {"the main screen's settings as it flies in", [this] { return ui->OnOpen<MainUI>(MakeArgs(true))->btnSetting; },
        [this] { return Open<SettingUI>(); }},
   };
   for (const Case& c : cases) {
