@@ -10,6 +10,7 @@
 #include "stage/role_bg_control.h"
 #include "stage/stage_input_gate.h"
 #include "stage/tool_base.h"
+#include "stage/wink_mgr.h"
 
 namespace parlor {
 namespace {
@@ -145,6 +146,8 @@ void GameViewLinks::FocusFinish(float seconds) {
 void GameViewLinks::UnfocusFinish(float seconds) {
   if (eng::GameObject* camera = CameraObject()) eng::TweenService::Main().LocalMove(camera, kCameraRest, seconds);
 }
+
+void GameViewLinks::StopWink() { WinkMgr::Ins().StopWink(); }
 
 bool GameViewLinks::StageTakesTouches() { return StageInputGate::GetMouseButtonOnUse; }
 

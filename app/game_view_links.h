@@ -19,6 +19,7 @@ class GameViewLinks : public ViewLinks {
   void CancelBackground() override;
   void FocusFinish(float seconds) override;
   void UnfocusFinish(float seconds) override;
+  void StopWink() override;
   bool CreatePaintingTool() override;
   bool PaintingUnderWay() override;
   std::size_t PaintUndoDepth() override;

@@ -23,6 +23,7 @@
 #include "screens/tool_select_panel.h"
 #include "screens/unlock_ui.h"
 #include "stage/canvas_controller.h"
+#include "stage/stage_input_gate.h"
 
 namespace parlor {
 namespace {
@@ -72,6 +73,7 @@ void BuildScreenTemplates(eng::GameObject& holder, UIMgr& manager) {
     link.board.square = stage->curSquare;
     link.board.camera = stage->mCamera;
     if (eng::UiImage* hand = stage->mTutorial.Get()) link.board.tutorialHand = hand->gameObject();
+    link.board.takesTouches = [] { return StageInputGate::GetMouseButtonOnUse; };
     return link;
   });
 }

@@ -141,6 +141,11 @@ void AdsManager::Callback(const std::string& message) {
     if (message != text) continue;
     if (message == "INIT_SUCCEED") isInitAdsSucceed = true;
     if (message == "INIT_FAIL") isInitAdsSucceed = initRequested_ = false;
+    if (message == "INTERSTITIAL_OPEN" || message == "INTERSPAGE_OPEN" || message == "REWARD_OPEN")
+      fullScreenAdShown_ = true;
+    if (message == "INTERSTITIAL_CLOSE" || message == "INTERSPAGE_CLOSE" || message == "REWARD_CLOSE" ||
+        message == "REWARD_COMPLETE" || message == "REWARD_PLAY_ERROR")
+      fullScreenAdShown_ = false;
     (this->*event).Invoke();
     return;
   }

@@ -51,6 +51,8 @@ class AdsManager : public eng::Component {
   bool IsAdsInitSucceed() const { return isInitAdsSucceed; }
   // Whether ad start-up has been asked for and has not failed since (a failed one may be asked again).
   bool InitRequested() const { return initRequested_; }
+  // Whether an interstitial or a rewarded video covers the game now (opened and not yet closed).
+  bool FullScreenAdShown() const { return fullScreenAdShown_; }
   std::string GetIPAddress();
   bool CheckGdprStatus();
   void LoadSplash(bool isTop);
@@ -103,6 +105,7 @@ class AdsManager : public eng::Component {
   NativeHandle androidAdsManager_{NativeHandle::Instance(kClassName)};
   bool initRequested_ = false;
   bool consentAnswered_ = false;
+  bool fullScreenAdShown_ = false;
   eng::NativeMessageRouter::Registration receiver_;
 };
 

@@ -27,4 +27,23 @@ void BaseUI::OnClose() {
 
 bool BaseUI::activeSelf() const { return gameObject()->ActiveSelf(); }
 
+eng::Tween BaseUI::HoldTapsWhile(eng::Tween entry) {
+  std::erase_if(entries_, [](const eng::Tween& slide) { return !slide.IsActive(); });
+  if (entry.IsActive()) entries_.push_back(entry);
+  return entry;
+}
+
+bool BaseUI::TakesTaps() const {
+  for (const eng::Tween& slide : entries_)
+    if (slide.IsActive()) return false;
+  return true;
+}
+
+bool BaseUI::TakesTaps(const eng::GameObject* control) {
+  for (const eng::GameObject* node = control; node; node = node->Parent())
+    for (const BaseUI* screen : node->GetComponents<BaseUI>())
+      if (!screen->TakesTaps()) return false;
+  return true;
+}
+
 }  // namespace parlor

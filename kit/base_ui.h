@@ -1,6 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "kit/arg_tuple.h"
 #include "platform/scene/component.h"
+#include "platform/scene/tween_service.h"
+
+namespace eng {
+class GameObject;
+}  // namespace eng
 
 namespace parlor {
 
@@ -19,8 +26,17 @@ class BaseUI : public eng::Component {
   // Whether the screen is shown.
   bool activeSelf() const;
 
+  // A panel of the screen slides into place with `entry`: the screen's buttons take no tap until it
+  // has arrived, so a button sliding under a finger is not pressed by it. Returns `entry`.
+  eng::Tween HoldTapsWhile(eng::Tween entry);
+  // Whether no panel of the screen is still sliding into place.
+  bool TakesTaps() const;
+  // Whether a control takes taps: false while any screen it sits on is still sliding into place.
+  static bool TakesTaps(const eng::GameObject* control);
+
  private:
   bool isCache_ = true;
+  std::vector<eng::Tween> entries_;
 };
 
 }  // namespace parlor

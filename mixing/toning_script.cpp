@@ -1,5 +1,7 @@
 #include "mixing/toning_script.h"
 
+#include <optional>
+
 #include "ads/da_dian_event_mgr.h"
 #include "ads/reward_video_offer.h"
 #include "data/config_mgr.h"
@@ -69,6 +71,7 @@ void ToningScript::Init(int type, eng::Color color1, eng::Color color2, const st
     Write(mButtonHintText[i], std::to_string(i < static_cast<int>(mOriginColorNum.size()) ? mOriginColorNum[i] : 0));
   painter.Bind(stage.square.Get());
   mCamera = stage.camera;
+  takesTouches_ = stage.takesTouches;
   if (stage.tutorialHand) TakeTheStageHand(stage.tutorialHand.Get());
   mCommitCall = std::move(call);
   if (mUltimateImage) ultimateHome_ = mUltimateImage->LocalPosition();
@@ -208,6 +211,12 @@ void ToningScript::resetColor(int buttonIndex, bool) {
 }
 
 void ToningScript::Update() {
+  // Under the settings or the quit dialog the board takes no touch, and one held as it opened ends
+  // there: its release is no drop (the pressed colour stays pending).
+  if (takesTouches_ && !takesTouches_()) {
+    isDragging = false;
+    return;
+  }
   if (eng::Input::PointerDown()) {
     isDragging = true;
     return;
@@ -236,8 +245,12 @@ void ToningScript::HandleRelease(eng::Vec2 screen) {
     phase_ = PressPhase::kPending;
     return;
   }
-  const MixRules::Release release = MixRules::JudgeRelease(
-      phase_ == PressPhase::kPending, screen, eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, mList, ClickTime);
+  // The whole board takes drops, its top part above the screen's lower third too.
+  std::optional<eng::Rect> board;
+  if (auto* display = Part<eng::RectTransform>(mTargetRoot)) board = display->CanvasRect();
+  const MixRules::Release release =
+      MixRules::JudgeRelease(phase_ == PressPhase::kPending, screen, eng::Camera::kCanvasWidth,
+                             eng::Camera::kCanvasHeight, mList, ClickTime, board);
   if (release == MixRules::Release::kNoDrop) return;
   if (tutorial.mTutorialState == 2) tutorial.mTutorialState = 0;
   if (release == MixRules::Release::kTooEarly) return;
@@ -257,7 +270,8 @@ void ToningScript::UpdatePaint(eng::Vec2) {
 
 void ToningScript::CalculateProgress() {
   const MixRules::Progress result = MixRules::Of(mOriginColorNum, mList);
-  curProgress = result.progress;
+  // A "Perfect+" watched for this mix keeps it at 100 through later drops, until the board is reset.
+  curProgress = perfectEarned_ ? 100.f : result.progress;
   const auto& k = result.counted;
   Fun::Log("目前已点击次数 - >>" + std::to_string(k[0]) + "|" + std::to_string(k[1]) + "|" + std::to_string(k[2]));
   UpdateTextHint(k[0], k[1], k[2]);
@@ -359,11 +373,18 @@ void ToningScript::ClickResetButton() {
   targetColor = eng::Color::White();
   Tint(mPointImage, eng::Color::White());
   curProgress = 0;
+  perfectEarned_ = false;
   // A board on its way out keeps no target it would never show.
   if (!gameObject()->IsDestroying()) painter.InitPaint();
   UpdateTextHint(0, 0, 0);
-  if (!isOpen && showReward != 0)
-    for (const auto& badge : mButtonHintImage) Show(badge, true);
+  // The hint, once earned, comes back with the fresh board: a badge for each colour the recipe uses.
+  if (!isOpen && showReward != 0) ShowHintBadges();
+}
+
+void ToningScript::ShowHintBadges() {
+  const std::array<bool, 3> shown = MixRules::HintBadges(mOriginColorNum, mList);
+  for (int i = 0; i < 3; ++i)
+    if (shown[i]) Show(mButtonHintImage[i], true);
 }
 
 void ToningScript::ClickBubbleButton() {
@@ -373,8 +394,8 @@ void ToningScript::ClickBubbleButton() {
 }
 
 void ToningScript::OnRewardBubbleCallback() {
-  for (int i = 0; i < 3; ++i)
-    if (i < static_cast<int>(mOriginColorNum.size()) && mOriginColorNum[i] != 0) Show(mButtonHintImage[i], true);
+  // Badges for the colours still short of their count; the numbers are those of the drops so far.
+  ShowHintBadges();
   DaDianEventMgr::LogCustomEvent("ad_show2", "level_ID", levelIndex, "reward_ID", 0, "step2", -1);
   Show(bubble.mBubbleButton, false);
   isOpen = false;
@@ -391,6 +412,7 @@ void ToningScript::ClickAdvertButton() {
 
 void ToningScript::OnRewardCallback() {
   curProgress = 100;
+  perfectEarned_ = true;
   DaDianEventMgr::LogCustomEvent("ad_show2", "level_ID", levelIndex, "reward_ID", 1, "step2", -1);
   ResetProgress();
 }

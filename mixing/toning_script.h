@@ -26,11 +26,13 @@ class SpriteRenderer;
 namespace parlor {
 
 // What the board is handed from the stage: the mixing square it paints through, the camera that the
-// confirm switches off, and the hand that sweeps over the board on the first level.
+// confirm switches off, the hand that sweeps over the board on the first level, and whether touches
+// may act now (the settings screen and the quit dialog hold them off; without an answer they may).
 struct BoardStageParts {
   eng::Handle<eng::GameObject> square;
   eng::Handle<eng::Camera> camera;
   eng::Handle<eng::GameObject> tutorialHand;
+  std::function<bool()> takesTouches;
 };
 
 // The colour mixing board: the player presses base colours and drops them on the palette until the
@@ -102,6 +104,8 @@ class ToningScript : public eng::Component {
   // Lays the square's painted area under the display, so a stroke lands under the finger.
   void LayTheSquareUnderTheDisplay();
   void HandleRelease(eng::Vec2 screen);
+  // Shows the badges of the colours still short of their count (their numbers are kept up by each drop).
+  void ShowHintBadges();
 
   // The game.
   int drawType = 0;
@@ -116,6 +120,8 @@ class ToningScript : public eng::Component {
   std::vector<int> mList;
   int Level_1_index = -1;
   float curProgress = 0;
+  // A "Perfect+" was watched for the mix on the board.
+  bool perfectEarned_ = false;
   PressPhase phase_ = PressPhase::kNone;
   // A touch that began while the board was active is held.
   bool isDragging = false;
@@ -123,6 +129,7 @@ class ToningScript : public eng::Component {
   float lastTime = 0;
   bool isOpen = true;
   CommitCall mCommitCall;
+  std::function<bool()> takesTouches_;
 
   // Screen elements, found ready in the screen.
   std::array<eng::Handle<eng::GameObject>, 3> mButton, mButtonImage, mButtonHintImage, mButtonHintText;

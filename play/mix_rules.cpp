@@ -49,13 +49,20 @@ std::array<int, 3> MixRules::Remaining(const std::vector<int>& recipe, const std
   return {CountOf(recipe, 0) - counted[0], CountOf(recipe, 1) - counted[1], CountOf(recipe, 2) - counted[2]};
 }
 
-bool MixRules::InDropArea(eng::Vec2 screen, int width, int height) {
+std::array<bool, 3> MixRules::HintBadges(const std::vector<int>& recipe, const std::vector<int>& drops) {
+  const std::array<int, 3> remaining = Remaining(recipe, Of(recipe, drops).counted);
+  return {remaining[0] > 0, remaining[1] > 0, remaining[2] > 0};
+}
+
+bool MixRules::InDropArea(eng::Vec2 screen, int width, int height, const std::optional<eng::Rect>& board) {
+  if (board && board->Contains(screen.x, screen.y)) return true;
   return screen.y < static_cast<float>(height / 3) && screen.x > 200 && screen.x < width - 200;
 }
 
 MixRules::Release MixRules::JudgeRelease(bool pressPending, eng::Vec2 screen, int width, int height,
-                                         const std::vector<int>& drops, float ticksSincePress) {
-  if (!pressPending || !InDropArea(screen, width, height)) return Release::kNoDrop;
+                                         const std::vector<int>& drops, float ticksSincePress,
+                                         const std::optional<eng::Rect>& board) {
+  if (!pressPending || !InDropArea(screen, width, height, board)) return Release::kNoDrop;
   if (!drops.empty() && ticksSincePress < 1) return Release::kTooEarly;
   return Release::kDrop;
 }

@@ -6,6 +6,7 @@
 
 #include "data/draw_color_bean.h"
 #include "platform/base/math.h"
+#include "platform/base/rect.h"
 
 namespace parlor {
 
@@ -47,13 +48,17 @@ class MixRules {
   static bool WouldComplete(const std::vector<int>& recipe, const std::vector<int>& drops, int pressed, float progress);
   // The hint badges' numbers: the drops of each colour still needed (0 or less hides the badge).
   static std::array<int, 3> Remaining(const std::vector<int>& recipe, const std::array<int, 3>& counted);
+  // Which hint badges a shown hint holds: those of the colours still short of their count after
+  // `drops`; a colour that needs nothing more, or that the recipe does not use, has none.
+  static std::array<bool, 3> HintBadges(const std::vector<int>& recipe, const std::vector<int>& drops);
 
   // The drop area: the lower third of a width x height screen (origin bottom left, whole-number
-  // third), more than 200 pixels clear of either side.
-  static bool InDropArea(eng::Vec2 screen, int width, int height);
+  // third), more than 200 pixels clear of either side, and the whole of the board where it is known
+  // (its top part reaches above that third).
+  static bool InDropArea(eng::Vec2 screen, int width, int height, const std::optional<eng::Rect>& board = {});
   // A release at `screen`: only the first drop may come without a paint tick since its press.
   static Release JudgeRelease(bool pressPending, eng::Vec2 screen, int width, int height, const std::vector<int>& drops,
-                              float ticksSincePress);
+                              float ticksSincePress, const std::optional<eng::Rect>& board = {});
   // Counts a drop of `colour`; the oldest goes when there would be more than three.
   static void KeepDrop(std::vector<int>& drops, int colour);
 

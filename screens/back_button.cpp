@@ -1,5 +1,6 @@
 #include "screens/back_button.h"
 
+#include "bridge/ads_manager.h"
 #include "kit/ui_mgr.h"
 #include "screens/gallery_ui.h"
 #include "screens/home_page_ui.h"
@@ -26,6 +27,8 @@ T* Open(UIMgr& ui) {
 }  // namespace
 
 void BackButton::Press() {
+  // The back key belongs to a full-screen ad while one is up; a dialog opened now would hide under it.
+  if (AdsManager* ads = AdsManager::instance.Get(); ads && ads->FullScreenAdShown()) return;
   UIMgr* ui = UIMgr::Ins.Get();
   if (!ui) return;
   if (Open<QuitGameUI>(*ui)) return ui->OnClose<QuitGameUI>();

@@ -68,8 +68,8 @@ void MainUI::FlyInto() {
   ScreenParts::Kill(bottomViewTrans);
   ScreenParts::SetAnchored(topViewTrans, {0, 600});
   ScreenParts::SetAnchored(bottomViewTrans, {0, -600});
-  ScreenParts::MoveTo(topViewTrans, topRest_, kFlySeconds);
-  ScreenParts::MoveTo(bottomViewTrans, bottomRest_, kFlySeconds);
+  HoldTapsWhile(ScreenParts::MoveTo(topViewTrans, topRest_, kFlySeconds));
+  HoldTapsWhile(ScreenParts::MoveTo(bottomViewTrans, bottomRest_, kFlySeconds));
 }
 
 std::string MainUI::TitleFor(int stepIndex) {

@@ -65,7 +65,7 @@ void PhotoUI::OnOpen(ArgTuplePtr tuple) {
   ScreenParts::SetActive(btnClose, true);
   ScreenParts::Kill(panel);
   ScreenParts::SetAnchored(panel, kBarHidden);
-  ScreenParts::MoveTo(panel, {0, 0}, kSlideSeconds);
+  HoldTapsWhile(ScreenParts::MoveTo(panel, {0, 0}, kSlideSeconds));
 }
 
 void PhotoUI::OnClose() {

@@ -43,11 +43,12 @@ void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   ScreenParts::Kill(rectTransform);
   ScreenParts::SetAnchored(rectTransform, startPos);
   eng::Handle<RoleFinishUI> self(this);
-  ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration).OnComplete([self] {
+  HoldTapsWhile(ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration)).OnComplete([self] {
     if (!self) return;
     if (ViewMatchRate* banner = self->Banner()) banner->Play(LevelRun::Main().Score());
   });
   ViewLinks::Current().FocusFinish(AnimDuration);
+  ViewLinks::Current().StopWink();
   ScreenParts::PlaySound(finishBGM);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
 }
@@ -101,7 +102,7 @@ void RoleFinishUI::OnCaptureEnd(ArgTuplePtr msg) {
   if (const std::string* saved = msg ? msg->Get<std::string>(0) : nullptr; saved && !saved->empty())
     photoLocalPath = *saved;
   ScreenParts::Kill(rectTransform);
-  ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration);
+  HoldTapsWhile(ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration));
 }
 
 void RoleFinishUI::RegisterPrefabType() {

@@ -2,6 +2,7 @@
 
 #include "data/gp_localize_mgr.h"
 #include "kit/audio_manager.h"
+#include "kit/base_ui.h"
 #include "kit/fun.h"
 #include "platform/content/resources.h"
 #include "platform/ui/button.h"
@@ -34,7 +35,9 @@ eng::RectTransform* ScreenParts::Rect(const Ref& ref) { return Part<eng::RectTra
 
 void ScreenParts::OnClick(const Ref& button, std::function<void()> action) {
   if (eng::Button* b = Button(button))
-    b->OnClickEvent().AddListener([action = std::move(action)] {
+    b->OnClickEvent().AddListener([button, action = std::move(action)] {
+      // A panel still sliding into place takes no tap.
+      if (!BaseUI::TakesTaps(button.Get())) return;
       PlaySound("tap");
       if (action) action();
     });

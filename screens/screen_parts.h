@@ -59,7 +59,8 @@ class ScreenParts {
   static eng::CanvasGroup* Group(const Ref& ref);
   static eng::RectTransform* Rect(const Ref& ref);
 
-  // Adds a click action that also plays the tap sound.
+  // Adds a click action that also plays the tap sound; taps on a screen still sliding into place are
+  // not taken.
   static void OnClick(const Ref& button, std::function<void()> action);
   static void SetActive(const Ref& ref, bool active);
   static bool IsActive(const Ref& ref);

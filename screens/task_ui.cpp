@@ -87,7 +87,7 @@ void TaskUI::OnOpen(ArgTuplePtr tuple) {
   ScreenParts::SetActive(objWhiteMask, true);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
   InitUI();
-  ScreenParts::MoveTo(rectTrans, {0, 0}, kSlideSeconds);
+  HoldTapsWhile(ScreenParts::MoveTo(rectTrans, {0, 0}, kSlideSeconds));
   chat_ = StartRoutine(ChatViewFlyIn());
 }
 

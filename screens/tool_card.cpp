@@ -84,7 +84,8 @@ void ToolCard::OpenTaps() {
 
 void ToolCard::OnClickIcon() {
   ToolSelectPanel* panel = toolSelectPanel.Get();
-  if (!panel || !panel->isCanChangeIcon) return;
+  // The panel takes no tap while it slides in (its saved choice is raised as it arrives).
+  if (!panel || !panel->isCanChangeIcon || !panel->TakesTaps()) return;
   // While this card's video is on its way, taps on it wait for the outcome.
   if (RewardPending()) return;
   panel->isCanChangeIcon = false;

@@ -68,17 +68,19 @@ void ToolSelectPanel::InitToolAndPos(const std::string& iconPrefixName, const st
   ScreenParts::Kill(panel);
   const float x = ScreenParts::Anchored(panel).x;
   ScreenParts::SetAnchored(panel, {x, kOutOfViewY});
-  ScreenParts::MoveTo(panel, {x, kInViewY}, kSlideInSeconds, eng::Ease::OutBack);
   eng::Handle<ToolSelectPanel> self(this);
   const int open = openCount_;
-  TimerMgr::Ins().StartTimer(
-      [self, open, iconPrefixName] {
-        ToolSelectPanel* screen = self.Get();
-        if (!screen || screen->openCount_ != open || !screen->activeSelf()) return;
-        MainUI* main = MainUI::Ins.Get();
-        if (main && main->isReturnTool()) screen->CheckMoveUp(iconPrefixName);
-      },
-      kSlideInSeconds, 1, 1, this);
+  // The saved choice is raised as the panel arrives, before its cards take a tap: a tap can never
+  // race the restore and leave two cards raised.
+  auto restore = [self, open, iconPrefixName] {
+    ToolSelectPanel* screen = self.Get();
+    if (!screen || screen->openCount_ != open || !screen->activeSelf()) return;
+    MainUI* main = MainUI::Ins.Get();
+    if (main && main->isReturnTool()) screen->CheckMoveUp(iconPrefixName);
+  };
+  eng::Tween slide = HoldTapsWhile(ScreenParts::MoveTo(panel, {x, kInViewY}, kSlideInSeconds, eng::Ease::OutBack));
+  if (slide) slide.OnComplete(restore);
+  else TimerMgr::Ins().StartTimer(restore, kSlideInSeconds, 1, 1, this);
 }
 
 void ToolSelectPanel::InitToolBtn(const std::vector<std::string>& toolNames, const std::string& iconPrefixName) {

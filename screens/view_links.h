@@ -44,6 +44,8 @@ class ViewLinks {
   // The finish screen frames her (the view moves down over `seconds`), and lets go on closing.
   virtual void FocusFinish(float seconds) { (void)seconds; }
   virtual void UnfocusFinish(float seconds) { (void)seconds; }
+  // She stops blinking, with her eyes open.
+  virtual void StopWink() {}
   // Creates the level's painting tool with the level's committed mix; false when the stage could not.
   virtual bool CreatePaintingTool() { return false; }
   // The painting step's undo and clear: whether the tool takes strokes now, how many strokes it can take

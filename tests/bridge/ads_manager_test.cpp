@@ -194,6 +194,31 @@ TEST_F(AdsManagerTest, InitOutcomeIsKeptEvenWithoutListeners) {
   EXPECT_FALSE(ads->IsAdsInitSucceed());
 }
 
+TEST_F(AdsManagerTest, AFullScreenAdIsUpFromItsOpenUntilItsCloseOrItsOutcome) {
+  struct Case {
+    const char* open;
+    const char* close;
+  };
+  const Case cases[] = {
+      {"INTERSTITIAL_OPEN", "INTERSTITIAL_CLOSE"},
+      {"INTERSPAGE_OPEN", "INTERSPAGE_CLOSE"},
+      {"REWARD_OPEN", "REWARD_CLOSE"},
+      {"REWARD_OPEN", "REWARD_COMPLETE"},
+      {"REWARD_OPEN", "REWARD_PLAY_ERROR"},
+  };
+  AdsManager* ads = MakeAds();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.open) + " then " + c.close);
+    EXPECT_FALSE(ads->FullScreenAdShown());
+    Deliver("Callback", c.open);
+    EXPECT_TRUE(ads->FullScreenAdShown());
+    Deliver("Callback", "BANNER_IMPRESSION");
+    EXPECT_TRUE(ads->FullScreenAdShown()) << "a banner changes nothing";
+    Deliver("Callback", c.close);
+    EXPECT_FALSE(ads->FullScreenAdShown());
+  }
+}
+
 TEST_F(AdsManagerTest, TextCallbacksRaiseTheirEventAndNeverLogTheRewardKey) {
   using TextEvent = AdsManager::TextEvent AdsManager::*;
   const std::vector<std::tuple<const char*, TextEvent, const char*>> cases = {

@@ -52,6 +52,7 @@ class BoardTest : public parlor::testing::AdsTest {
       parlor::MixColorUI::StageLink link;
       link.board.square = stageSquare;
       link.board.camera = stageCamera;
+      link.board.takesTouches = [this] { return stageTakesTouches; };
       return link;
     });
     canvas = eng::GameObject::Create("Canvas");
@@ -139,6 +140,8 @@ class BoardTest : public parlor::testing::AdsTest {
   std::unique_ptr<eng::UiSystem> ui;
   eng::Handle<eng::GameObject> stageSquare;
   eng::Handle<eng::Camera> stageCamera;
+  // The stage's input gate as the board is told it (a dialog open closes it).
+  bool stageTakesTouches = true;
   eng::GameObject* canvas = nullptr;
   parlor::MixColorUI* screen = nullptr;
   parlor::ToningScript* board = nullptr;

@@ -77,7 +77,7 @@ TEST_F(BoardTest, APressThatWouldCompleteTheRecipeAimsTheBrushAtTheTargetShade) 
   EXPECT_EQ(board->Progress(), 75);
 }
 
-TEST_F(BoardTest, ReleasesCountAsDropsOnlyInTheLowerThirdAwayFromTheSidesAfterAPress) {
+TEST_F(BoardTest, ReleasesCountAsDropsOnlyOnTheBoardOrInTheLowerThirdAwayFromTheSidesAfterAPress) {
   ASSERT_TRUE(Open(6));
   struct Step {
     const char* label;
@@ -88,9 +88,9 @@ TEST_F(BoardTest, ReleasesCountAsDropsOnlyInTheLowerThirdAwayFromTheSidesAfterAP
   const Step steps[] = {
       {"a stroke before any press", [&] { Stroke(kDropFrom, kDropTo); }, {}, false},
       {"a press", [&] { Tap("ColorMenu/Colour1"); }, {}, true},
-      {"released in the upper two thirds",
+      {"released above the board",
        [&] {
-         Stroke(kDropFrom, {900, 900});
+         Stroke(kDropFrom, {900, 1400});
        },
        {},
        true},
@@ -113,12 +113,42 @@ TEST_F(BoardTest, ReleasesCountAsDropsOnlyInTheLowerThirdAwayFromTheSidesAfterAP
        {0},
        true},
       {"after a stroke it drops", [&] { Stroke(kDropFrom, kDropTo); }, {0, 1}, false},
+      {"a third press", [&] { Tap("ColorMenu/Colour3"); }, {0, 1}, true},
+      {"released high on the board, above the screen's lower third, it drops",
+       [&] {
+         Stroke(kDropFrom, {900, 1100});
+       },
+       {0, 1, 2},
+       false},
   };
   for (const Step& step : steps) {
     step.act();
     EXPECT_EQ(Inside().Drops(), step.kept) << step.label;
     EXPECT_EQ(board->Phase() != ToningScript::PressPhase::kNone, step.pending) << step.label;
   }
+}
+
+TEST_F(BoardTest, WhileADialogHoldsTheStageOffTheBoardTakesNoDropAndAStrokeHeldAsItOpensEndsThere) {
+  ASSERT_TRUE(Open(6));
+  Tap("ColorMenu/Colour1");
+  const int paintedBefore = Painted(*board);
+  stageTakesTouches = false;
+  Stroke(kDropFrom, kDropTo);
+  EXPECT_EQ(Inside().Drops(), std::vector<int>{}) << "a stroke under the dialog";
+  EXPECT_EQ(Painted(*board), paintedBefore) << "a stroke under the dialog paints nothing";
+  EXPECT_EQ(board->Phase(), ToningScript::PressPhase::kPending);
+  // Pressed with the gate open, held while a dialog comes and goes, released in the drop area.
+  stageTakesTouches = true;
+  Pointer(kDropFrom, true, 3);
+  stageTakesTouches = false;
+  Pointer(kDropTo, true, 3);
+  stageTakesTouches = true;
+  Pointer(kDropTo, true, 3);
+  Pointer(kDropTo, false);
+  EXPECT_EQ(Inside().Drops(), std::vector<int>{}) << "a stroke the dialog cut off";
+  EXPECT_EQ(board->Phase(), ToningScript::PressPhase::kPending);
+  Stroke(kDropFrom, kDropTo);
+  EXPECT_EQ(Inside().Drops(), std::vector<int>{0}) << "the pressed colour drops once the dialog is gone";
 }
 
 TEST_F(BoardTest, TwoPressesMoveTheMixTwiceAndCountOnlyTheLast) {
@@ -228,9 +258,9 @@ TEST_F(BoardTest, TheFirstLevelShowsItsTwoHandsInTurn) {
       {"colour 2 keeps the button hint", [&] { Tap("ColorMenu/Colour2"); }, 1, true, false},
       {"colour 1 starts the board hint", [&] { Tap("ColorMenu/Colour1"); }, 2, true, true},
       {"the button hint's last bob runs out", [&] { Seconds(0.9f); }, 2, false, true},
-      {"a release high on the board keeps it",
+      {"a release above the board keeps it",
        [&] {
-         Stroke(kDropFrom, {900, 900});
+         Stroke(kDropFrom, {900, 1400});
        },
        2, false, true},
       {"the first drop ends it", [&] { Stroke(kDropFrom, kDropTo); }, 0, false, true},
@@ -268,9 +298,14 @@ TEST_F(BoardTest, TheHintRewardShowsWhatIsStillNeededAndDropsCountItDown) {
   Drop(1);
   EXPECT_FALSE(Shown("ColorMenu/Colour1/Badge"));
   EXPECT_TRUE(Shown("ColorMenu/Colour2/Badge"));
-  // After the reward a reset shows the badges again.
+  // After the reward a reset shows the badges again, with the whole recipe, but none for the colour
+  // the recipe does not use.
   Tap("ColorMenu/Reset");
-  for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Shown("ColorMenu/Colour" + std::to_string(i) + "/Badge")) << i;
+  EXPECT_TRUE(Shown("ColorMenu/Colour1/Badge"));
+  EXPECT_TRUE(Shown("ColorMenu/Colour2/Badge"));
+  EXPECT_FALSE(Shown("ColorMenu/Colour3/Badge"));
+  EXPECT_EQ(TextOf(*world, "ColorMenu/Colour1/Badge/Count"), "2");
+  EXPECT_EQ(TextOf(*world, "ColorMenu/Colour2/Badge/Count"), "1");
   const std::vector<std::string> events = Events();
   EXPECT_EQ(std::vector<std::string>(events.begin() + 1, events.begin() + 3),
             (std::vector<std::string>{R"(ad_triger2|{"level_ID":4,"reward_ID":0,"step2":-1})",
@@ -292,6 +327,39 @@ TEST_F(BoardTest, PerfectPlusRaisesTheMatchTo100AndABrokenOffAdChangesNothing) {
   EXPECT_EQ(TextOf(*world, "Progress/Percent"), "100%");
   EXPECT_FALSE(Shown("ConfirmMenu/Advert"));
   EXPECT_EQ(TextOf(*world, "ConfirmMenu/Advert/Label"), "Perfect+ 34%");
+  Tap("ConfirmMenu/Commit");
+  ASSERT_EQ(handedOn.size(), 1u);
+  EXPECT_EQ(*handedOn[0]->Get<int>(2), 100);
+}
+
+TEST_F(BoardTest, AHintEarnedAfterSomeDropsShowsOnlyTheColoursStillShortWithWhatTheyStillNeed) {
+  // Level 4: two drops of colour 1 and one of colour 2; colour 2 is done before the hint.
+  ASSERT_TRUE(Open(4));
+  Drop(2);
+  Drop(1);
+  Tap("Bubble");
+  Message("REWARD_COMPLETE");
+  EXPECT_TRUE(Shown("ColorMenu/Colour1/Badge"));
+  EXPECT_EQ(TextOf(*world, "ColorMenu/Colour1/Badge/Count"), "1");
+  EXPECT_FALSE(Shown("ColorMenu/Colour2/Badge"));
+  EXPECT_FALSE(Shown("ColorMenu/Colour3/Badge"));
+}
+
+TEST_F(BoardTest, PerfectPlusStaysThroughGoingBackAndAnotherDrop) {
+  ASSERT_TRUE(Open(6));
+  Drop(1);
+  Drop(2);
+  Tap("ColorMenu/Confirm");
+  Seconds(1);
+  Tap("ConfirmMenu/Advert");
+  Message("REWARD_COMPLETE");
+  Tap("ConfirmMenu/Proceed");
+  // A drop beyond the recipe's count of colour 1 would leave the drops alone at 66.
+  Drop(1);
+  EXPECT_EQ(TextOf(*world, "Progress/Percent"), "100%");
+  Tap("ColorMenu/Confirm");
+  Seconds(1);
+  EXPECT_FALSE(Shown("ConfirmMenu/Advert"));
   Tap("ConfirmMenu/Commit");
   ASSERT_EQ(handedOn.size(), 1u);
   EXPECT_EQ(*handedOn[0]->Get<int>(2), 100);

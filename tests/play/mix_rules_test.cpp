@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -105,6 +106,43 @@ TEST(MixRulesTest, AReleaseIsADropOnlyInTheLowerThirdAwayFromTheSidesAndAfterATi
   // A height of 2000 has a whole-number third of 666.
   EXPECT_TRUE(MixRules::InDropArea({700, 665.9f}, kW, 2000));
   EXPECT_FALSE(MixRules::InDropArea({700, 666.2f}, kW, 2000));
+}
+
+TEST(MixRulesTest, TheWholeBoardTakesDropsAboveTheLowerThirdToo) {
+  constexpr int kW = 1440, kH = 2560;
+  const eng::Rect board{233, 198, 973, 973};  // up to y 1171
+  struct Case {
+    const char* label;
+    eng::Vec2 at;
+    bool expected;
+  };
+  const Case cases[] = {
+      {"high on the board", {700, 1100}, true},
+      {"at the board's top edge", {700, 1171}, true},
+      {"just above the board", {700, 1172}, false},
+      {"low, beside the board but clear of the side", {215, 500}, true},
+      {"low, within 200 px of the left", {150, 500}, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(MixRules::InDropArea(c.at, kW, kH, board), c.expected) << c.label;
+    EXPECT_EQ(MixRules::JudgeRelease(true, c.at, kW, kH, {}, 0, board) == MixRules::Release::kDrop, c.expected)
+        << c.label;
+  }
+}
+
+TEST(MixRulesTest, AShownHintHoldsBadgesOnlyForColoursStillShortOfTheirCount) {
+  struct Case {
+    std::vector<int> recipe;
+    std::vector<int> drops;
+    std::array<bool, 3> shown;
+  };
+  const Case cases[] = {
+      {{2, 1, 0}, {}, {true, true, false}},
+      {{2, 1, 0}, {1}, {true, false, false}},
+      {{2, 1, 0}, {0, 1, 0}, {false, false, false}},
+      {{1, 1, 1}, {2, 2, 0}, {false, true, false}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MixRules::HintBadges(c.recipe, c.drops), c.shown);
 }
 
 TEST(MixRulesTest, TheBoardKeepsTheThreeLatestDrops) {

@@ -196,6 +196,29 @@ TEST_F(ToolSelectPanelTest, TheSavedChoiceIsRaisedWhenTheStepOpensAgain) {
   EXPECT_EQ(told, 1) << "a saved choice with no card is told once";
 }
 
+TEST_F(ToolSelectPanelTest, ACardTappedWhileThePanelSlidesInIsNotTakenSoOnlyOneCardIsRaised) {
+  eng::PrefStore::Main().SetInt("juese_03_toufa_", 2);
+  OpenFor("TouFa", kHair);
+  Seconds(0.3f);
+  Tap(4);
+  Seconds(0.3f);
+  auto raised = [this] {
+    std::vector<int> up;
+    for (int i = 0; i < 5; ++i)
+      if (Y(i) >= ToolSelectPanel::kRaisedFromY) up.push_back(i);
+    return up;
+  };
+  EXPECT_EQ(raised(), std::vector<int>{2}) << "only the saved choice, restored as the panel arrived";
+  EXPECT_TRUE(picks.empty());
+  // Once in place the panel takes the tap: the new card goes up, the restored one comes down.
+  Tap(4);
+  Seconds(0.4f);
+  EXPECT_EQ(raised(), std::vector<int>{4});
+  EXPECT_EQ(picks, std::vector<int>{4});
+  EXPECT_FALSE(Lit(2));
+  EXPECT_TRUE(Lit(4));
+}
+
 TEST_F(ToolSelectPanelTest, ALockedCardWithoutNetworkOrVideoStaysLocked) {
   struct Case {
     eng::NetworkReachability network;
