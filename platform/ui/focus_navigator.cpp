@@ -6,6 +6,7 @@
 
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_graphic.h"
 #include "platform/ui/ui_system.h"
@@ -84,13 +85,15 @@ std::vector<FocusStop> FocusNavigator::Stops() const {
   std::vector<Rect> rects;
   for (const UiSystem::Element& e : ui_.Elements()) {
     if (!e.blocks || !e.graphic->RaycastTarget()) continue;
-    GameObject* owner = e.graphic->gameObject();
-    auto* control = owner->GetComponent<Selectable>();
-    if (!control || !control->Enabled() || !control->IsInteractable()) continue;
+    // A control drawn by its children (a swatch and a badge, say) is found from them.
+    Selectable* control = HandlerOf(e.graphic->gameObject());
+    if (!control || !control->IsInteractable()) continue;
     // A control with several pictures is one stop, at its first.
     if (std::any_of(controls.begin(), controls.end(), [&](const FocusStop& s) { return s.control.Get() == control; }))
       continue;
-    Rect r = e.graphic->CanvasRect();
+    const RectTransform* own = control->gameObject()->GetComponent<RectTransform>();
+    Rect r = own ? own->CanvasRect() : Rect{};
+    if (!(r.w > 0) || !(r.h > 0)) r = e.graphic->CanvasRect();
     if (!(r.w > 0) || !(r.h > 0)) continue;
     const std::optional<Vec2> spot = ReachableSpot(ui_, control, r);
     if (!spot) continue;
@@ -111,11 +114,12 @@ size_t FocusNavigator::DefaultStop(const std::vector<FocusStop>& stops) {
   size_t best = 0;
   float bestArea = 0;
   for (size_t i = 0; i < stops.size(); ++i) {
-    const Rect r = stops[i].rect;
-    const float area = r.w * r.h;
-    // A tap-anywhere area covering the screen is no main action.
-    if (Centre(r).y > Camera::kCanvasHeight / 2.f || area > screen / 2) continue;
-    if (area > bestArea) best = i, bestArea = area;
+    const float area = stops[i].rect.w * stops[i].rect.h;
+    // A tap-anywhere area covering the screen is no main action, nor a banner along an edge.
+    const float middle = Centre(stops[i].rect).y;
+    if (area > screen / 2 || middle < kEdgeBand || middle > Camera::kCanvasHeight - kEdgeBand) continue;
+    // Of two alike, the later: the main action comes last in its row.
+    if (area >= bestArea * 0.99f) best = i, bestArea = std::max(area, bestArea);
   }
   return best;
 }

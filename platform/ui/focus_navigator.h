@@ -62,11 +62,13 @@ class FocusNavigator {
   void Draw(Renderer& renderer) const;
 
   static constexpr float kRingWidth = 10;
+  // Controls stay clear of the screen's edges by more than this; a banner sits in it.
+  static constexpr float kEdgeBand = 200;
   static constexpr Color kAccent = Color::FromBytes(124, 42, 196);
 
  private:
-  // Where the focus goes on a screen it has not been on: the largest control in the lower half (the
-  // screen's main action sits there), else the first.
+  // Where the focus goes on a screen it has not been on: the largest control (the screen's main
+  // action), the later of two alike; never a banner along the top or bottom edge.
   static size_t DefaultStop(const std::vector<FocusStop>& stops);
 
   const UiSystem& ui_;
