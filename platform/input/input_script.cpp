@@ -461,10 +461,14 @@ void ScriptedPointer::Step(double now) {
         next();
         return;
       }
-      case K::Key:
+      case K::Key: {
+        const bool typing = c.key >= 0 && (c.navKey < 0 || TextInput::Wanted());
         if (!StepKey(c, fresh, elapsed)) return;
         next();
-        return;
+        // A text key is a frame of its own, as typing is.
+        if (typing) return;
+        continue;
+      }
       case K::Pad:
         if (!StepPad(c, fresh, elapsed)) return;
         next();
@@ -530,7 +534,9 @@ bool ScriptedPointer::StepKey(const ScriptCommand& c, bool fresh, double elapsed
   const auto key = static_cast<NavKey>(c.navKey);
   switch (c.press) {
     case P::Tap:
-      NavInput::QueueKey(key, true);
+      // Down, then up once the game has seen it down: what follows sees the key's work done.
+      if (fresh) NavInput::QueueKey(key, true);
+      if (fresh || !NavInput::Held(key)) return false;
       NavInput::QueueKey(key, false);
       return true;
     case P::Down:
