@@ -18,6 +18,7 @@
 #include "kit/game_settings.h"
 #include "platform/base/log.h"
 #include "platform/host/scene_renderer.h"
+#include "platform/input/gamepad_input.h"
 #include "platform/input/input.h"
 #include "platform/render/png_codec.h"
 #include "platform/scene/game_time.h"
@@ -100,6 +101,10 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     if (script_) script_->Step(eng::Time::Now());
     if (autoplay_) autoplay_->Step(eng::Time::Now());
   });
+  // After the script's keys, in the same frame.
+  keys_ = std::make_unique<KeyboardPlay>(world_, ui_);
+  if (script_) script_->SetFocusResolver([this] { return keys_->FocusedPath(); });
+  eng::GamepadInput::SetBack([] { BackButton::Press(); });
   world_.AddHook(eng::FramePhase::Services, [this] {
     NativeHost::Messages()->Drain();
     progressNotice_.Update();

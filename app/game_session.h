@@ -5,6 +5,7 @@
 
 #include "app/auto_player.h"
 #include "app/game_window.h"
+#include "app/keyboard_play.h"
 #include "app/progress_notice.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
@@ -55,6 +56,7 @@ class GameSession {
   std::unique_ptr<AutoPlayer> autoplay_;
   eng::World world_;
   eng::UiSystem ui_;
+  std::unique_ptr<KeyboardPlay> keys_;
   std::unique_ptr<GameWindow> window_;
   eng::FrameCapture capture_;
   std::string captureError_;

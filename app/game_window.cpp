@@ -2,6 +2,7 @@
 
 #include "app/app_audio.h"
 #include "platform/base/log.h"
+#include "platform/input/gamepad_input.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/scene/world.h"
 #include "platform/world2d/camera.h"
@@ -25,6 +26,8 @@ std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSys
     return nullptr;
   }
   std::unique_ptr<GameWindow> window(new GameWindow(world, std::move(host)));
+  // Controllers plugged in now or later play as the keyboard does.
+  eng::GamepadInput::Start();
   window->host_->SetHandlers({std::move(on_quit),
                               [&world](bool focused) {
                                 world.SetPaused(!focused);

@@ -3,8 +3,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "platform/base/log.h"
+#include "platform/input/gamepad_input.h"
+#include "platform/input/nav_input.h"
 #include "platform/input/text_input.h"
 #include "platform/render/gl_window_presenter.h"
 #include "platform/render/surface_window_presenter.h"
@@ -47,6 +50,27 @@ std::unique_ptr<WindowPresenter> MakePresenter(SDL_Window* window, PresentChoice
   }
   chosen = {Mode::Gl, "the window has no surface of its own"};
   return GlWindowPresenter::Create(window);
+}
+
+// The keys that play the game without a pointer.
+std::optional<NavKey> NavKeyOf(const SDL_Keysym& key) {
+  switch (key.sym) {
+    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
+    case SDLK_UP: return NavKey::Up;
+    case SDLK_DOWN: return NavKey::Down;
+    case SDLK_LEFT: return NavKey::Left;
+    case SDLK_RIGHT: return NavKey::Right;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return NavKey::Enter;
+    case SDLK_SPACE: return NavKey::Space;
+    case SDLK_1:
+    case SDLK_KP_1: return NavKey::Colour1;
+    case SDLK_2:
+    case SDLK_KP_2: return NavKey::Colour2;
+    case SDLK_3:
+    case SDLK_KP_3: return NavKey::Colour3;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -241,8 +265,22 @@ void WindowHost::Handle(const SDL_Event& event) {
       if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         input_.Back();
       else if (textInputOn_) Key(event.key);
+      else if (const std::optional<NavKey> nav = NavKeyOf(event.key.keysym);
+               // Held arrows and Tab repeat; a held Enter or Space presses once.
+               nav && !(event.key.repeat && (nav == NavKey::Enter || nav == NavKey::Space)))
+        NavInput::QueueKey(*nav, true);
+      break;
+    case SDL_KEYUP:
+      // Let go also while typing, so no key stays held; a key that was not down is ignored.
+      if (const std::optional<NavKey> nav = NavKeyOf(event.key.keysym)) {
+        NavInput::QueueKey(*nav, false);
+        // Shift let go before Tab: either way of Tab lets go.
+        if (nav == NavKey::Tab || nav == NavKey::BackTab)
+          NavInput::QueueKey(nav == NavKey::Tab ? NavKey::BackTab : NavKey::Tab, false);
+      }
       break;
     default:
+      GamepadInput::Handle(event);
       break;
   }
 }

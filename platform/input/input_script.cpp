@@ -11,7 +11,9 @@
 #include "platform/base/log.h"
 #include "platform/base/utf8.h"
 #include "platform/input/input.h"
+#include "platform/input/nav_input.h"
 #include "platform/input/text_input.h"
+#include "platform/input/virtual_gamepad.h"
 #include "platform/services/file_system.h"
 
 namespace eng {
@@ -67,6 +69,27 @@ std::optional<TextKey> KeyNamed(const std::string& name) {
   for (const auto& [n, key] : kKeys)
     if (name == n) return key;
   return std::nullopt;
+}
+
+std::optional<NavKey> NavKeyNamed(const std::string& name) {
+  static const std::pair<const char*, NavKey> kKeys[] = {
+      {"tab", NavKey::Tab},     {"shift-tab", NavKey::BackTab}, {"up", NavKey::Up},        {"down", NavKey::Down},
+      {"left", NavKey::Left},   {"right", NavKey::Right},       {"enter", NavKey::Enter},  {"space", NavKey::Space},
+      {"1", NavKey::Colour1},   {"2", NavKey::Colour2},         {"3", NavKey::Colour3}};
+  for (const auto& [n, key] : kKeys)
+    if (name == n) return key;
+  return std::nullopt;
+}
+
+// After a key or a button's name: nothing (pressed and let go), down, up, or seconds to hold it.
+bool ReadPress(const std::vector<std::string>& words, size_t& i, ScriptCommand& c, float maxSeconds) {
+  if (i >= words.size()) return true;
+  const std::string& w = words[i++];
+  if (w == "down") c.press = ScriptCommand::Press::Down;
+  else if (w == "up") c.press = ScriptCommand::Press::Up;
+  else if (auto s = Number(w); s && *s >= 0 && *s <= maxSeconds) c.press = ScriptCommand::Press::Hold, c.seconds = *s;
+  else return false;
+  return true;
 }
 
 // Why a screenshot cannot be written to `file`: something else than a regular file in its place (a
@@ -139,6 +162,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         ok = dx && dy;
         if (ok) c.shift = {*dx, *dy}, i += 2;
       }
+    } else if (verb == "expect" && i + 1 < words.size() && words[i + 1] == "focused") {
+      c.kind = K::ExpectFocus;
+      c.from = ScriptPoint{std::nullopt, words[i]};
+      i += 2;
     } else if (verb == "expect") {
       c.kind = K::Expect;
       const std::string what = i + 1 < words.size() ? words[i + 1] : "";
@@ -169,9 +196,26 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       }
     } else if (verb == "key") {
       c.kind = K::Key;
-      const std::optional<TextKey> key = i < words.size() ? KeyNamed(words[i++]) : std::nullopt;
-      ok = key.has_value();
-      if (ok) c.key = static_cast<int>(*key);
+      const std::string name = i < words.size() ? words[i++] : "";
+      const std::optional<TextKey> key = KeyNamed(name);
+      const std::optional<NavKey> nav = NavKeyNamed(name);
+      ok = key || nav;
+      if (key) c.key = static_cast<int>(*key);
+      if (nav) c.navKey = static_cast<int>(*nav);
+      ok = ok && ReadPress(words, i, c, kMaxStepSeconds);
+      // Text keys only tap.
+      ok = ok && (nav || c.press == ScriptCommand::Press::Tap);
+    } else if (verb == "pad") {
+      c.kind = K::Pad;
+      c.pad = i < words.size() ? words[i++] : "";
+      if (c.pad == "stick") {
+        const auto x = i < words.size() ? Number(words[i++]) : std::nullopt;
+        const auto y = i < words.size() ? Number(words[i++]) : std::nullopt;
+        ok = x && y && std::fabs(*x) <= 1 && std::fabs(*y) <= 1;
+        if (ok) c.stick = {*x, *y};
+      } else if (c.pad != "attach" && c.pad != "detach") {
+        ok = VirtualGamepad::KnownButton(c.pad) && ReadPress(words, i, c, kMaxStepSeconds);
+      }
     } else if (verb == "wheel") {
       c.kind = K::Wheel;
       ok = point(c.from) && i < words.size();
@@ -208,7 +252,10 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                : verb == "expect"     ? "PATH shown|hidden|enabled|disabled"
                : verb == "expect-log" ? "TEXT"
                : verb == "type"       ? "POINT TEXT"
-               : verb == "key"        ? "backspace, delete, left, right, home, end or enter"
+               : verb == "key"        ? "a key's name (tab, shift-tab, up, down, left, right, enter, space, 1, 2, 3, "
+                                        "backspace, delete, home, end), then down, up or SECONDS"
+               : verb == "pad"        ? "attach, detach, stick X Y (-1..1) or a button (a, b, x, y, back, start, lb, "
+                                        "rb, up, down, left, right), then down, up or SECONDS"
                : verb == "wheel"      ? "POINT NOTCHES"
                                       : "POINT") +
               ", a point being X Y or an object path)";
@@ -414,10 +461,30 @@ void ScriptedPointer::Step(double now) {
         next();
         return;
       }
-      case K::Key:
-        TextInput::QueueKey(static_cast<TextKey>(c.key));
+      case K::Key: {
+        const bool typing = c.key >= 0 && (c.navKey < 0 || TextInput::Wanted());
+        if (!StepKey(c, fresh, elapsed)) return;
         next();
+        // A text key is a frame of its own, as typing is.
+        if (typing) return;
+        continue;
+      }
+      case K::Pad:
+        if (!StepPad(c, fresh, elapsed)) return;
+        next();
+        // Plugging in and the stick take effect when SDL next looks; buttons get a frame each.
+        if (c.pad == "attach" || c.pad == "detach" || c.pad == "stick") continue;
         return;
+      case K::ExpectFocus: {
+        const std::string focused = focusResolver_ ? focusResolver_() : "";
+        if (focused != c.from.objectPath) {
+          Fail(c, "expected the focus on '" + c.from.objectPath + "', but it is " +
+                      (focused.empty() ? "on nothing" : "on '" + focused + "'"));
+          return;
+        }
+        next();
+        continue;
+      }
       case K::Wheel: {
         auto at = Resolve(c, c.from);
         if (!at) return;
@@ -455,6 +522,61 @@ void ScriptedPointer::Step(double now) {
         continue;
     }
   }
+}
+
+bool ScriptedPointer::StepKey(const ScriptCommand& c, bool fresh, double elapsed) {
+  using P = ScriptCommand::Press;
+  // A key that edits text goes to the field that has focus, as the window sends it.
+  if (c.key >= 0 && (c.navKey < 0 || TextInput::Wanted())) {
+    TextInput::QueueKey(static_cast<TextKey>(c.key));
+    return true;
+  }
+  const auto key = static_cast<NavKey>(c.navKey);
+  switch (c.press) {
+    case P::Tap:
+      // Down, then up once the game has seen it down: what follows sees the key's work done.
+      if (fresh) NavInput::QueueKey(key, true);
+      if (fresh || !NavInput::Held(key)) return false;
+      NavInput::QueueKey(key, false);
+      return true;
+    case P::Down:
+    case P::Up:
+      NavInput::QueueKey(key, c.press == P::Down);
+      return true;
+    case P::Hold:
+      if (fresh) NavInput::QueueKey(key, true);
+      if (fresh || elapsed + 1e-7 < c.seconds) return false;
+      NavInput::QueueKey(key, false);
+      return true;
+  }
+  return true;
+}
+
+bool ScriptedPointer::StepPad(const ScriptCommand& c, bool fresh, double elapsed) {
+  using P = ScriptCommand::Press;
+  std::string error;
+  bool ok = true;
+  if (c.pad == "attach") {
+    ok = VirtualGamepad::Attach(error);
+  } else if (c.pad == "detach") {
+    VirtualGamepad::Detach();
+  } else if (c.pad == "stick") {
+    ok = VirtualGamepad::SetStick(c.stick.x, c.stick.y, error);
+  } else if (c.press == P::Down || c.press == P::Up) {
+    ok = VirtualGamepad::SetButton(c.pad, c.press == P::Down, error);
+  } else {
+    // A tap or a hold: pressed on the first frame, let go a frame (or the hold's seconds) later, so SDL
+    // sees both.
+    if (fresh) {
+      ok = VirtualGamepad::SetButton(c.pad, true, error);
+      if (ok) return false;
+    } else {
+      if (c.press == P::Hold && elapsed + 1e-7 < c.seconds) return false;
+      ok = VirtualGamepad::SetButton(c.pad, false, error);
+    }
+  }
+  if (!ok) Fail(c, error);
+  return ok;
 }
 
 }  // namespace eng

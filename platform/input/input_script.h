@@ -20,15 +20,24 @@ struct ScriptPoint {
 // One line of an input script:
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
 //   scrub PATH S [DX DY] | expect PATH shown|hidden|enabled|disabled | expect-log TEXT | back
-//   type P TEXT | key NAME | dump DIR | wheel P N
+//   type P TEXT | key NAME [down|up|S] | pad attach|detach | pad NAME [down|up|S] | pad stick X Y
+//   expect PATH focused | dump DIR | wheel P N
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 // `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
-// character; `key` presses backspace, delete, left, right, home, end or enter; `wheel` rolls the mouse
-// wheel N notches with the mouse at P (positive away from the player; fractions and negatives too).
+// character; `key` presses a key and lets it go (or only presses it, only lets it go, or holds it S
+// seconds): tab, shift-tab, up, down, left, right, enter, space, 1, 2, 3 play the game, and backspace,
+// delete, left, right, home, end and enter edit the text field that has focus. `pad` plugs a virtual
+// game controller in or out, presses its buttons (a, b, x, y, back, start, lb, rb, up, down, left,
+// right) or leans its left stick (-1..1, y upwards). `expect PATH focused` checks the keyboard focus
+// is on the control at PATH. `wheel` rolls the mouse wheel N notches with the mouse at P (positive away
+// from the player; fractions and negatives too).
 struct ScriptCommand {
   enum class Kind {
-    Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back, Dump, Wheel
+    Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back, Dump, Wheel, Pad,
+    ExpectFocus
   };
+  // How a key or a pad button is worked: pressed and let go, only pressed, only let go, held `seconds`.
+  enum class Press { Tap, Down, Up, Hold };
   Kind kind = Kind::Wait;
   int line = 0;
   ScriptPoint from, to;
@@ -37,7 +46,11 @@ struct ScriptCommand {
   Vec2 shift;                // scrub: the zig-zag moved by this many pixels
   bool expectShown = false;  // expect: shown (true) or hidden
   std::optional<bool> expectEnabled;  // expect: whether the control takes touches (enabled|disabled)
-  int key = 0;               // key: a TextKey
+  int key = -1;              // key: a TextKey, or -1 for a key that edits no text
+  int navKey = -1;           // key: a NavKey, or -1 for a key that only edits text
+  Press press = Press::Tap;  // key and pad buttons
+  std::string pad;           // pad: attach, detach, stick or a button's name
+  Vec2 stick;                // pad stick: where it leans
   float notches = 0;         // wheel: how far it rolls
 };
 
@@ -65,6 +78,8 @@ class ScriptedPointer {
   using LogSearch = std::function<bool(const std::string& text)>;
   // Whether the control at a path takes touches (null result: missing or not a control).
   using StateResolver = std::function<std::optional<bool>(const std::string& path)>;
+  // The path of the control the keyboard focus is on (empty: none).
+  using FocusResolver = std::function<std::string()>;
 
   explicit ScriptedPointer(InputScript script, std::string fileName = "script");
   // Finds where an object path points on screen (null result: missing or hidden).
@@ -73,6 +88,7 @@ class ScriptedPointer {
   void SetRectResolver(RectResolver resolver) { rectResolver_ = std::move(resolver); }
   void SetLogSearch(LogSearch search) { logSearch_ = std::move(search); }
   void SetStateResolver(StateResolver resolver) { stateResolver_ = std::move(resolver); }
+  void SetFocusResolver(FocusResolver resolver) { focusResolver_ = std::move(resolver); }
   // What `back` does: the phone's back button (Esc in a window).
   void SetBack(std::function<void()> back) { back_ = std::move(back); }
   // What `dump` does with its folder; false when it could not write there.
@@ -92,6 +108,9 @@ class ScriptedPointer {
  private:
   std::optional<Vec2> Resolve(const ScriptCommand& c, const ScriptPoint& p);
   void Fail(const ScriptCommand& c, const std::string& what);
+  // A key line; true when it is done.
+  bool StepKey(const ScriptCommand& c, bool fresh, double elapsed);
+  bool StepPad(const ScriptCommand& c, bool fresh, double elapsed);
 
   InputScript script_;
   std::string fileName_;
@@ -100,6 +119,7 @@ class ScriptedPointer {
   RectResolver rectResolver_;
   LogSearch logSearch_;
   StateResolver stateResolver_;
+  FocusResolver focusResolver_;
   std::function<void()> back_;
   std::function<bool(const std::string&)> dump_;
   std::vector<Vec2> scrubPath_;

@@ -141,6 +141,10 @@ void UiSystem::Draw(Renderer& renderer) const {
     e.graphic->DrawUi(renderer, ToPixels(r), e.alpha, tint);
   }
   renderer.SetClip(nullptr);
+  if (overlay_) {
+    renderer.SetDrawer(&overlay_);
+    overlay_(renderer);
+  }
   renderer.SetDrawer(nullptr);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "platform/base/handle.h"
@@ -26,6 +27,8 @@ class UiSystem {
   // Presses, releases and clicks, then typed text for the focused field.
   void HandlePointer();
   void Draw(Renderer& renderer) const;
+  // Drawn over every control, last (the keyboard focus ring).
+  void SetOverlay(std::function<void(Renderer&)> overlay) { overlay_ = std::move(overlay); }
 
   struct Element {
     UiGraphic* graphic;
@@ -44,6 +47,7 @@ class UiSystem {
   World& world_;
   int hook_ = 0;
   Handle<Selectable> pressed_;
+  std::function<void(Renderer&)> overlay_;
 };
 
 }  // namespace eng

@@ -4,6 +4,7 @@
 
 #include "platform/input/input.h"
 #include "platform/input/input_script.h"
+#include "platform/input/nav_input.h"
 #include "platform/scene/game_time.h"
 #include "support/engine_fixture.h"
 #include "support/scratch_folder.h"
@@ -27,6 +28,12 @@ TEST(InputScriptParse, RejectsBadLinesNamingFileAndLine) {
                  Case{"dump\n", "s.txt:1: wrong arguments for 'dump'"},
                  Case{"wheel 10 20\n", "s.txt:1: wrong arguments for 'wheel'"},
                  Case{"wheel Canvas/List up\n", "s.txt:1: wrong arguments for 'wheel'"},
+                 Case{"key jump\n", "s.txt:1: wrong arguments for 'key'"},
+                 Case{"key backspace down\n", "s.txt:1: wrong arguments for 'key'"},
+                 Case{"key space sideways\n", "s.txt:1: wrong arguments for 'key'"},
+                 Case{"pad z\n", "s.txt:1: wrong arguments for 'pad'"},
+                 Case{"pad stick 2 0\n", "s.txt:1: wrong arguments for 'pad'"},
+                 Case{"pad\n", "s.txt:1: wrong arguments for 'pad'"},
                  // A step that would never end in any run anyone waits for.
                  Case{"wait 1e30\n", "s.txt:1: 1e30 seconds is longer than a step may take (3600 s)"},
                  Case{"wait 0.5\nhold 10 10 1e9\n", "s.txt:2: 1e9 seconds is longer than a step may take"},
@@ -189,4 +196,36 @@ TEST_F(ScriptedPointerTest, AScreenshotIntoAnythingButAFileStopsTheRunNamingTheL
     EXPECT_FALSE(written) << file;
     EXPECT_EQ(pointer->Error(), error);
   }
+}
+
+TEST_F(ScriptedPointerTest, KeysArePressedLetGoAndHeldOverFramesAndTheFocusIsChecked) {
+  NavInput::Reset();
+  std::string error;
+  auto script = InputScript::Parse("key tab\nkey tab\nexpect Canvas/Two focused\nkey space 0.05\nkey right down\n"
+                                   "wait 0.02\nexpect Canvas/Three focused\n",
+                                   "t", error);
+  ASSERT_TRUE(script) << error;
+  pointer = std::make_unique<ScriptedPointer>(*script, "t");
+  // The game's side: each Tab seen moves the focus one on; the trace shows Space per frame.
+  int tabs = 0;
+  pointer->SetFocusResolver([&tabs] { return "Canvas/" + std::string(tabs == 2 ? "Two" : tabs == 3 ? "Three" : "?"); });
+  std::string space;
+  const int step = world->AddHook(FramePhase::Input, [&] {
+    pointer->Step(Time::Now());
+    NavInput::BeginFrame();
+    if (NavInput::Pressed(NavKey::Tab)) ++tabs;
+    if (NavInput::Pressed(NavKey::Right)) ++tabs;
+    space += NavInput::Pressed(NavKey::Space) ? 'D' : NavInput::Released(NavKey::Space) ? 'U'
+             : NavInput::Held(NavKey::Space)  ? 'H'
+                                              : '.';
+  });
+  Frames(12);
+  world->RemoveHook(step);
+  EXPECT_FALSE(pointer->Failed()) << pointer->Error();
+  EXPECT_TRUE(pointer->Finished());
+  EXPECT_EQ(tabs, 3);
+  EXPECT_TRUE(NavInput::Held(NavKey::Right));
+  // Two taps of Tab take three frames; Space is down for the 0.05 s hold (three frames), then let go.
+  EXPECT_EQ(space.substr(0, 8), "...DHHU.");
+  NavInput::Reset();
 }

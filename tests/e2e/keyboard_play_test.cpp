@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/services/pref_store.h"
+#include "run_parlor.h"
+#include "support/scratch_folder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kScripts = std::string(PARLOR_SOURCE_DIR) + "/tests/e2e/scripts/";
+
+int Stored(const fs::path& dataDir, const char* key) {
+  eng::PrefStore store;
+  EXPECT_TRUE(store.Open((dataDir / "prefs.db").string()));
+  return store.GetInt(key, -1);
+}
+
+}  // namespace
+
+// A whole level without a pointer, headless: the scripts check the focus at every step, and the level
+// counts as played.
+TEST(KeyboardPlay, AWholeLevelIsPlayedWithKeysOrAGameControllerAlone) {
+  for (const char* script : {"keys_level0.txt", "gamepad_level0.txt"}) {
+    SCOPED_TRACE(script);
+    ScratchFolder scratch;
+    const fs::path data = scratch.Path() / "data";
+    const ParlorRun run =
+        RunParlor("--headless --lang English --data-dir " + data.string() + " --script " + kScripts + script);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_EQ(Stored(data, "CurLevelIndex"), 1);
+    EXPECT_EQ(Stored(data, "TotalCompleteLevelNum"), 1);
+  }
+}
+
+TEST(KeyboardPlay, TheControllerIsHeardPluggedInAndOut) {
+  ScratchFolder scratch;
+  const ParlorRun run = RunParlor("--headless --lang English --data-dir " + (scratch.Path() / "data").string() +
+                                  " --script " + kScripts + "gamepad_level0.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  ExpectInOrder(run.output, {"gamepad: connected", "gamepad: disconnected"});
+}
+
+// In a real window on a virtual display the controller's events come through the window's event loop.
+TEST(KeyboardPlay, AGameControllerPlaysInAWindow) {
+  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  ScratchFolder scratch;
+  const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env -u WAYLAND_DISPLAY " +
+                              std::string(PARLOR_EXE) + " --scene game --lang English --data-dir " +
+                              (scratch.Path() / "data").string() + " --script " + kScripts + "gamepad_window.txt 2>&1";
+  FILE* pipe = popen(command.c_str(), "r");
+  ASSERT_NE(pipe, nullptr);
+  std::string output;
+  char buffer[4096];
+  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
+  const int status = pclose(pipe);
+  ASSERT_TRUE(WIFEXITED(status)) << output;
+  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  ExpectInOrder(output, {"gamepad: connected", "ran in a window"});
+}
