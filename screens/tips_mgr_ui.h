@@ -25,9 +25,9 @@ class TipsMgrUI : public eng::Cloneable<TipsMgrUI, BaseUI> {
 // low, between the bottom ad and the finish screen's Next button, so it never crosses her face.
 class Tip : public eng::Cloneable<Tip> {
  public:
-  static constexpr float hidePosY = 275;
+  static constexpr float hidePosY = 278;
   static constexpr float AnimDuration = 2.5f;
-  static constexpr eng::Vec2 startPoint{0, 200};
+  static constexpr eng::Vec2 startPoint{0, 272};
   static constexpr float kFadeSeconds = 0.5f, kWaitSeconds = 0.5f;
   ScreenParts::Ref txt, rectTrans, canvasGroup;
 
