@@ -5,14 +5,14 @@
 
 namespace parlor {
 
-// The step banner: a one-line instruction for the current step, sliding in from the top as a step
-// starts and back up when the level moves on. It comes out from under the main screen's top bar: the
-// screen keeps to the part of the canvas below that bar, so the banner never passes over its buttons.
+// The step banner: a one-line instruction for the current step, rolling down into its band as a step
+// starts and back up when the level moves on. The screen is that band, low on the canvas between the
+// accessory tray and her eyes at the closest zoom, and clips the banner, so it never passes over her face.
 class StepsDescriptionUI : public eng::Cloneable<StepsDescriptionUI, BaseUI> {
  public:
-  // The banner's anchored heights below the screen's top edge (320 below the canvas's): in view, and
+  // The banner's anchored heights below the band's top edge (910 up the canvas): filling the band, and
   // out of view above it.
-  static constexpr float kShownY = -10, kHiddenY = 230;
+  static constexpr float kShownY = 0, kHiddenY = 200;
   static constexpr float kSlideSeconds = 0.5f;
 
   ScreenParts::Ref banner, txtDescription;

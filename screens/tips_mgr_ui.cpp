@@ -20,7 +20,8 @@ void TipsMgrUI::OnInit() {
 void TipsMgrUI::ShowTip(const std::string& msg) {
   // Tips float above every screen, also those opened after the tips layer.
   gameObject()->SetAsLastSibling();
-  eng::GameObject* object = ObjectPool::Ins().CreateObject(tipPrefab, tipPrefab, gameObject(), {0, 0, 0});
+  // Pooled as "Tip": a name without a slash can be found by its path.
+  eng::GameObject* object = ObjectPool::Ins().CreateObject(kPoolKey, tipPrefab, gameObject(), {0, 0, 0});
   if (Tip* tip = object ? object->GetComponent<Tip>() : nullptr) tip->OnInit(msg);
 }
 

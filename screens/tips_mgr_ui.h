@@ -11,6 +11,7 @@ namespace parlor {
 class TipsMgrUI : public eng::Cloneable<TipsMgrUI, BaseUI> {
  public:
   static inline eng::Handle<TipsMgrUI> Ins;
+  static constexpr const char* kPoolKey = "Tip";
   std::string tipPrefab = "Screens/Tip";
 
   // Stays shown: the tips layer skips the base set-up.
@@ -20,12 +21,13 @@ class TipsMgrUI : public eng::Cloneable<TipsMgrUI, BaseUI> {
   static void RegisterPrefabType();
 };
 
-// One floating tip: it fades in while it rises, waits, fades out and goes back to the pool.
+// One floating tip: it fades in while it rises, waits, fades out and goes back to the pool. It keeps
+// low, between the bottom ad and the finish screen's Next button, so it never crosses her face.
 class Tip : public eng::Cloneable<Tip> {
  public:
-  static constexpr float hidePosY = 1900;
+  static constexpr float hidePosY = 278;
   static constexpr float AnimDuration = 2.5f;
-  static constexpr eng::Vec2 startPoint{0, 600};
+  static constexpr eng::Vec2 startPoint{0, 272};
   static constexpr float kFadeSeconds = 0.5f, kWaitSeconds = 0.5f;
   ScreenParts::Ref txt, rectTrans, canvasGroup;
 

@@ -217,8 +217,7 @@ class FaceClearTest : public ::testing::TestWithParam<const char*> {
   std::unique_ptr<eng::World> world;
 };
 
-// Off until the banner, the card and the tip are placed clear of the face: today the banner meets it.
-TEST_P(FaceClearTest, DISABLED_NoOverlayMeetsHerFaceWhilePaintingOrOnTheFinishScreen) {
+TEST_P(FaceClearTest, NoOverlayMeetsHerFaceWhilePaintingOrOnTheFinishScreen) {
   for (const Level& level : kLevels) {
     SCOPED_TRACE(level.name);
     EXPECT_GT(Play(level), 60) << "the painting and the finish screen were reached";

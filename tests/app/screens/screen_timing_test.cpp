@@ -175,7 +175,7 @@ TEST_F(ScreensTest, TwoTipsRiseApartAndGoBackToThePoolAfterThreeAndAHalfSeconds)
   ui->OnOpen<TipsMgrUI>();
   TipsMgrUI* tips = TipsMgrUI::Ins.Get();
   ASSERT_NE(tips, nullptr);
-  const std::string key = tips->tipPrefab;
+  const std::string key = TipsMgrUI::kPoolKey;
   Util::ShowTips("one");
   Frames(6);
   tips->ShowTip("two");
