@@ -78,9 +78,9 @@ bool AdMgr::CheckShowInterConfig() {
   const ConfigMgr& config = ConfigMgr::Ins();
   if (!config.configModel || config.configModel->showInter == 0) return false;
   if (PreInterTime && Now() - *PreInterTime < config.configModel->interTimeInterval) return false;
-  auto level = config.levelConfigDatas.find(Progress::Main().CurLevelIndex());
-  if (level == config.levelConfigDatas.end()) return false;
-  const std::vector<int>& steps = level->second.InterAdPos;
+  const LevelConfigData* level = config.LevelRecord(Progress::Main().CurLevelIndex());
+  if (!level) return false;
+  const std::vector<int>& steps = level->InterAdPos;
   return std::find(steps.begin(), steps.end(), DaDianEventMgr::CurStepIndex()) != steps.end();
 }
 

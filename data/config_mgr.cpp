@@ -9,6 +9,7 @@
 #include "data/config_parser.h"
 #include "data/gp_localize_mgr.h"
 #include "data/json_text.h"
+#include "data/level_maker.h"
 #include "kit/fun.h"
 #include "kit/game_root.h"
 #include "platform/base/json_field_reader.h"
@@ -280,6 +281,33 @@ bool ConfigMgr::ParseColorInfoFile(const std::string& text, std::string&) {
   auto result = ConfigParser::ParseColorInfoFile(text);
   mColorList.insert(mColorList.end(), result.value.begin(), result.value.end());
   return true;
+}
+
+bool ConfigMgr::IsMadeLevel(int index) const {
+  return !levelConfigDatas.empty() && index > levelConfigDatas.rbegin()->first && index <= LevelMaker::kLastLevel;
+}
+
+int ConfigMgr::LastLevel() const { return levelConfigDatas.empty() ? -1 : LevelMaker::kLastLevel; }
+
+const LevelConfigData* ConfigMgr::LevelRecord(int index) const {
+  if (auto it = levelConfigDatas.find(index); it != levelConfigDatas.end()) return &it->second;
+  if (!IsMadeLevel(index)) return nullptr;
+  auto made = madeLevels_.find(index);
+  if (made == madeLevels_.end()) made = madeLevels_.emplace(index, LevelMaker::Make(index)).first;
+  return &made->second;
+}
+
+std::optional<TaskData> ConfigMgr::MadeChat(int index) const {
+  if (!IsMadeLevel(index)) return std::nullopt;
+  return LevelMaker::Chat(index);
+}
+
+bool ConfigMgr::FillMadeColorTable(int index) {
+  const LevelConfigData* level = IsMadeLevel(index) ? LevelRecord(index) : nullptr;
+  if (!level) return false;
+  mColorList.clear();
+  std::string fault;
+  return ColorTableParser(level->ColorName + ".csv")(LevelMaker::ColorTableText(*level), fault);
 }
 
 ConfigMgr::Parser ConfigMgr::ColorTableParser(const std::string& fileName) {

@@ -68,6 +68,18 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   // the start-up's loading; false with the fault when it cannot be read or parsed.
   bool LoadPackedLevelTable(std::string& fault);
 
+  // The record of level `index`: the table's, and past the table's end the level made from its number
+  // (kept once made). Null while the table is not loaded and outside 0 .. LastLevel().
+  const LevelConfigData* LevelRecord(int index) const;
+  // Whether level `index` comes from the level maker rather than the table.
+  bool IsMadeLevel(int index) const;
+  // The last level there is (the made levels go on after the table); -1 while the table is not loaded.
+  int LastLevel() const;
+  // A made level's conversation; none for a table level, whose chat comes from allTaskData.
+  std::optional<TaskData> MadeChat(int index) const;
+  // Puts a made level's colour table into mColorList (cleared first); false for any other level.
+  bool FillMadeColorTable(int index);
+
   bool ParseConfig(const std::string& text, std::string& fault);
   bool ParseMultiFile(const std::string& text, std::string& fault);
   bool ParseTaskConfig(const std::string& text, std::string& fault);
@@ -98,6 +110,8 @@ class ConfigMgr : public Singleton<ConfigMgr> {
   bool Deliver(const std::string& text, const std::string& source, const Parser& callback, std::string& fault);
 
   int finishedNum_ = 0;
+  // The made levels asked for so far, by index; a made level never changes, so they stay.
+  mutable std::map<int, LevelConfigData> madeLevels_;
   std::vector<std::string> startupFaults_;
 };
 

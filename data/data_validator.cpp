@@ -5,6 +5,7 @@
 
 #include "data/config_parser.h"
 #include "data/fault_list.h"
+#include "data/level_maker.h"
 #include "data/level_table_check.h"
 #include "data/text_table_check.h"
 #include "data/text_table_parser.h"
@@ -92,6 +93,8 @@ DataValidator::Report DataValidator::ValidateFiles(const FileSource& read, const
     if (auto text = readOrFault("MultiLanguage.txt")) keys = TextTableCheck::Check(*text, faults, &texts);
     if (auto text = readOrFault("TaskConfig.json")) chats = CheckTaskConfig(*text, texts, faults);
     if (auto text = readOrFault("LevelConfig.json")) levels.Check(*text, read);
+    // The made levels follow the table's last; a sample of them meets the same rules.
+    if (levels.Levels() > 0) levels.CheckMade(levels.Levels(), kMadeLevelSample);
   } catch (const std::exception& e) {
     faults.Add(label + ": the check stopped: " + e.what());
   }
@@ -100,8 +103,9 @@ DataValidator::Report DataValidator::ValidateFiles(const FileSource& read, const
   report.warnings = faults.Warnings();
   if (report.Ok()) {
     report.summary = label + ": all good: " + std::to_string(levels.Levels()) + " levels, " +
-                     std::to_string(levels.ColourTables()) + " colour tables, " + std::to_string(chats) +
-                     " conversations, " + std::to_string(keys) + " texts in 3 languages";
+                     std::to_string(levels.ColourTables()) + " colour tables, " + std::to_string(levels.MadeLevels()) +
+                     " made levels, " + std::to_string(chats) + " conversations, " + std::to_string(keys) +
+                     " texts in 3 languages";
   }
   return report;
 }
@@ -128,8 +132,13 @@ int DataValidator::BestRecipeProgress(const std::vector<int>& recipe) {
 }
 
 const std::vector<std::string>& DataValidator::RequiredTextKeys() {
-  static const std::vector<std::string> kKeys = {"ID_101", "ID_102", "ID_103", "ID_104", "ID_124", "ID_138",
-                                                 "ID_141", "ID_142", "ID_143", "ID_144", "ID_164", "ID_165"};
+  static const std::vector<std::string> kKeys = [] {
+    std::vector<std::string> keys = {"ID_101", "ID_102", "ID_103", "ID_104", "ID_124", "ID_138",
+                                     "ID_141", "ID_142", "ID_143", "ID_144", "ID_164", "ID_165"};
+    // The made levels' chats are put together from these.
+    for (std::string& key : LevelMaker::ChatKeys()) keys.push_back(std::move(key));
+    return keys;
+  }();
   return kKeys;
 }
 

@@ -9,8 +9,9 @@
 
 namespace parlor {
 
-// Checks a folder of configuration files without starting the game: the four start-up files and
-// the colour table of every level. Whatever the files hold, it reports and never crashes or hangs.
+// Checks a folder of configuration files without starting the game: the four start-up files, the
+// colour table of every level and a sample of the made levels past the table. Whatever the files hold,
+// it reports and never crashes or hangs.
 class DataValidator {
  public:
   struct Report {
@@ -21,6 +22,8 @@ class DataValidator {
   };
 
   static constexpr std::size_t kMaxFaults = 200;
+  // How many made levels, from the table's end on, the check makes and checks.
+  static constexpr int kMadeLevelSample = 200;
   // No configuration file is larger (the loader refuses the same).
   static constexpr std::uint64_t kMaxFileBytes = 4u << 20;
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "data/color_mix.h"
 #include "data/color_table_check.h"
 #include "data/config_parser.h"
 #include "data/data_validator.h"
+#include "data/level_maker.h"
 
 namespace parlor {
 namespace {
@@ -75,6 +77,35 @@ void LevelTableCheck::Check(const std::string& text, const FileSource& read) {
 
 void LevelTableCheck::CheckLevel(int index, const LevelConfigData& level, const Json* raw, const FileSource& read) {
   const std::string at = std::string(kFile) + ": /" + std::to_string(index);
+  CheckMembers(at, index, level, raw);
+  // A member that is missing, or not a text, is reported once (by the parser or above), not again here.
+  if (!raw || !raw->is_object() || (raw->contains("ColorName") && (*raw)["ColorName"].is_string()))
+    CheckColourTable(at, index, level.ColorName, read);
+}
+
+void LevelTableCheck::CheckMade(int first, int count) {
+  for (int index = first; index < first + count && index <= LevelMaker::kLastLevel; ++index) {
+    const LevelConfigData level = LevelMaker::Make(index);
+    const std::string at = "made level " + std::to_string(index) + ": ";
+    CheckMembers(at, index, level, nullptr);
+    const std::vector<int>& recipe = level.OriginColorNum;
+    const int drops = recipe.size() == 3 ? recipe[0] + recipe[1] + recipe[2] : 0;
+    if ((drops != 2 && drops != 3) || std::count(recipe.begin(), recipe.end(), 0) > 1)
+      Fault(at + "/OriginColorNum", ": " + List(recipe) + " is not 2 or 3 drops of two or three bases");
+    auto rgb = [](const std::vector<int>& v) {
+      return v.size() == 3 ? ColorMix::Rgb{v[0], v[1], v[2]} : ColorMix::Rgb{};
+    };
+    const ColorMix::Bases bases{rgb(level.OriginColor1), rgb(level.OriginColor2), rgb(level.OriginColor3)};
+    if (drops > 0 && level.TargetColor != ColorMix::ToList(ColorMix::Mix(bases, rgb(recipe))))
+      Fault(at + "/TargetColor", ": " + List(level.TargetColor) + " is not the mix of the recipe");
+    if (level.YinYingColor != ColorMix::ToList(ColorMix::Shade(rgb(level.TargetColor))))
+      Fault(at + "/YinYingColor", ": " + List(level.YinYingColor) + " is not the target's shading colour");
+    ColorTableCheck::Check(LevelMaker::ColorTableText(level), level.ColorName + ".csv (made)", faults_);
+    ++made_;
+  }
+}
+
+void LevelTableCheck::CheckMembers(const std::string& at, int index, const LevelConfigData& level, const Json* raw) {
   for (const char* name : kRequired) {
     if (raw && raw->is_object() && !raw->contains(name)) Fault(at + "/" + name, ": missing");
   }
@@ -113,7 +144,6 @@ void LevelTableCheck::CheckLevel(int index, const LevelConfigData& level, const 
   CheckPositions(at, "TouShiAdPos", level.TouShiAdPos, c.touShi, "headwear cards");
   CheckPositions(at, "ErHuanAdPos", level.ErHuanAdPos, c.erHuan, "earring cards");
   CheckPositions(at, "XiangLianAdPos", level.XiangLianAdPos, c.xiangLian, "necklace cards");
-  if (givenText("ColorName")) CheckColourTable(at, index, level.ColorName, read);
 }
 
 void LevelTableCheck::CheckColour(const std::string& at, const char* name, const std::vector<int>& rgb) {

@@ -18,12 +18,18 @@ class LevelTableCheck {
   LevelTableCheck(const VariantCounts& counts, FaultList& faults) : counts_(counts), faults_(faults) {}
 
   void Check(const std::string& text, const FileSource& read);
+  // The same rules for `count` made levels from `first` on, each with its made colour table, and the
+  // rules of made levels: 2 or 3 drops, the target the recipe's mix, the shading colour the target's.
+  void CheckMade(int first, int count);
 
   int Levels() const { return levels_; }
+  int MadeLevels() const { return made_; }
   int ColourTables() const { return static_cast<int>(tables_.size()); }
 
  private:
   void CheckLevel(int index, const LevelConfigData& level, const Json* raw, const FileSource& read);
+  // Everything but the colour table; `raw` (the level's JSON, when there is one) says which members are given.
+  void CheckMembers(const std::string& at, int index, const LevelConfigData& level, const Json* raw);
   void CheckColour(const std::string& at, const char* name, const std::vector<int>& rgb);
   void CheckIndex(const std::string& at, const char* name, int value, int count, bool noneAllowed);
   void CheckPositions(const std::string& at, const char* name, const std::vector<int>& positions, int count,
@@ -34,6 +40,7 @@ class LevelTableCheck {
   const VariantCounts& counts_;
   FaultList& faults_;
   int levels_ = 0;
+  int made_ = 0;
   std::set<std::string> tables_;
 };
 

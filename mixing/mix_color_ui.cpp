@@ -50,10 +50,7 @@ int MixColorUI::LevelIndex() const {
 }
 
 const LevelConfigData* MixColorUI::Level() const {
-  const int index = LevelIndex();
-  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
-  auto it = levels.find(index);
-  return it == levels.end() ? nullptr : &it->second;
+  return ConfigMgr::Ins().LevelRecord(LevelIndex());
 }
 
 void MixColorUI::Start() { (void)StartRoutine(Opening()); }
@@ -63,6 +60,11 @@ eng::Routine MixColorUI::LoadColorConfig(bool& loaded) {
   config.mColorList.clear();
   const LevelConfigData* level = Level();
   if (!level) co_return;
+  // A made level's table is made with it; there is no file to load.
+  if (config.IsMadeLevel(LevelIndex())) {
+    loaded = config.FillMadeColorTable(LevelIndex());
+    co_return;
+  }
   const std::string file = level->ColorName + ".csv";
   std::string failure;
   co_await config.LoadRemoteFile(AppConst::AssetServerUrl(), file, true, config.ColorTableParser(file),

@@ -25,13 +25,9 @@ int LevelRun::LevelIndex() const { return levelOverride_.value_or(progress_.CurL
 
 const LevelConfigData* LevelRun::Record() const {
   const int index = LevelIndex();
-  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
-  auto it = levels.find(index);
-  if (it == levels.end()) {
-    eng::Log::Error("LevelRun: the level table has no level " + std::to_string(index));
-    return nullptr;
-  }
-  return &it->second;
+  const LevelConfigData* level = ConfigMgr::Ins().LevelRecord(index);
+  if (!level) eng::Log::Error("LevelRun: there is no level " + std::to_string(index));
+  return level;
 }
 
 void LevelRun::Begin() {

@@ -25,7 +25,7 @@ class LevelRun {
   int LevelIndex() const;
   void SetLevelOverride(std::optional<int> index) { levelOverride_ = index; }
   const std::optional<int>& LevelOverride() const { return levelOverride_; }
-  // The level table's record of it; null (logged) when the table has none.
+  // Its record, the table's or a made one past the table; null (logged) when there is none.
   const LevelConfigData* Record() const;
 
   // The customer's task of a level has begun: it can be finished once more.

@@ -50,17 +50,18 @@ void Progress::Close() { store_.Close(); }
 bool Progress::IsKept() const { return store_.IsKept(); }
 void Progress::Save() { store_.Save(); }
 
-int Progress::LastLevel() const { return static_cast<int>(ConfigMgr::Ins().levelConfigDatas.size()) - 1; }
+int Progress::LastLevel() const { return ConfigMgr::Ins().LastLevel(); }
 
 int Progress::CurLevelIndex() const {
   const int stored = store_.GetInt(kCurLevelIndex, 0);
-  // Held to the table's range (and to 0 before the table is loaded); the stored value stays until the next write.
+  // Held to the levels there are, the table's and the made ones after it (and to 0 before the table is
+  // loaded); the stored value stays until the next write.
   const int last = LastLevel();
   const int held = std::max(0, last >= 0 ? std::min(stored, last) : stored);
   if (held != stored && reportedLevelIndex_ != stored) {
     reportedLevelIndex_ = stored;
     eng::Log::Warning("CurLevelIndex: the stored level " + std::to_string(stored) +
-                      " is outside the level table; playing level " + std::to_string(held));
+                      " is outside the levels; playing level " + std::to_string(held));
   }
   return held;
 }
@@ -85,10 +86,10 @@ void Progress::FinishLevel() {
     return;
   }
   store_.SetInt(kTotalCompleteLevelNum, completed);
-  // Levels past the table do not exist yet: the player stays on the last one.
+  // The made levels end somewhere too: the player stays on the last one.
   if (!reportedLastLevel_) {
     reportedLastLevel_ = true;
-    eng::Log::Warning("FinishLevel: level " + std::to_string(next) + " is past the level table (" +
+    eng::Log::Warning("FinishLevel: level " + std::to_string(next) + " is past the last level there is (" +
                       std::to_string(last + 1) + " levels); staying on level " + std::to_string(next - 1));
   }
 }

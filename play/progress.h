@@ -31,8 +31,8 @@ class Progress {
   // Makes everything written so far survive a power loss as well.
   void Save();
 
-  // Index into the level table; a stored value outside the table is read as its nearest level (and
-  // logged once). A write past the table's last level is ignored.
+  // The level index: the table's levels, then the made levels after them. A stored value outside them is
+  // read as its nearest level (and logged once). A write past the last level is ignored.
   int CurLevelIndex() const;
   void SetCurLevelIndex(int value);
   int TotalRewardNum() const;
@@ -42,7 +42,8 @@ class Progress {
   int TotalCompleteLevelNum() const;
   void SetTotalCompleteLevelNum(int value);
   // A finished level: the next level and one more completed level, written together so that neither
-  // lands without the other. After the table's last level the index stays there (told once).
+  // lands without the other; past the table the made levels follow. After the very last level the index
+  // stays there (told once).
   void FinishLevel();
   // One more ad watched; the counters stop at the largest integer. Each gives the new total.
   int RaiseTotalRewardNum();

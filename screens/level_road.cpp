@@ -12,13 +12,9 @@ int LevelRoad::CurLevelIndex() { return Progress::Main().CurLevelIndex(); }
 const LevelConfigData* LevelRoad::CurrentLevel() { return Level(CurLevelIndex()); }
 
 const LevelConfigData* LevelRoad::Level(int index) {
-  const auto& levels = ConfigMgr::Ins().levelConfigDatas;
-  auto it = levels.find(index);
-  if (it == levels.end()) {
-    Fun::LogError("The level table has no level " + std::to_string(index));
-    return nullptr;
-  }
-  return &it->second;
+  const LevelConfigData* level = ConfigMgr::Ins().LevelRecord(index);
+  if (!level) Fun::LogError("There is no level " + std::to_string(index));
+  return level;
 }
 
 eng::Color LevelRoad::FromBytes(const std::vector<int>& rgb) {

@@ -92,7 +92,9 @@ void TaskUI::OnOpen(ArgTuplePtr tuple) {
 }
 
 void TaskUI::InitUI() {
-  const auto& tasks = ConfigMgr::Ins().allTaskData;
+  // A made level brings its own conversation; the table's levels pick one of the task configuration's.
+  const std::optional<TaskData> made = ConfigMgr::Ins().MadeChat(LevelRoad::CurLevelIndex());
+  const auto& tasks = made ? made : ConfigMgr::Ins().allTaskData;
   if (!tasks || tasks->careDescribeData.empty()) {
     Fun::LogError("TaskUI: the task configuration holds no conversation");
     return;

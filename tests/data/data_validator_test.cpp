@@ -43,7 +43,8 @@ TEST(DataValidator, SampleDataPasses) {
   auto files = sample::Files();
   auto report = DataValidator().ValidateFiles(sample::SourceOf(files), "sample");
   EXPECT_TRUE(report.Ok()) << Joined(report.faults);
-  EXPECT_EQ(report.summary, "sample: all good: 2 levels, 2 colour tables, 1 conversations, 12 texts in 3 languages");
+  EXPECT_EQ(report.summary,
+            "sample: all good: 2 levels, 2 colour tables, 200 made levels, 1 conversations, 44 texts in 3 languages");
 }
 
 struct Breakage {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/config_mgr.h"
+#include "data/level_maker.h"
 #include "platform/services/pref_store.h"
 #include "play/level_run.h"
 #include "play/play_events.h"
@@ -53,17 +54,37 @@ TEST_F(LevelRunTest, FinishingAdvancesTheProgressOnceUntilTheNextLevelBegins) {
   EXPECT_EQ(told[1].levelIndex, 1);
 }
 
-TEST_F(LevelRunTest, TheLastLevelStaysAndSaysSoOnce) {
+TEST_F(LevelRunTest, PastTheTableTheMadeLevelsFollowInOrder) {
   progress.SetCurLevelIndex(2);
   LogCapture log;
   for (int i = 0; i < 3; ++i) {
     run.Begin();
     EXPECT_TRUE(run.Finish());
+    const LevelConfigData* record = run.Record();
+    ASSERT_NE(record, nullptr) << "level " << progress.CurLevelIndex();
+    EXPECT_EQ(record->LevelIndex, 3 + i);
+    EXPECT_EQ(record->ColorName, "Made_" + std::to_string(3 + i));
   }
-  EXPECT_EQ(progress.CurLevelIndex(), 2) << "no level past the table";
+  EXPECT_EQ(progress.CurLevelIndex(), 5);
+  EXPECT_EQ(store.GetInt("CurLevelIndex"), 5);
+  EXPECT_EQ(progress.TotalCompleteLevelNum(), 3);
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[2].levelIndex, 4) << "the events name the level played";
+  EXPECT_EQ(told[2].completedTotal, 3);
+  EXPECT_TRUE(log.Problems().empty()) << log.Problems()[0];
+}
+
+TEST_F(LevelRunTest, TheVeryLastLevelStaysAndSaysSoOnce) {
+  progress.SetCurLevelIndex(LevelMaker::kLastLevel);
+  LogCapture log;
+  for (int i = 0; i < 3; ++i) {
+    run.Begin();
+    EXPECT_TRUE(run.Finish());
+  }
+  EXPECT_EQ(progress.CurLevelIndex(), LevelMaker::kLastLevel);
   EXPECT_EQ(progress.TotalCompleteLevelNum(), 3) << "each finish still counts";
   ASSERT_EQ(log.Problems().size(), 1u);
-  EXPECT_NE(log.Problems()[0].find("past the level table"), std::string::npos) << log.Problems()[0];
+  EXPECT_NE(log.Problems()[0].find("past the last level"), std::string::npos) << log.Problems()[0];
 }
 
 TEST_F(LevelRunTest, TheCommittedMixTravelsToTheScoreAndToItsListeners) {
@@ -101,6 +122,9 @@ TEST_F(LevelRunTest, AScenesLevelIsPlayedWhileTheEventsNameTheStoredLevel) {
   EXPECT_EQ(steps[1].kind, StepKind::Accessories);
   events.stepStarted.Unsubscribe(token);
   run.SetLevelOverride(7);
+  ASSERT_NE(run.Record(), nullptr) << "a made level past the table";
+  EXPECT_EQ(run.Record()->LevelIndex, 7);
+  run.SetLevelOverride(LevelMaker::kLastLevel + 1);
   LogCapture log;
   EXPECT_EQ(run.Record(), nullptr);
   EXPECT_EQ(log.Problems().size(), 1u);

@@ -6,6 +6,7 @@
 
 #include "data/config_mgr.h"
 #include "data/date_text.h"
+#include "data/level_maker.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/pref_store.h"
 #include "play/progress.h"
@@ -56,13 +57,15 @@ TEST_F(ProgressTest, AFreshInstallStartsAtTheFirstLevelWithNothingCounted) {
   EXPECT_EQ(task.CurTaskTotalOfflineTime(), seconds(0));
 }
 
-// A damaged or foreign store never reaches the level table with an index it does not have.
-TEST_F(ProgressTest, AStoredLevelOutsideTheTableIsReadAsItsNearestLevel) {
+// A damaged or foreign store never reaches a level that is not there; past the table the made levels are.
+TEST_F(ProgressTest, AStoredLevelOutsideTheLevelsIsReadAsItsNearestLevel) {
   SetLevels(10);
   struct Case {
     int stored, read;
   };
-  for (const Case& c : {Case{99, 9}, Case{-1, 0}, Case{10, 9}, Case{9, 9}, Case{0, 0}}) {
+  const int last = LevelMaker::kLastLevel;
+  for (const Case& c : {Case{99, 99}, Case{-1, 0}, Case{10, 10}, Case{9, 9}, Case{0, 0}, Case{last, last},
+                        Case{last + 1, last}, Case{std::numeric_limits<int>::max(), last}}) {
     SCOPED_TRACE(c.stored);
     prefs.SetInt("CurLevelIndex", c.stored);
     LogCapture log;
@@ -93,14 +96,18 @@ TEST_F(ProgressTest, EveryWriteReachesTheStoreAtOnceUnderItsKey) {
   EXPECT_EQ(user.InstallDuration(), 47) << "whole hours, truncated";
 }
 
-TEST_F(ProgressTest, TheLevelIndexNeverPassesTheTablesLastLevel) {
+TEST_F(ProgressTest, TheLevelIndexCountsOnPastTheTableUpToTheLastMadeLevel) {
   SetLevels(10);
   user.SetCurLevelIndex(9);
   EXPECT_EQ(user.CurLevelIndex(), 9);
   user.SetCurLevelIndex(10);
-  EXPECT_EQ(user.CurLevelIndex(), 9);
+  EXPECT_EQ(user.CurLevelIndex(), 10) << "the first made level";
+  user.SetCurLevelIndex(LevelMaker::kLastLevel + 1);
+  EXPECT_EQ(prefs.GetInt("CurLevelIndex"), 10) << "no level past the made ones";
   user.SetCurLevelIndex(4);
   EXPECT_EQ(prefs.GetInt("CurLevelIndex"), 4);
+  user.FinishLevel();
+  EXPECT_EQ(prefs.GetInt("CurLevelIndex"), 5);
 }
 
 TEST_F(ProgressTest, OneLoginDatePerCalendarDayAsLocalMidnightWithTheOffset) {

@@ -143,7 +143,7 @@ TEST_P(FinishCountTest, TheMatchRateCountsUpAfterThePanelArrivesAndHoldsAtTheRat
   const int before = Progress::Main().CurLevelIndex();
   RoleFinishUI* finish = ui->OnOpen<RoleFinishUI>();
   ASSERT_NE(finish, nullptr);
-  EXPECT_EQ(Progress::Main().CurLevelIndex(), std::min(before + 1, 0)) << "a one-level table stays on its level";
+  EXPECT_EQ(Progress::Main().CurLevelIndex(), before + 1) << "the made levels follow a one-level table";
   EXPECT_EQ(Progress::Main().TotalCompleteLevelNum(), 1);
   eng::UiText* rate = finish->viewMatchRate->Find("Art/Rate")->GetComponent<eng::UiText>();
   std::vector<std::string> seen;
