@@ -5,6 +5,10 @@
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
+#include "bridge/ads_manager.h"
+#include "bridge/analytics.h"
+#include "bridge/common_utils.h"
+#include "bridge/pelora_analytics.h"
 #include "data/config_mgr.h"
 #include "kit/fun.h"
 #include "kit/game_settings.h"
@@ -12,10 +16,6 @@
 #include "platform/scene/game_time.h"
 #include "platform/services/local_clock.h"
 #include "play/progress.h"
-#include "bridge/ads_manager.h"
-#include "bridge/analytics.h"
-#include "bridge/common_utils.h"
-#include "bridge/pelora_analytics.h"
 
 namespace parlor {
 namespace {

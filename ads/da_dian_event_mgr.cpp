@@ -1,8 +1,8 @@
 #include "ads/da_dian_event_mgr.h"
 
 #include "ads/event_catalogue.h"
-#include "play/progress.h"
 #include "bridge/analytics.h"
+#include "play/progress.h"
 
 namespace parlor {
 namespace {

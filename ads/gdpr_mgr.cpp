@@ -3,12 +3,12 @@
 #include <initializer_list>
 #include <utility>
 
+#include "bridge/ads_manager.h"
 #include "data/gp_localize_mgr.h"
 #include "kit/fun.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/prefab_linker.h"
 #include "platform/ui/button.h"
-#include "bridge/ads_manager.h"
 
 namespace parlor {
 
@@ -56,8 +56,10 @@ void GDPRmgr::InitText() {
     return;
   }
   const eng::Script font = texts->CurFont();
-  for (auto [text, key] : std::initializer_list<std::pair<eng::UiText*, const char*>>{
-           {topText.Get(), "ID_102"}, {middleText.Get(), "ID_103"}, {downText.Get(), "ID_104"}, {btnText.Get(), "ID_101"}}) {
+  for (auto [text, key] : std::initializer_list<std::pair<eng::UiText*, const char*>>{{topText.Get(), "ID_102"},
+                                                                                      {middleText.Get(), "ID_103"},
+                                                                                      {downText.Get(), "ID_104"},
+                                                                                      {btnText.Get(), "ID_101"}}) {
     if (!text) {
       Fun::LogWarning(std::string("GDPRmgr: no text control for ") + key);
       continue;
@@ -68,30 +70,31 @@ void GDPRmgr::InitText() {
 }
 
 void GDPRmgr::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("GDPRmgr", [](eng::GameObject& node, eng::JsonFieldReader& json,
-                                               eng::PrefabLinker& linker) {
-    auto* mgr = node.AddComponent<GDPRmgr>();
-    if (json.Has("GDPRDialog"))
-      linker.Reference(&node, json, "GDPRDialog", [mgr](eng::GameObject* g) { mgr->GDPRDialog = g; });
-    using TextRef = eng::Handle<eng::UiText> GDPRmgr::*;
-    for (auto [name, member] : std::initializer_list<std::pair<const char*, TextRef>>{
-             {"topText", &GDPRmgr::topText},
-             {"middleText", &GDPRmgr::middleText},
-             {"downText", &GDPRmgr::downText},
-             {"btnText", &GDPRmgr::btnText}})
-      if (json.Has(name))
-        linker.Reference(&node, json, name,
-                         [mgr, member](eng::GameObject* g) { mgr->*member = g->GetComponent<eng::UiText>(); });
-    for (auto [name, answer] : std::initializer_list<std::pair<const char*, bool>>{{"agreeBtn", true}, {"refuseBtn", false}})
-      if (json.Has(name))
-        linker.Reference(&node, json, name, [mgr, answer](eng::GameObject* g) {
-          eng::Handle<GDPRmgr> self(mgr);
-          if (auto* button = g->GetComponent<eng::Button>())
-            button->OnClickEvent().AddListener([self, answer] {
-              if (GDPRmgr* m = self.Get()) m->OnClickGDPRBtn(answer);
+  eng::Prefab::RegisterComponent(
+      "GDPRmgr", [](eng::GameObject& node, eng::JsonFieldReader& json, eng::PrefabLinker& linker) {
+        auto* mgr = node.AddComponent<GDPRmgr>();
+        if (json.Has("GDPRDialog"))
+          linker.Reference(&node, json, "GDPRDialog", [mgr](eng::GameObject* g) { mgr->GDPRDialog = g; });
+        using TextRef = eng::Handle<eng::UiText> GDPRmgr::*;
+        for (auto [name, member] :
+             std::initializer_list<std::pair<const char*, TextRef>>{{"topText", &GDPRmgr::topText},
+                                                                    {"middleText", &GDPRmgr::middleText},
+                                                                    {"downText", &GDPRmgr::downText},
+                                                                    {"btnText", &GDPRmgr::btnText}})
+          if (json.Has(name))
+            linker.Reference(&node, json, name,
+                             [mgr, member](eng::GameObject* g) { mgr->*member = g->GetComponent<eng::UiText>(); });
+        for (auto [name, answer] :
+             std::initializer_list<std::pair<const char*, bool>>{{"agreeBtn", true}, {"refuseBtn", false}})
+          if (json.Has(name))
+            linker.Reference(&node, json, name, [mgr, answer](eng::GameObject* g) {
+              eng::Handle<GDPRmgr> self(mgr);
+              if (auto* button = g->GetComponent<eng::Button>())
+                button->OnClickEvent().AddListener([self, answer] {
+                  if (GDPRmgr* m = self.Get()) m->OnClickGDPRBtn(answer);
+                });
             });
-        });
-  });
+      });
 }
 
 }  // namespace parlor

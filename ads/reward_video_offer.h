@@ -2,8 +2,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/base/handle.h"
 #include "bridge/ads_manager.h"
+#include "platform/base/handle.h"
 
 namespace parlor {
 

@@ -111,7 +111,9 @@ void BuildGameScene(eng::World&) {
   if (CanvasController* stage = CanvasController::Ins.Get()) {
     stage->uiCanvas = canvas;
     stage->SetScreens(std::make_shared<GameStageScreens>());
-    stage->checkPermission = [](const std::string& permission) { return CommonUtils::CheckAndroidPermission(permission); };
+    stage->checkPermission = [](const std::string& permission) {
+      return CommonUtils::CheckAndroidPermission(permission);
+    };
   }
   // The screens reach the stage and the board through the links.
   ViewLinks::Install(std::make_shared<GameViewLinks>());

@@ -2,8 +2,8 @@
 
 #include "app/app_audio.h"
 #include "platform/base/log.h"
-#include "platform/input/gamepad_input.h"
 #include "platform/host/scene_renderer.h"
+#include "platform/input/gamepad_input.h"
 #include "platform/scene/world.h"
 #include "platform/world2d/camera.h"
 #include "play/player_options.h"

@@ -61,8 +61,8 @@ void KeyboardPlay::Step() {
   if (eng::Input::PointerDown() && framesSinceOurs_ > 2) focus_.SetShown(false);
 
   ViewLinks& links = ViewLinks::Current();
-  const bool board = links.BoardOpen() && world_.Find(kColourButton[0]) &&
-                     world_.Find(kColourButton[0])->ActiveInHierarchy();
+  const bool board =
+      links.BoardOpen() && world_.Find(kColourButton[0]) && world_.Find(kColourButton[0])->ActiveInHierarchy();
   const bool painting = links.PaintingUnderWay();
   SetExtras(board, painting);
   // Looking for the stops costs ray casts: only while the ring is up.
@@ -107,8 +107,8 @@ void KeyboardPlay::SetExtras(bool board, bool painting) {
 
 void KeyboardPlay::TakeKeys() {
   if (!NavInput::AnyPressed() && !NavInput::Released(NavKey::Space)) return;
-  const bool colourKey = NavInput::Pressed(NavKey::Colour1) || NavInput::Pressed(NavKey::Colour2) ||
-                         NavInput::Pressed(NavKey::Colour3);
+  const bool colourKey =
+      NavInput::Pressed(NavKey::Colour1) || NavInput::Pressed(NavKey::Colour2) || NavInput::Pressed(NavKey::Colour3);
   // The first key only shows where the focus is.
   if (!focus_.Shown()) {
     if (colourKey || !NavInput::AnyPressed()) return;

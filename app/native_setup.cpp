@@ -2,13 +2,13 @@
 
 #include <memory>
 
+#include "app/desktop/desktop_ads_manager.h"
+#include "app/desktop/desktop_stand_ins.h"
+#include "bridge/common_utils.h"
+#include "bridge/native_host.h"
 #include "kit/game_settings.h"
 #include "kit/vibrate_mgr.h"
 #include "platform/native/java_bridge_desktop.h"
-#include "bridge/common_utils.h"
-#include "app/desktop/desktop_ads_manager.h"
-#include "app/desktop/desktop_stand_ins.h"
-#include "bridge/native_host.h"
 
 namespace parlor {
 namespace {

@@ -23,8 +23,8 @@ struct Folder {
 };
 // The resource folders the game scene builds its screens, stage, board and first character from (the photo
 // backdrops wait until the photo screen asks).
-constexpr Folder kGameSceneFolders[] = {{"Screens", true}, {"Stage", true},       {"UI", true},    {"Tool", true},
-                                        {"ToolArt", true}, {"Ads", true},         {"Brush", true}, {"SpriteAtlas", true},
+constexpr Folder kGameSceneFolders[] = {{"Screens", true}, {"Stage", true},    {"UI", true},    {"Tool", true},
+                                        {"ToolArt", true}, {"Ads", true},      {"Brush", true}, {"SpriteAtlas", true},
                                         {"Mixing", false}, {"juese_03", false}};
 constexpr const char* kPictureTag = "png:";
 constexpr const char* kTextTag = "text:";
@@ -45,7 +45,8 @@ ScenePreload ScenePreload::ForGameScene() {
       if (!it->is_regular_file(ec)) continue;
       std::string relative = fs::relative(it->path(), root, ec).generic_string();
       const std::uintmax_t bytes = it->file_size(ec);
-      if (EndsWith(relative, ".png") && !folder.decode) preload.files_.push_back({kFileTag + it->path().string(), bytes});
+      if (EndsWith(relative, ".png") && !folder.decode)
+        preload.files_.push_back({kFileTag + it->path().string(), bytes});
       else if (EndsWith(relative, ".png"))
         preload.files_.push_back({kPictureTag + relative.substr(0, relative.size() - 4), bytes});
       else if (EndsWith(relative, ".prefab.json"))
@@ -57,8 +58,7 @@ ScenePreload ScenePreload::ForGameScene() {
   for (fs::directory_iterator it(fs::path(eng::FileSystem::AssetsDir()) / "Local", ec), end; !ec && it != end;
        it.increment(ec))
     if (it->is_regular_file(ec)) preload.files_.push_back({kFileTag + it->path().string(), it->file_size(ec)});
-  std::sort(preload.files_.begin(), preload.files_.end(),
-            [](const File& a, const File& b) { return a.name < b.name; });
+  std::sort(preload.files_.begin(), preload.files_.end(), [](const File& a, const File& b) { return a.name < b.name; });
   return preload;
 }
 

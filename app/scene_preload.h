@@ -16,7 +16,9 @@ class ScenePreload {
   bool Step(std::uintmax_t byteBudget);
   bool Finished() const { return next_ >= files_.size(); }
   size_t FileCount() const { return files_.size(); }
-  float Progress() const { return files_.empty() ? 1.f : static_cast<float>(next_) / static_cast<float>(files_.size()); }
+  float Progress() const {
+    return files_.empty() ? 1.f : static_cast<float>(next_) / static_cast<float>(files_.size());
+  }
 
  private:
   struct File {

@@ -3,8 +3,16 @@
 #include <string>
 
 #include "app/game_scene.h"
+#include "app/samples/ads_sample.h"
+#include "app/samples/analytics_sample.h"
+#include "app/samples/common_utils_sample.h"
+#include "app/samples/main.h"
+#include "app/samples/pelora_analytics_sample.h"
+#include "app/samples/sample_panel.h"
+#include "app/samples/sdk_test_scenes.h"
 #include "app/scene_registry.h"
 #include "app/startup_scene.h"
+#include "bridge/ads_manager.h"
 #include "platform/base/log.h"
 #include "platform/content/prefab.h"
 #include "platform/host/frame_capture.h"
@@ -13,14 +21,6 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
-#include "bridge/ads_manager.h"
-#include "app/samples/ads_sample.h"
-#include "app/samples/analytics_sample.h"
-#include "app/samples/common_utils_sample.h"
-#include "app/samples/main.h"
-#include "app/samples/pelora_analytics_sample.h"
-#include "app/samples/sample_panel.h"
-#include "app/samples/sdk_test_scenes.h"
 
 namespace parlor {
 namespace {

@@ -10,6 +10,7 @@
 #include "app/game_scene.h"
 #include "app/scene_preload.h"
 #include "app/scene_registry.h"
+#include "bridge/splash_ad_sample.h"
 #include "data/gp_localize_mgr.h"
 #include "data/gp_localized_text.h"
 #include "kit/fun.h"
@@ -18,7 +19,6 @@
 #include "platform/scene/game_object.h"
 #include "platform/scene/world.h"
 #include "platform/services/file_system.h"
-#include "bridge/splash_ad_sample.h"
 #include "screens/legal_page_opener.h"
 #include "screens/single_btn_popup_ui.h"
 

@@ -39,7 +39,8 @@ void BM_DecodeCharacterPictures(benchmark::State& state) {
   eng::WorkerPool& pool = eng::WorkerPool::Shared();
   state.SetLabel(std::to_string(files.size()) + " pictures, " + std::to_string(pool.Threads()) + " threads");
   for (auto _ : state)
-    pool.Run(static_cast<int>(files.size()), [&](int i) { benchmark::DoNotOptimize(eng::PngDecoder::Decode(files[i])); });
+    pool.Run(static_cast<int>(files.size()),
+             [&](int i) { benchmark::DoNotOptimize(eng::PngDecoder::Decode(files[i])); });
 }
 BENCHMARK(BM_DecodeCharacterPictures)->Unit(benchmark::kMillisecond)->UseRealTime();
 

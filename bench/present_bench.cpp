@@ -20,8 +20,8 @@ static void BM_PresentSurfaceFrame(benchmark::State& state) {
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return state.SkipWithError(SDL_GetError());
   SDL_Window* window = SDL_CreateWindow("bench", 0, 0, Camera::kCanvasWidth / 2, Camera::kCanvasHeight / 2, 0);
-  auto renderer = Renderer::CreateForWindow(SurfaceWindowPresenter::Create(window), Camera::kCanvasWidth,
-                                            Camera::kCanvasHeight);
+  auto renderer =
+      Renderer::CreateForWindow(SurfaceWindowPresenter::Create(window), Camera::kCanvasWidth, Camera::kCanvasHeight);
   if (!renderer) return state.SkipWithError("no surface");
   std::unique_ptr<WorkerPool> own;
   if (state.range(0) > 0) renderer->UsePool(*(own = std::make_unique<WorkerPool>(state.range(0))));

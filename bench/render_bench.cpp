@@ -188,14 +188,15 @@ static void BM_ResizeLayer(benchmark::State& state) {
   Image art(Camera::kCanvasWidth, Camera::kCanvasHeight);
   for (int y = 0; y < art.Height(); ++y)
     for (int x = 0; x < art.Width(); ++x)
-      art.Set(x, y, {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, static_cast<uint8_t>(x + y < 900 ? 0 : 255)});
+      art.Set(x, y,
+              {static_cast<uint8_t>(x), static_cast<uint8_t>(y), 90, static_cast<uint8_t>(x + y < 900 ? 0 : 255)});
   auto layer = std::make_shared<Texture>(std::move(art));
   const IntRect onScreen{1080, 1920, Camera::kCanvasWidth, Camera::kCanvasHeight};
   for (auto _ : state) {
     ScaledCopyCache cache;
-    const ScaledCopy& copy = cache.Get(layer, {0, 0, Camera::kCanvasWidth, Camera::kCanvasHeight},
-                                       Camera::kCanvasWidth * 5 / 2, Camera::kCanvasHeight * 5 / 2, false, false,
-                                       onScreen);
+    const ScaledCopy& copy =
+        cache.Get(layer, {0, 0, Camera::kCanvasWidth, Camera::kCanvasHeight}, Camera::kCanvasWidth * 5 / 2,
+                  Camera::kCanvasHeight * 5 / 2, false, false, onScreen);
     benchmark::DoNotOptimize(copy.pixels.Data());
   }
   state.counters["Mpx/s"] = benchmark::Counter(static_cast<double>(state.iterations()) * onScreen.w * onScreen.h / 1e6,
@@ -231,8 +232,9 @@ static void BM_ZoomFrame(benchmark::State& state) {
     for (int y = 0; y < kH; ++y)
       for (int x = 0; x < kW; ++x) {
         const float d = std::hypot((x - kW / 2.f) / (kW / 2.f), (y - kH / 2.f) / (kH / 2.f)) + i * 0.05f;
-        art.Set(x, y, {static_cast<uint8_t>(x + i * 30), static_cast<uint8_t>(y), 90,
-                       Rgba8::ToByte(std::clamp(4.f - 4.f * d, 0.f, 1.f))});
+        art.Set(x, y,
+                {static_cast<uint8_t>(x + i * 30), static_cast<uint8_t>(y), 90,
+                 Rgba8::ToByte(std::clamp(4.f - 4.f * d, 0.f, 1.f))});
       }
     layers.push_back(std::make_shared<Texture>(std::move(art)));
   }
@@ -246,8 +248,8 @@ static void BM_ZoomFrame(benchmark::State& state) {
     renderer->Clear({0.9f, 0.85f, 0.8f, 1});
     for (const TexturePtr& layer : layers) {
       const float w = kW * scale, h = kH * scale;
-      renderer->Draw(layer, {0, 0, kW, kH}, {Camera::kCanvasWidth / 2.f - w / 2, Camera::kCanvasHeight / 2.f - h / 2, w, h},
-                     Color::White());
+      renderer->Draw(layer, {0, 0, kW, kH},
+                     {Camera::kCanvasWidth / 2.f - w / 2, Camera::kCanvasHeight / 2.f - h / 2, w, h}, Color::White());
     }
     benchmark::DoNotOptimize(renderer->Canvas().Data());
   }

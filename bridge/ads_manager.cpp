@@ -1,8 +1,8 @@
 #include "bridge/ads_manager.h"
 
-#include "platform/base/log.h"
 #include "bridge/android_manager.h"
 #include "bridge/native_host.h"
+#include "platform/base/log.h"
 
 namespace parlor {
 namespace {

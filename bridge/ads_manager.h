@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/native_handle.h"
 #include "platform/base/delegate.h"
 #include "platform/base/handle.h"
 #include "platform/native/native_message_router.h"
 #include "platform/scene/component.h"
-#include "bridge/native_handle.h"
 
 namespace parlor {
 

@@ -1,10 +1,10 @@
 #include "bridge/analytics.h"
 
-#include "platform/base/log.h"
 #include "bridge/android_manager.h"
 #include "bridge/native_handle.h"
 #include "bridge/native_host.h"
 #include "bridge/operation_registry.h"
+#include "platform/base/log.h"
 
 namespace parlor {
 namespace {

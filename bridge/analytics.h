@@ -2,8 +2,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/native/java_bridge.h"
 #include "bridge/property_map.h"
+#include "platform/native/java_bridge.h"
 
 namespace parlor {
 

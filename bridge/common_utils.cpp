@@ -1,9 +1,9 @@
 #include "bridge/common_utils.h"
 
-#include "platform/base/log.h"
-#include "platform/services/url_opener.h"
 #include "bridge/android_manager.h"
 #include "bridge/native_handle.h"
+#include "platform/base/log.h"
+#include "platform/services/url_opener.h"
 
 namespace parlor {
 namespace {

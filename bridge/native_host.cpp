@@ -1,7 +1,7 @@
 #include "bridge/native_host.h"
 
-#include "platform/native/java_bridge_none.h"
 #include "bridge/analytics.h"
+#include "platform/native/java_bridge_none.h"
 
 namespace parlor {
 namespace {

@@ -20,11 +20,12 @@ eng::JavaValue Send(std::string_view method, JavaType result, const eng::JavaArg
 
 std::string ItemJson(const PeloraAnalytics::ArgItem& item) {
   if (const auto* map = std::get_if<PropertyMap>(&item)) return map->ToJson();
-  const std::string list = PropertyMap::ListToJson(
-      {std::visit([](const auto& v) -> PropertyValue {
-         if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PropertyMap>) return 0;
-         else return v;
-       }, item)});
+  const std::string list = PropertyMap::ListToJson({std::visit(
+      [](const auto& v) -> PropertyValue {
+        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, PropertyMap>) return 0;
+        else return v;
+      },
+      item)});
   return list.substr(1, list.size() - 2);
 }
 

@@ -3,8 +3,8 @@
 #include <variant>
 #include <vector>
 
-#include "platform/native/java_bridge.h"
 #include "bridge/property_map.h"
+#include "platform/native/java_bridge.h"
 
 namespace parlor {
 

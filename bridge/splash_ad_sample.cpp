@@ -1,12 +1,12 @@
 #include "bridge/splash_ad_sample.h"
 
+#include "bridge/ads_manager.h"
+#include "bridge/analytics.h"
 #include "kit/fun.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/prefab_linker.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/button.h"
-#include "bridge/ads_manager.h"
-#include "bridge/analytics.h"
 
 namespace parlor {
 namespace {
@@ -35,8 +35,8 @@ void SplashADSample::Start() {
   // A scene that is not in the build is a packaging fault of the same kind as a missing name: nothing starts.
   std::string error;
   if (!Loader().start || !Loader().start(nextSceneName, error)) {
-    Fun::LogError("Splash: cannot load the next scene \"" + nextSceneName + "\": " +
-                  (error.empty() ? "no scene loader" : error));
+    Fun::LogError("Splash: cannot load the next scene \"" + nextSceneName +
+                  "\": " + (error.empty() ? "no scene loader" : error));
     return;
   }
   loading_ = true;
@@ -169,23 +169,27 @@ void SplashADSample::TryActivate() {
 }
 
 void SplashADSample::RegisterPrefabType() {
-  eng::Prefab::RegisterComponent("SplashADSample", [](eng::GameObject& node, eng::JsonFieldReader& json,
-                                                      eng::PrefabLinker& linker) {
-    auto* splash = node.AddComponent<SplashADSample>();
-    json.Read("nextSceneName", splash->nextSceneName);
-    using Ref = eng::Handle<eng::GameObject> SplashADSample::*;
-    for (auto [name, member] : std::initializer_list<std::pair<const char*, Ref>>{
-             {"GDPRDialog", &SplashADSample::GDPRDialog}, {"splashAD", &SplashADSample::splashAD},
-             {"skipBtn", &SplashADSample::skipBtn}, {"agreeBtn", &SplashADSample::agreeBtn},
-             {"refuseBtn", &SplashADSample::refuseBtn}, {"termsBtn", &SplashADSample::termsBtn},
-             {"privacyBtn", &SplashADSample::privacyBtn}})
-      if (json.Has(name))
-        linker.Reference(&node, json, name,
-                         [splash, member](eng::GameObject* g) { splash->*member = eng::Handle<eng::GameObject>(g); });
-    if (json.Has("progressFill"))
-      linker.Reference(&node, json, "progressFill",
-                       [splash](eng::GameObject* g) { splash->progressFill = g->GetComponent<eng::UiImage>(); });
-  });
+  eng::Prefab::RegisterComponent(
+      "SplashADSample", [](eng::GameObject& node, eng::JsonFieldReader& json, eng::PrefabLinker& linker) {
+        auto* splash = node.AddComponent<SplashADSample>();
+        json.Read("nextSceneName", splash->nextSceneName);
+        using Ref = eng::Handle<eng::GameObject> SplashADSample::*;
+        for (auto [name, member] :
+             std::initializer_list<std::pair<const char*, Ref>>{{"GDPRDialog", &SplashADSample::GDPRDialog},
+                                                                {"splashAD", &SplashADSample::splashAD},
+                                                                {"skipBtn", &SplashADSample::skipBtn},
+                                                                {"agreeBtn", &SplashADSample::agreeBtn},
+                                                                {"refuseBtn", &SplashADSample::refuseBtn},
+                                                                {"termsBtn", &SplashADSample::termsBtn},
+                                                                {"privacyBtn", &SplashADSample::privacyBtn}})
+          if (json.Has(name))
+            linker.Reference(&node, json, name, [splash, member](eng::GameObject* g) {
+              splash->*member = eng::Handle<eng::GameObject>(g);
+            });
+        if (json.Has("progressFill"))
+          linker.Reference(&node, json, "progressFill",
+                           [splash](eng::GameObject* g) { splash->progressFill = g->GetComponent<eng::UiImage>(); });
+      });
 }
 
 }  // namespace parlor

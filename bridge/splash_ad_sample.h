@@ -4,11 +4,11 @@
 #include <utility>
 #include <vector>
 
+#include "bridge/ads_manager.h"
 #include "platform/base/handle.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/ui_image.h"
-#include "bridge/ads_manager.h"
 
 namespace parlor {
 

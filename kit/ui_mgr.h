@@ -2,8 +2,8 @@
 #include <string>
 #include <typeindex>
 #include <typeinfo>
-#include <utility>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "kit/arg_tuple.h"

@@ -9,8 +9,8 @@
 namespace parlor {
 
 // The colour-blind aid on the mixing board: with the aid switched on, each base-colour button shows its
-// own symbol and its colour's name, and the match panel shows, for the mixed swatch, the symbols of the drops that made it and
-// the mix's name; with it off they stay hidden.
+// own symbol and its colour's name, and the match panel shows, for the mixed swatch, the symbols of the drops that made
+// it and the mix's name; with it off they stay hidden.
 class BoardColorAid {
  public:
   // The nodes under the board: each "ColorMenu/ColourN" holds "Symbol" and "Name"; the match panel's

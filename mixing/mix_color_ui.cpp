@@ -49,9 +49,7 @@ int MixColorUI::LevelIndex() const {
   return Progress::Main().CurLevelIndex();
 }
 
-const LevelConfigData* MixColorUI::Level() const {
-  return ConfigMgr::Ins().LevelRecord(LevelIndex());
-}
+const LevelConfigData* MixColorUI::Level() const { return ConfigMgr::Ins().LevelRecord(LevelIndex()); }
 
 void MixColorUI::Start() { (void)StartRoutine(Opening()); }
 

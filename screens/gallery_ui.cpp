@@ -113,7 +113,8 @@ void GalleryUI::Layout() {
     ScreenParts::SetActive(card.node, shown);
     card.photo = shown ? photo : -1;
     if (!shown) continue;
-    ScreenParts::SetAnchored(card.node, {(column - 1) * (kCardWidth + kGap), scroll_ - row * kRowPitch - kCardHeight / 2});
+    ScreenParts::SetAnchored(card.node,
+                             {(column - 1) * (kCardWidth + kGap), scroll_ - row * kRowPitch - kCardHeight / 2});
     if (eng::GameObject* node = card.node.Get())
       if (eng::UiImage* picture = ScreenParts::Image(ScreenParts::Ref(node->Find("Picture")))) {
         eng::SpritePtr thumb = Thumbnail(photos_[photo]);

@@ -12,8 +12,8 @@
 namespace parlor {
 
 // The gallery of past looks: the saved photos, newest first, as thumbnails in a grid that scrolls with a
-// drag or the mouse wheel. Only the cards in view exist (a few rows, reused as the grid moves) and their thumbnails load a few
-// a frame as they come into view, so a folder of hundreds of photos opens at once. A tap raises the
+// drag or the mouse wheel. Only the cards in view exist (a few rows, reused as the grid moves) and their thumbnails
+// load a few a frame as they come into view, so a folder of hundreds of photos opens at once. A tap raises the
 // gallery's card notification and opens that photo large; from there it can be deleted, after a question.
 class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
  public:
@@ -30,11 +30,11 @@ class GalleryUI : public eng::Cloneable<GalleryUI, BaseUI> {
 
   // One card of the grid: an image "Picture" inside a button.
   std::string cardPrefab = "Screens/GalleryCard";
-  // grid: the scrolling area; viewer: the photo opened large, with "Photo", "Date", "BtnClose" and "BtnDelete"; confirm: the
-  // question before deleting, with "BtnDelete" and "BtnCancel".
-  // scrollBar: the thin bar beside the grid that says where in the folder the view is.
-  ScreenParts::Ref btnClose, grid, scrollBar, txtEmpty, viewer, viewerPhoto, txtPhotoDate, btnViewerClose, btnDelete, confirm,
-      btnConfirmDelete, btnConfirmCancel;
+  // grid: the scrolling area; viewer: the photo opened large, with "Photo", "Date", "BtnClose" and "BtnDelete";
+  // confirm: the question before deleting, with "BtnDelete" and "BtnCancel". scrollBar: the thin bar beside the grid
+  // that says where in the folder the view is.
+  ScreenParts::Ref btnClose, grid, scrollBar, txtEmpty, viewer, viewerPhoto, txtPhotoDate, btnViewerClose, btnDelete,
+      confirm, btnConfirmDelete, btnConfirmCancel;
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr tuple) override;

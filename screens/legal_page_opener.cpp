@@ -29,7 +29,8 @@ std::vector<LegalPageOpener::Address> LegalPageOpener::Addresses(const std::stri
   if (!settingsAddress.empty()) addresses.push_back({settingsAddress, {}});
   const std::string packed = eng::FileSystem::AssetsDir() + "/Pages/" + page + ".html";
   std::error_code error;
-  if (std::filesystem::is_regular_file(packed, error)) addresses.push_back({eng::UrlOpener::FileAddress(packed), packed});
+  if (std::filesystem::is_regular_file(packed, error))
+    addresses.push_back({eng::UrlOpener::FileAddress(packed), packed});
   else Fun::LogWarning("LegalPageOpener: the game holds no page " + packed);
   return addresses;
 }

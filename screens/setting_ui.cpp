@@ -5,11 +5,11 @@
 #include "kit/game_settings.h"
 #include "kit/ui_mgr.h"
 #include "kit/vibrate_mgr.h"
-#include "screens/legal_page_opener.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_text.h"
 #include "play/player_options.h"
 #include "play/progress.h"
+#include "screens/legal_page_opener.h"
 #include "screens/view_links.h"
 
 namespace parlor {

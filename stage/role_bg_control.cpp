@@ -75,15 +75,15 @@ void RoleBGControl::RandomRoleBGColor() {
   eng::Handle<eng::SpriteRenderer> target(image);
   pastel_.Kill();
   pastel_ = eng::TweenService::Main()
-      .To(
-          target, [target] { return target->GetColor(); },
-          [target](eng::Color c) {
-            if (eng::SpriteRenderer* img = target.Get()) img->SetColor(c);
-          },
-          pick, 2)
-      .OnComplete([self, pick] {
-        if (RoleBGControl* bg = self.Get()) bg->SetCurBgColor(pick);
-      });
+                .To(
+                    target, [target] { return target->GetColor(); },
+                    [target](eng::Color c) {
+                      if (eng::SpriteRenderer* img = target.Get()) img->SetColor(c);
+                    },
+                    pick, 2)
+                .OnComplete([self, pick] {
+                  if (RoleBGControl* bg = self.Get()) bg->SetCurBgColor(pick);
+                });
 }
 
 void RoleBGControl::CancelBGImage() {

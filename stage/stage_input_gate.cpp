@@ -5,7 +5,8 @@
 namespace parlor {
 
 bool StageInputGate::BlocksStage(std::string_view name) {
-  for (std::string_view exact : {"BottomBar", "ToolSelectPanel", "HomeBtn", "BtnSetting", "BottomView", "BtnUndo", "BtnClear"})
+  for (std::string_view exact :
+       {"BottomBar", "ToolSelectPanel", "HomeBtn", "BtnSetting", "BottomView", "BtnUndo", "BtnClear"})
     if (name == exact) return true;
   return name.find("QuitGameUI") != std::string_view::npos || name.find("SettingUI_window") != std::string_view::npos;
 }

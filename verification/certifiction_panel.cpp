@@ -2,6 +2,9 @@
 
 #include <chrono>
 
+#include "bridge/analytics.h"
+#include "bridge/common_utils.h"
+#include "bridge/sa_util.h"
 #include "kit/fun.h"
 #include "kit/game_root.h"
 #include "kit/game_settings.h"
@@ -13,9 +16,6 @@
 #include "platform/services/local_clock.h"
 #include "platform/services/url_opener.h"
 #include "platform/ui/input_field.h"
-#include "bridge/analytics.h"
-#include "bridge/common_utils.h"
-#include "bridge/sa_util.h"
 #include "verification/addiction_data.h"
 #include "verification/verify_request.h"
 #include "verification/verify_result.h"

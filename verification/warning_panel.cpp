@@ -1,9 +1,9 @@
 #include "verification/warning_panel.h"
 
+#include "bridge/sa_util.h"
 #include "kit/scene_extension.h"
 #include "platform/scene/component_types.h"
 #include "platform/scene/game_object.h"
-#include "bridge/sa_util.h"
 
 namespace parlor {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "bridge/ads_manager.h"
 #include "app/desktop/fake_ads.h"
+#include "bridge/ads_manager.h"
 #include "bridge/native_host.h"
 
 namespace parlor {
@@ -36,7 +36,8 @@ const std::map<std::string, Method, std::less<>>& Methods() {
           return Nothing();
         }}},
       {"getRealCountry", {{}, T::String, [](FakeAds&, auto&) { return eng::JavaValue(""); }}},
-      {"getGDPRStatus", {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(!DesktopAdsManager::ConsentNeeded()); }}},
+      {"getGDPRStatus",
+       {{}, T::Bool, [](FakeAds&, auto&) { return eng::JavaValue(!DesktopAdsManager::ConsentNeeded()); }}},
       // The pretend splash has nothing to draw: it loads as the other ads do and counts as seen when shown.
       {"loadSplash",
        {{T::Object, T::Bool},

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "app/desktop/desktop_device_settings.h"
 #include "platform/native/desktop_component.h"
 #include "platform/native/native_message_router.h"
-#include "app/desktop/desktop_device_settings.h"
 
 namespace parlor {
 

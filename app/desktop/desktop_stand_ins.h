@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/native/java_bridge_desktop.h"
 #include "app/desktop/desktop_device_settings.h"
+#include "platform/native/java_bridge_desktop.h"
 
 namespace parlor {
 

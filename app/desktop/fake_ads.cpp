@@ -1,5 +1,7 @@
 #include "app/desktop/fake_ads.h"
 
+#include "bridge/ads_manager.h"
+#include "bridge/native_host.h"
 #include "kit/timer_mgr.h"
 #include "kit/util.h"
 #include "platform/base/log.h"
@@ -8,8 +10,6 @@
 #include "platform/scene/world.h"
 #include "platform/ui/button.h"
 #include "platform/ui/ui_text.h"
-#include "bridge/ads_manager.h"
-#include "bridge/native_host.h"
 
 namespace parlor {
 namespace {
@@ -48,7 +48,8 @@ void FakeAds::InitAds() {
 
 void FakeAds::LoadSplash() {
   if (fill == FakeAdsFill::Silent) return;
-  TimerSchedule::Schedule(this, LoadDelay(), [this] { Send(fill == FakeAdsFill::Fail ? "SPLASH_FAILED" : "SPLASH_LOADED"); });
+  TimerSchedule::Schedule(this, LoadDelay(),
+                          [this] { Send(fill == FakeAdsFill::Fail ? "SPLASH_FAILED" : "SPLASH_LOADED"); });
 }
 
 void FakeAds::LoadInterstitial() { Load(Kind::Interstitial, LoadDelay()); }

@@ -14,11 +14,11 @@ namespace parlor {
 
 // How the pretend ad network answers loads on the desktop.
 enum class FakeAdsFill {
-  Fill,  // every ad loads after a short delay and can be shown
-  Fail,  // every load fails
-  Slow,  // loads take 10 s
+  Fill,       // every ad loads after a short delay and can be shown
+  Fail,       // every load fails
+  Slow,       // loads take 10 s
   LateStart,  // start-up answers only after kLateStartSeconds, then every ad loads as with Fill
-  Silent,  // the ad manager never answers, not even its start-up
+  Silent,     // the ad manager never answers, not even its start-up
 };
 
 // Pretend ads for runs without the Android host: banners at the top or bottom, an interstitial with its

@@ -3,15 +3,15 @@
 #include <charconv>
 #include <string_view>
 
+#include "app/samples/sample_buttons.h"
+#include "app/samples/sample_log.h"
+#include "bridge/adjust_starter.h"
+#include "bridge/analytics.h"
+#include "bridge/native_host.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/prefab_linker.h"
 #include "platform/ui/toggle.h"
 #include "platform/ui/ui_text.h"
-#include "bridge/adjust_starter.h"
-#include "bridge/analytics.h"
-#include "bridge/native_host.h"
-#include "app/samples/sample_buttons.h"
-#include "app/samples/sample_log.h"
 
 namespace parlor {
 namespace {

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "bridge/ads_manager.h"
 #include "platform/base/handle.h"
 #include "platform/native/native_message_router.h"
 #include "platform/scene/component.h"
 #include "platform/scene/game_object.h"
-#include "bridge/ads_manager.h"
 
 namespace eng {
 class UiText;

@@ -1,13 +1,13 @@
 #include "app/samples/analytics_sample.h"
 
+#include "app/samples/sample_buttons.h"
+#include "bridge/ads_manager.h"
+#include "bridge/analytics.h"
+#include "bridge/pelora_analytics.h"
 #include "kit/game_settings.h"
 #include "kit/timer_mgr.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/game_object.h"
-#include "bridge/ads_manager.h"
-#include "bridge/analytics.h"
-#include "bridge/pelora_analytics.h"
-#include "app/samples/sample_buttons.h"
 
 namespace parlor {
 

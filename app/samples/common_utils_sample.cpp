@@ -1,13 +1,13 @@
 #include "app/samples/common_utils_sample.h"
 
-#include "platform/content/prefab.h"
-#include "platform/scene/game_object.h"
-#include "platform/services/file_system.h"
-#include "bridge/common_utils.h"
-#include "bridge/native_host.h"
 #include "app/samples/sample_buttons.h"
 #include "app/samples/sample_log.h"
 #include "app/samples/sdk_test_scenes.h"
+#include "bridge/common_utils.h"
+#include "bridge/native_host.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
+#include "platform/services/file_system.h"
 
 namespace parlor {
 namespace {

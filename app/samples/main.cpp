@@ -1,10 +1,10 @@
 #include "app/samples/main.h"
 
-#include "platform/content/prefab.h"
-#include "platform/scene/game_object.h"
 #include "app/samples/sample_buttons.h"
 #include "app/samples/sample_log.h"
 #include "app/samples/sdk_test_scenes.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

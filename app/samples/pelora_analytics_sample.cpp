@@ -1,12 +1,12 @@
 #include "app/samples/pelora_analytics_sample.h"
 
-#include "kit/game_settings.h"
-#include "platform/content/prefab.h"
-#include "platform/scene/game_object.h"
-#include "bridge/pelora_analytics.h"
 #include "app/samples/analytics_sample.h"
 #include "app/samples/sample_buttons.h"
 #include "app/samples/sample_log.h"
+#include "bridge/pelora_analytics.h"
+#include "kit/game_settings.h"
+#include "platform/content/prefab.h"
+#include "platform/scene/game_object.h"
 
 namespace parlor {
 

@@ -1,8 +1,8 @@
 #include "app/samples/sample_buttons.h"
 
+#include "app/samples/sample_log.h"
 #include "platform/ui/button.h"
 #include "platform/ui/selectable.h"
-#include "app/samples/sample_log.h"
 
 namespace parlor {
 

@@ -1,16 +1,16 @@
 #include "app/samples/sample_panel.h"
 
+#include "app/desktop/desktop_stand_ins.h"
+#include "app/samples/sample_buttons.h"
+#include "app/samples/sample_log.h"
+#include "app/samples/sdk_test_scenes.h"
+#include "bridge/native_host.h"
 #include "platform/content/prefab.h"
 #include "platform/native/java_bridge_desktop.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
 #include "platform/scene/prefab_linker.h"
 #include "platform/ui/ui_text.h"
-#include "app/desktop/desktop_stand_ins.h"
-#include "bridge/native_host.h"
-#include "app/samples/sample_buttons.h"
-#include "app/samples/sample_log.h"
-#include "app/samples/sdk_test_scenes.h"
 
 namespace parlor {
 

@@ -64,8 +64,9 @@ int main(int argc, char** argv) {
     frame = shown ? SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, shown->format->format) : nullptr;
   } else {
     renderer = window ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC) : nullptr;
-    texture = renderer ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
-                       : nullptr;
+    texture = renderer
+                  ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, kWidth, kHeight)
+                  : nullptr;
   }
   if (!texture && !frame) {
     std::fprintf(stderr, "bare_sdl_frames: %s\n", SDL_GetError());

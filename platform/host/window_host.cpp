@@ -55,21 +55,32 @@ std::unique_ptr<WindowPresenter> MakePresenter(SDL_Window* window, PresentChoice
 // The keys that play the game without a pointer.
 std::optional<NavKey> NavKeyOf(const SDL_Keysym& key) {
   switch (key.sym) {
-    case SDLK_TAB: return (key.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
-    case SDLK_UP: return NavKey::Up;
-    case SDLK_DOWN: return NavKey::Down;
-    case SDLK_LEFT: return NavKey::Left;
-    case SDLK_RIGHT: return NavKey::Right;
+    case SDLK_TAB:
+      return (key.mod & KMOD_SHIFT) ? NavKey::BackTab : NavKey::Tab;
+    case SDLK_UP:
+      return NavKey::Up;
+    case SDLK_DOWN:
+      return NavKey::Down;
+    case SDLK_LEFT:
+      return NavKey::Left;
+    case SDLK_RIGHT:
+      return NavKey::Right;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return NavKey::Enter;
-    case SDLK_SPACE: return NavKey::Space;
+    case SDLK_KP_ENTER:
+      return NavKey::Enter;
+    case SDLK_SPACE:
+      return NavKey::Space;
     case SDLK_1:
-    case SDLK_KP_1: return NavKey::Colour1;
+    case SDLK_KP_1:
+      return NavKey::Colour1;
     case SDLK_2:
-    case SDLK_KP_2: return NavKey::Colour2;
+    case SDLK_KP_2:
+      return NavKey::Colour2;
     case SDLK_3:
-    case SDLK_KP_3: return NavKey::Colour3;
-    default: return std::nullopt;
+    case SDLK_KP_3:
+      return NavKey::Colour3;
+    default:
+      return std::nullopt;
   }
 }
 

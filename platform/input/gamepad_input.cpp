@@ -27,8 +27,7 @@ float Axis(Sint16 value) {
 void Added(int deviceIndex) {
   SDL_GameController* pad = SDL_GameControllerOpen(deviceIndex);
   if (!pad) {
-    Log::Warning(std::string("gamepad: cannot open controller ") + std::to_string(deviceIndex) + ": " +
-                 SDL_GetError());
+    Log::Warning(std::string("gamepad: cannot open controller ") + std::to_string(deviceIndex) + ": " + SDL_GetError());
     return;
   }
   const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad));
@@ -54,19 +53,28 @@ void Removed(SDL_JoystickID id) {
 void Button(Uint8 button, bool down, const std::function<void()>& back) {
   auto key = [down](NavKey k) { NavInput::QueueKey(k, down); };
   switch (button) {
-    case SDL_CONTROLLER_BUTTON_A: return key(NavKey::Space);
-    case SDL_CONTROLLER_BUTTON_START: return key(NavKey::Enter);
-    case SDL_CONTROLLER_BUTTON_DPAD_UP: return key(NavKey::Up);
-    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return key(NavKey::Down);
-    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return key(NavKey::Left);
-    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return key(NavKey::Right);
-    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return key(NavKey::BackTab);
-    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return key(NavKey::Tab);
+    case SDL_CONTROLLER_BUTTON_A:
+      return key(NavKey::Space);
+    case SDL_CONTROLLER_BUTTON_START:
+      return key(NavKey::Enter);
+    case SDL_CONTROLLER_BUTTON_DPAD_UP:
+      return key(NavKey::Up);
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+      return key(NavKey::Down);
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+      return key(NavKey::Left);
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+      return key(NavKey::Right);
+    case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+      return key(NavKey::BackTab);
+    case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+      return key(NavKey::Tab);
     case SDL_CONTROLLER_BUTTON_B:
     case SDL_CONTROLLER_BUTTON_BACK:
       if (down && back) back();
       return;
-    default: return;
+    default:
+      return;
   }
 }
 

@@ -73,9 +73,9 @@ std::optional<TextKey> KeyNamed(const std::string& name) {
 
 std::optional<NavKey> NavKeyNamed(const std::string& name) {
   static const std::pair<const char*, NavKey> kKeys[] = {
-      {"tab", NavKey::Tab},     {"shift-tab", NavKey::BackTab}, {"up", NavKey::Up},        {"down", NavKey::Down},
-      {"left", NavKey::Left},   {"right", NavKey::Right},       {"enter", NavKey::Enter},  {"space", NavKey::Space},
-      {"1", NavKey::Colour1},   {"2", NavKey::Colour2},         {"3", NavKey::Colour3}};
+      {"tab", NavKey::Tab},   {"shift-tab", NavKey::BackTab}, {"up", NavKey::Up},       {"down", NavKey::Down},
+      {"left", NavKey::Left}, {"right", NavKey::Right},       {"enter", NavKey::Enter}, {"space", NavKey::Space},
+      {"1", NavKey::Colour1}, {"2", NavKey::Colour2},         {"3", NavKey::Colour3}};
   for (const auto& [n, key] : kKeys)
     if (name == n) return key;
   return std::nullopt;
@@ -423,7 +423,10 @@ void ScriptedPointer::Step(double now) {
           const std::optional<bool> enabled = stateResolver_ ? stateResolver_(c.from.objectPath) : std::nullopt;
           if (enabled != c.expectEnabled) {
             Fail(c, "expected '" + c.from.objectPath + "' to be " + (*c.expectEnabled ? "enabled" : "disabled") +
-                        ", but it is " + (!enabled ? "missing or not a control" : *enabled ? "enabled" : "disabled"));
+                        ", but it is " +
+                        (!enabled   ? "missing or not a control"
+                         : *enabled ? "enabled"
+                                    : "disabled"));
             return;
           }
           next();

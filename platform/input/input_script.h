@@ -33,7 +33,23 @@ struct ScriptPoint {
 // from the player; fractions and negatives too).
 struct ScriptCommand {
   enum class Kind {
-    Wait, Down, Move, Up, Tap, Hold, Drag, Screenshot, Scrub, Expect, ExpectLog, Type, Key, Back, Dump, Wheel, Pad,
+    Wait,
+    Down,
+    Move,
+    Up,
+    Tap,
+    Hold,
+    Drag,
+    Screenshot,
+    Scrub,
+    Expect,
+    ExpectLog,
+    Type,
+    Key,
+    Back,
+    Dump,
+    Wheel,
+    Pad,
     ExpectFocus
   };
   // How a key or a pad button is worked: pressed and let go, only pressed, only let go, held `seconds`.
@@ -46,12 +62,12 @@ struct ScriptCommand {
   Vec2 shift;                // scrub: the zig-zag moved by this many pixels
   bool expectShown = false;  // expect: shown (true) or hidden
   std::optional<bool> expectEnabled;  // expect: whether the control takes touches (enabled|disabled)
-  int key = -1;              // key: a TextKey, or -1 for a key that edits no text
-  int navKey = -1;           // key: a NavKey, or -1 for a key that only edits text
-  Press press = Press::Tap;  // key and pad buttons
-  std::string pad;           // pad: attach, detach, stick or a button's name
-  Vec2 stick;                // pad stick: where it leans
-  float notches = 0;         // wheel: how far it rolls
+  int key = -1;                       // key: a TextKey, or -1 for a key that edits no text
+  int navKey = -1;                    // key: a NavKey, or -1 for a key that only edits text
+  Press press = Press::Tap;           // key and pad buttons
+  std::string pad;                    // pad: attach, detach, stick or a button's name
+  Vec2 stick;                         // pad stick: where it leans
+  float notches = 0;                  // wheel: how far it rolls
 };
 
 struct InputScript {

@@ -34,6 +34,8 @@ void NavInput::Reset() {
   stick_ = {};
 }
 
-bool NavInput::AnyPressed() { return std::any_of(pressed_.begin(), pressed_.end(), [](bool p) { return p; }); }
+bool NavInput::AnyPressed() {
+  return std::any_of(pressed_.begin(), pressed_.end(), [](bool p) { return p; });
+}
 
 }  // namespace eng

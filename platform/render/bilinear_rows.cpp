@@ -173,16 +173,14 @@ void VerticalSse(const uint16_t* top, const uint16_t* bottom, int n, int weight,
 
 // A mask of the 4-pixel groups' alpha bytes that are zero (one bit per byte, 0x8888 all four).
 inline int AlphaZero(__m128i px) {
-  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(px, _mm_set1_epi32(0xFF000000)), _mm_setzero_si128())) &
-         0x8888;
+  return _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_and_si128(px, _mm_set1_epi32(0xFF000000)), _mm_setzero_si128())) & 0x8888;
 }
 
 BilinearRows::Visible VisibleSse(const Rgba8* row, int n) {
   BilinearRows::Visible v{n, n, true, n, n};
   int i = 0;
   while (i + 4 <= n && AlphaZero(Load(row + i)) == 0x8888) i += 4;
-  for (; i < n && !row[i].a; ++i) {
-  }
+  for (; i < n && !row[i].a; ++i) {}
   if (i >= n) return v;
   v.begin = i;
   int end = n;

@@ -46,7 +46,8 @@ void AddVisible(const DrawCommand& draw, const ScaledCopy& copy, DirtyRegion& di
   const int last = std::min(static_cast<int>(copy.rows.size()), draw.bounds.Bottom() - y0);
   int bandTop = first, begin = 1 << 30, end = -(1 << 30);
   auto flush = [&](int bandEnd) {
-    if (end > begin) dirty.Add(IntRect{x0 + begin, y0 + bandTop, end - begin, bandEnd - bandTop}.Intersect(draw.bounds));
+    if (end > begin)
+      dirty.Add(IntRect{x0 + begin, y0 + bandTop, end - begin, bandEnd - bandTop}.Intersect(draw.bounds));
     begin = 1 << 30, end = -(1 << 30);
     bandTop = bandEnd;
   };

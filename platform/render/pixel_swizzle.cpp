@@ -1,6 +1,5 @@
 #include "platform/render/pixel_swizzle.h"
 
-
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif

@@ -101,8 +101,8 @@ void PaethRow(const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t byt
     const __m128i notA = _mm_or_si128(_mm_cmpgt_epi16(pa, pb), _mm_cmpgt_epi16(pa, pc));
     const __m128i pickC = _mm_and_si128(notA, _mm_cmpgt_epi16(pb, pc));
     const __m128i pickB = _mm_andnot_si128(pickC, notA);
-    const __m128i predicted = _mm_or_si128(_mm_andnot_si128(notA, a),
-                                           _mm_or_si128(_mm_and_si128(pickB, b), _mm_and_si128(pickC, c)));
+    const __m128i predicted =
+        _mm_or_si128(_mm_andnot_si128(notA, a), _mm_or_si128(_mm_and_si128(pickB, b), _mm_and_si128(pickC, c)));
     const __m128i sum = _mm_and_si128(_mm_add_epi16(_mm_unpacklo_epi8(LoadPixel(row + i), zero), predicted), low);
     StorePixel(out + i, _mm_packus_epi16(sum, zero));
     a = sum;
@@ -121,11 +121,20 @@ bool PngDecoder::UnfilterRowPlain(uint8_t filter, const uint8_t* row, const uint
     const int c = i >= kPixelBytes ? prior[i - kPixelBytes] : 0;
     int predicted = 0;
     switch (filter) {
-      case 1: predicted = a; break;
-      case 2: predicted = b; break;
-      case 3: predicted = (a + b) / 2; break;
-      case 4: predicted = Paeth(a, b, c); break;
-      default: break;
+      case 1:
+        predicted = a;
+        break;
+      case 2:
+        predicted = b;
+        break;
+      case 3:
+        predicted = (a + b) / 2;
+        break;
+      case 4:
+        predicted = Paeth(a, b, c);
+        break;
+      default:
+        break;
     }
     out[i] = static_cast<uint8_t>(row[i] + predicted);
   }
@@ -135,12 +144,23 @@ bool PngDecoder::UnfilterRowPlain(uint8_t filter, const uint8_t* row, const uint
 bool PngDecoder::UnfilterRow(uint8_t filter, const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t bytes) {
 #if defined(__SSE2__)
   switch (filter) {
-    case 0: std::memcpy(out, row, bytes); return true;
-    case 1: Sub(row, out, bytes); return true;
-    case 2: Up(row, prior, out, bytes); return true;
-    case 3: Average(row, prior, out, bytes); return true;
-    case 4: PaethRow(row, prior, out, bytes); return true;
-    default: return false;
+    case 0:
+      std::memcpy(out, row, bytes);
+      return true;
+    case 1:
+      Sub(row, out, bytes);
+      return true;
+    case 2:
+      Up(row, prior, out, bytes);
+      return true;
+    case 3:
+      Average(row, prior, out, bytes);
+      return true;
+    case 4:
+      PaethRow(row, prior, out, bytes);
+      return true;
+    default:
+      return false;
   }
 #else
   return UnfilterRowPlain(filter, row, prior, out, bytes);
@@ -190,8 +210,8 @@ std::optional<Image> PngDecoder::Decode(std::string_view bytes) {
   const size_t expected = (stride + 1) * height;
   std::unique_ptr<uint8_t[]> rows(new uint8_t[expected]);
   size_t inflated = 0;
-  if (libdeflate_zlib_decompress(ThreadDecompressor(), stream.data(), stream.size(), rows.get(), expected,
-                                 &inflated) != LIBDEFLATE_SUCCESS ||
+  if (libdeflate_zlib_decompress(ThreadDecompressor(), stream.data(), stream.size(), rows.get(), expected, &inflated) !=
+          LIBDEFLATE_SUCCESS ||
       inflated != expected)
     return std::nullopt;
 

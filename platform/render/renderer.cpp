@@ -214,7 +214,8 @@ void Renderer::EnsureCanvas() {
 std::vector<TexturePtr> Renderer::UndecodedPictures() const {
   std::vector<TexturePtr> pictures;
   for (const DrawCommand& d : frame_)
-    if (d.texture && !d.texture->IsDecoded() && std::find(pictures.begin(), pictures.end(), d.texture) == pictures.end())
+    if (d.texture && !d.texture->IsDecoded() &&
+        std::find(pictures.begin(), pictures.end(), d.texture) == pictures.end())
       pictures.push_back(d.texture);
   return pictures;
 }
@@ -347,11 +348,12 @@ void Renderer::CompareWithFullRedraw() {
   if (checked_.differed++ >= kReported) return;
   const Rgba8 drawn = canvas_.At(firstX, firstY), wanted = full.At(firstX, firstY);
   char line[256];
-  std::snprintf(line, sizeof line,
-                "redraw check: frame %ld differs from a full redraw in %ld pixels, first at (%d, %d): drawn %d,%d,%d,%d, "
-                "full %d,%d,%d,%d",
-                checked_.frames, differing, firstX, firstY, drawn.r, drawn.g, drawn.b, drawn.a, wanted.r, wanted.g,
-                wanted.b, wanted.a);
+  std::snprintf(
+      line, sizeof line,
+      "redraw check: frame %ld differs from a full redraw in %ld pixels, first at (%d, %d): drawn %d,%d,%d,%d, "
+      "full %d,%d,%d,%d",
+      checked_.frames, differing, firstX, firstY, drawn.r, drawn.g, drawn.b, drawn.a, wanted.r, wanted.g, wanted.b,
+      wanted.a);
   Log::Error(line);
 }
 

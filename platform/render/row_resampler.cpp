@@ -65,8 +65,7 @@ void RowResampler::Row(int row, Rgba8* out) {
 void RowResampler::Draw(PixelView dst, ConstPixelView src, IntRect from, int width, int height, bool flipX, bool flipY,
                         IntRect window, int x, int y, Rgba8 tint, IntRect clip) {
   from = from.Intersect(src.Bounds());
-  const IntRect area =
-      IntRect{x + window.x, y + window.y, window.w, window.h}.Intersect(clip).Intersect(dst.Bounds());
+  const IntRect area = IntRect{x + window.x, y + window.y, window.w, window.h}.Intersect(clip).Intersect(dst.Bounds());
   if (area.Empty() || from.Empty()) return;
   RowResampler rows(src, from, width, height, flipX, flipY, area.x - x, area.Right() - x, from);
   if (rows.Empty()) return;

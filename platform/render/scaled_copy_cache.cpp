@@ -129,7 +129,8 @@ void ScaledCopyCache::RefreshPending(WorkerPool& pool, const std::vector<Texture
     if (picture.givesBack) continue;
     for (size_t i : picture.copies) {
       const int rows = work[i].first->window.h;
-      for (int row = 0; row < rows; row += kBandRows) bands.push_back({&picture, i, row, std::min(rows, row + kBandRows)});
+      for (int row = 0; row < rows; row += kBandRows)
+        bands.push_back({&picture, i, row, std::min(rows, row + kBandRows)});
     }
   }
   pool.Run(static_cast<int>(bands.size()), [&](int b) {

@@ -41,8 +41,8 @@ bool SurfaceWindowPresenter::OutputSize(int& width, int& height) {
 }
 
 bool SurfaceWindowPresenter::Ready(const Fit& fit, bool again, bool& whole) {
-  const bool same = surface_ == filled_ && surface_->w == filledWidth_ && surface_->h == filledHeight_ &&
-                    fit.box == filledBox_;
+  const bool same =
+      surface_ == filled_ && surface_->w == filledWidth_ && surface_->h == filledHeight_ && fit.box == filledBox_;
   if (same && !again) return true;
   // A surface's pixels are the window's only copy of the picture: anything it may have lost is filled again.
   const SDL_PixelFormat* format = surface_->format;
@@ -73,8 +73,8 @@ void SurfaceWindowPresenter::Finish(const std::vector<IntRect>& rects, const Fit
   if (!sent.empty()) SDL_UpdateWindowSurfaceRects(window_, sent.data(), static_cast<int>(sent.size()));
 }
 
-void SurfaceWindowPresenter::Send(ConstPixelView picture, const std::vector<IntRect>& rects, const Fit& fit,
-                                  bool whole, WorkerPool& pool) {
+void SurfaceWindowPresenter::Send(ConstPixelView picture, const std::vector<IntRect>& rects, const Fit& fit, bool whole,
+                                  WorkerPool& pool) {
   if (!Begin(fit, whole)) return;
   std::vector<IntRect> bands;
   long pixels = 0;
@@ -117,20 +117,21 @@ PixelView SurfaceWindowPresenter::Box(const Fit& fit) const {
 }
 
 void SurfaceWindowPresenter::Copy(ConstPixelView picture, IntRect area, const Fit& fit) const {
-  const IntRect onSurface = IntRect{fit.box.x + area.x, fit.box.y + area.y, area.w, area.h}.Intersect(
-      {0, 0, surface_->w, surface_->h});
+  const IntRect onSurface =
+      IntRect{fit.box.x + area.x, fit.box.y + area.y, area.w, area.h}.Intersect({0, 0, surface_->w, surface_->h});
   if (onSurface.Empty()) return;
   const ConstPixelView from = picture.Sub({onSurface.x - fit.box.x, onSurface.y - fit.box.y, onSurface.w, onSurface.h});
   auto* to = static_cast<uint8_t*>(surface_->pixels) + static_cast<long>(onSurface.y) * surface_->pitch +
              static_cast<long>(onSurface.x) * surface_->format->BytesPerPixel;
   if (!swizzles_) {
     // An unusual format (16 bits a pixel, say): SDL converts it.
-    SDL_ConvertPixels(from.width, from.height, SDL_PIXELFORMAT_RGBA32, from.data, from.pitch,
-                      surface_->format->format, to, surface_->pitch);
+    SDL_ConvertPixels(from.width, from.height, SDL_PIXELFORMAT_RGBA32, from.data, from.pitch, surface_->format->format,
+                      to, surface_->pitch);
     return;
   }
   for (int y = 0; y < from.height; ++y)
-    PixelSwizzle::Row(from.Row(y), from.width, order_, reinterpret_cast<uint32_t*>(to + static_cast<long>(y) * surface_->pitch));
+    PixelSwizzle::Row(from.Row(y), from.width, order_,
+                      reinterpret_cast<uint32_t*>(to + static_cast<long>(y) * surface_->pitch));
 }
 
 void SurfaceWindowPresenter::FillBars(const Fit& fit) {

@@ -19,8 +19,7 @@ WindowPresenter::Fit WindowPresenter::FitTo(int outWidth, int outHeight, int can
   return fit;
 }
 
-void WindowPresenter::Present(const Image& canvas, const std::vector<IntRect>& changed, bool again,
-                              WorkerPool& pool) {
+void WindowPresenter::Present(const Image& canvas, const std::vector<IntRect>& changed, bool again, WorkerPool& pool) {
   int outWidth = 0, outHeight = 0;
   if (!OutputSize(outWidth, outHeight)) return;
   const Fit fit = FitTo(outWidth, outHeight, canvas.Width(), canvas.Height());

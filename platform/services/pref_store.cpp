@@ -270,8 +270,8 @@ struct PrefStore::Db {
 
 std::unique_ptr<PrefStore::Db> PrefStore::ReadIntoMemory(const std::string& path) {
   // Read-only as it is, else (a read-only folder without the shared-memory file) as an immutable file.
-  for (const auto& [name, flags] : {std::pair{path, SQLITE_OPEN_READONLY},
-                                    std::pair{ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
+  for (const auto& [name, flags] :
+       {std::pair{path, SQLITE_OPEN_READONLY}, std::pair{ImmutableUri(path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI}}) {
     sqlite3* source = nullptr;
     const bool opened = sqlite3_open_v2(name.c_str(), &source, flags | SQLITE_OPEN_NOMUTEX, nullptr) == SQLITE_OK;
     auto copy = std::make_unique<PrefStore::Db>();
@@ -439,7 +439,8 @@ bool PrefStore::HasKey(std::string_view key) {
 bool PrefStore::SetInt(std::string_view key, int value) {
   std::lock_guard lock(mutex_);
   return Write("write", key, [&](Db& db) {
-    return db.Change(db.set, [&](sqlite3_stmt* s) { return BindText(s, 1, key) && sqlite3_bind_int64(s, 2, value) == SQLITE_OK; });
+    return db.Change(
+        db.set, [&](sqlite3_stmt* s) { return BindText(s, 1, key) && sqlite3_bind_int64(s, 2, value) == SQLITE_OK; });
   });
 }
 
@@ -467,12 +468,14 @@ bool PrefStore::SetString(std::string_view key, std::string_view value) {
 
 bool PrefStore::DeleteKey(std::string_view key) {
   std::lock_guard lock(mutex_);
-  return Write("delete", key, [&](Db& db) { return db.Change(db.remove, [&](sqlite3_stmt* s) { return BindText(s, 1, key); }); });
+  return Write("delete", key,
+               [&](Db& db) { return db.Change(db.remove, [&](sqlite3_stmt* s) { return BindText(s, 1, key); }); });
 }
 
 bool PrefStore::DeleteAll() {
   std::lock_guard lock(mutex_);
-  return Write("delete", "all keys", [](Db& db) { return db.Change(db.removeAll, [](sqlite3_stmt*) { return true; }); });
+  return Write("delete", "all keys",
+               [](Db& db) { return db.Change(db.removeAll, [](sqlite3_stmt*) { return true; }); });
 }
 
 bool PrefStore::Save() {

@@ -55,8 +55,9 @@ Watch SpawnOpener(const std::string& url) {
     const bool ended = waitpid(pid, &status, 0) == pid;
     const bool opened = ended && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (!opened)
-      Log::Warning("xdg-open could not open a link" +
-                   (ended && WIFEXITED(status) ? ": exit status " + std::to_string(WEXITSTATUS(status)) : std::string()));
+      Log::Warning("xdg-open could not open a link" + (ended && WIFEXITED(status)
+                                                           ? ": exit status " + std::to_string(WEXITSTATUS(status))
+                                                           : std::string()));
     watch->store(opened ? UrlOpenState::Opened : UrlOpenState::Failed);
   }).detach();
   return watch;

@@ -7,10 +7,10 @@
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
 #include "ads/tga_event.h"
-#include "platform/services/pref_store.h"
 #include "bridge/analytics.h"
 #include "bridge/native_host.h"
 #include "bridge/operation_registry.h"
+#include "platform/services/pref_store.h"
 #include "support/recording_java_bridge.h"
 #include "support/scratch_folder.h"
 

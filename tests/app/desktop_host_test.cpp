@@ -7,14 +7,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/desktop/desktop_stand_ins.h"
+#include "bridge/analytics.h"
+#include "bridge/common_utils.h"
+#include "bridge/native_host.h"
+#include "bridge/pelora_analytics.h"
 #include "platform/base/log.h"
 #include "platform/native/java_bridge_desktop.h"
 #include "platform/services/url_opener.h"
-#include "bridge/analytics.h"
-#include "bridge/common_utils.h"
-#include "app/desktop/desktop_stand_ins.h"
-#include "bridge/native_host.h"
-#include "bridge/pelora_analytics.h"
 
 namespace parlor {
 namespace {

@@ -84,8 +84,7 @@ std::string Describe(const eng::Rect& r) {
 
 bool Seen(const eng::GameObject* o) {
   for (; o; o = o->Parent())
-    if (const eng::CanvasGroup* group = o->GetComponent<eng::CanvasGroup>(); group && group->Alpha() <= 0)
-      return false;
+    if (const eng::CanvasGroup* group = o->GetComponent<eng::CanvasGroup>(); group && group->Alpha() <= 0) return false;
   return true;
 }
 
@@ -133,8 +132,7 @@ class FaceClearTest : public ::testing::TestWithParam<const char*> {
     add("FakeAds/TopBanner", nullptr);
     add("FakeAds/BottomBanner", nullptr);
     if (eng::GameObject* tips = world->Find("Canvas/TipsMgrUI"))
-      for (size_t i = 0; i < tips->ChildCount(); ++i)
-        add("Canvas/TipsMgrUI/" + tips->Child(i)->Name(), nullptr);
+      for (size_t i = 0; i < tips->ChildCount(); ++i) add("Canvas/TipsMgrUI/" + tips->Child(i)->Name(), nullptr);
     return shown;
   }
 
@@ -190,7 +188,8 @@ class FaceClearTest : public ::testing::TestWithParam<const char*> {
       }
       if (finishFrom >= 0 && eng::Time::Now() - finishFrom > kFinishSeconds) break;
       // The loading of the configuration runs beside the frames.
-      if (!GameRoot::Ins || !GameRoot::Ins->StartupFinished()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      if (!GameRoot::Ins || !GameRoot::Ins->StartupFinished())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
       const bool painting = ToolBase::Ins && ToolBase::Ins->Painting();
       const bool finish = FinishShown();
       if (finish && !tipShown) {

@@ -5,6 +5,10 @@
 
 #include <memory>
 
+#include "app/desktop/desktop_stand_ins.h"
+#include "app/desktop/fake_ads.h"
+#include "bridge/ads_manager.h"
+#include "bridge/native_host.h"
 #include "kit/empty_raycast.h"
 #include "platform/content/prefab.h"
 #include "platform/host/frame_capture.h"
@@ -15,10 +19,6 @@
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_system.h"
 #include "platform/ui/ui_text.h"
-#include "bridge/ads_manager.h"
-#include "app/desktop/desktop_stand_ins.h"
-#include "app/desktop/fake_ads.h"
-#include "bridge/native_host.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 

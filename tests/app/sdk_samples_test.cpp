@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
+#include "app/samples/ads_sample.h"
+#include "app/samples/common_utils_sample.h"
+#include "app/samples/sample_panel.h"
+#include "bridge/ads_manager.h"
+#include "bridge/native_host.h"
+#include "bridge/splash_ad_sample.h"
 #include "platform/content/prefab.h"
 #include "platform/scene/game_object.h"
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_text.h"
-#include "bridge/ads_manager.h"
-#include "bridge/native_host.h"
-#include "app/samples/ads_sample.h"
-#include "app/samples/common_utils_sample.h"
-#include "app/samples/sample_panel.h"
-#include "bridge/splash_ad_sample.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"
 #include "support/recording_java_bridge.h"
@@ -158,11 +158,11 @@ TEST_F(SdkSamplesTest, TheAdsBridgeOutlivesTheAdsSceneWithoutItsListeners) {
 // The SDK test menu opens the start-up scene again and again: each time it goes, it takes the listeners
 // that ask for it off the bridge, and only its log lines stay, once.
 TEST_F(SdkSamplesTest, TheStartUpSceneTakesItsListenersOffTheBridgeWhenItGoes) {
-  SplashADSample::SetSceneLoader({[](const std::string&, std::string&) { return true; }, [] { return false; }, [] {},
-                                  [] { return 0.f; }});
+  SplashADSample::SetSceneLoader(
+      {[](const std::string&, std::string&) { return true; }, [] { return false; }, [] {}, [] { return 0.f; }});
   auto listeners = [this] {
-    return std::vector<size_t>{ads->onInitAdsSucceed.Count(), ads->onInitAdsFailed.Count(),
-                               ads->onSplashLoaded.Count(),   ads->onSplashLoadedFailed.Count(),
+    return std::vector<size_t>{ads->onInitAdsSucceed.Count(),    ads->onInitAdsFailed.Count(),
+                               ads->onSplashLoaded.Count(),      ads->onSplashLoadedFailed.Count(),
                                ads->onGetAdvertismentID.Count(), ads->onSplashImpression.Count()};
   };
   const std::vector<size_t> before = listeners();

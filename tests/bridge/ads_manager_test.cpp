@@ -7,10 +7,10 @@
 #include <map>
 #include <memory>
 
-#include "platform/scene/game_object.h"
 #include "bridge/ads_manager.h"
 #include "bridge/ads_root.h"
 #include "bridge/native_host.h"
+#include "platform/scene/game_object.h"
 #include "support/ads_requests.h"
 #include "support/engine_fixture.h"
 #include "support/log_capture.h"

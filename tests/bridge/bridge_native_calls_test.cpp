@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-#include "platform/base/log.h"
-#include "platform/services/url_opener.h"
 #include "bridge/analytics.h"
 #include "bridge/common_utils.h"
 #include "bridge/native_host.h"
 #include "bridge/operation_registry.h"
 #include "bridge/pelora_analytics.h"
+#include "platform/base/log.h"
+#include "platform/services/url_opener.h"
 #include "support/recording_java_bridge.h"
 
 namespace parlor {

@@ -9,9 +9,9 @@
 #include <mutex>
 #include <string>
 
+#include "config_fixture.h"
 #include "data/app_const.h"
 #include "data/config_mgr.h"
-#include "config_fixture.h"
 #include "kit/fun.h"
 #include "kit/game_settings.h"
 #include "support/log_capture.h"

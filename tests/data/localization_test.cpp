@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "config_fixture.h"
 #include "data/gp_localize_mgr.h"
 #include "data/gp_localized_image.h"
 #include "data/gp_localized_text.h"
-#include "config_fixture.h"
 #include "platform/content/prefab.h"
 #include "platform/render/texture.h"
 #include "platform/ui/rect_transform.h"

@@ -35,7 +35,7 @@ TEST(TextTableParser, PicksTheColumnByLanguagePrefixAndFallsBackToEnglish) {
       {kTable, "Unknown", 2, "Agree"},
       {englishFirst, "ChineseTraditional", 2, "同意"},
       {englishFirst, "Thai", 1, "Agree"},
-      {noEnglish, "French", 1, "ยอมรับ"},         // neither: the first language column
+      {noEnglish, "French", 1, "ยอมรับ"},  // neither: the first language column
       {noEnglish, "Japanese", 2, "同意する"},
   };
   for (const auto& c : cases) {

@@ -40,18 +40,25 @@ TEST_F(LegalPagesTest, EachAddressIsTriedInTurnThenTheAddressIsShown) {
   };
   const Case cases[] = {
       {"settings, the privacy policy with a web address",
-       "https://pages.example/privacy.html", "", "",
-       std::string(kOpenSettings) + "tap Canvas/SettingUI/SettingUI_window/BtnPrivacy\nwait 0.5\n"
+       "https://pages.example/privacy.html",
+       "",
+       "",
+       std::string(kOpenSettings) +
+           "tap Canvas/SettingUI/SettingUI_window/BtnPrivacy\nwait 0.5\n"
            "expect Canvas/SingleBtnPopupUI shown\ntap Canvas/SingleBtnPopupUI/Body/BtnConfirm\nwait 0.3\n"
            "expect Canvas/SingleBtnPopupUI hidden\nexpect Canvas/SettingUI shown\n",
        {"link not opened: https://pages.example/privacy.html", kPacked + "privacy-policy.html"}},
       {"settings, the terms of use without a web address: only the packed page",
-       "", "", "",
+       "",
+       "",
+       "",
        std::string(kOpenSettings) + "tap Canvas/SettingUI/SettingUI_window/BtnService\nwait 0.5\n"
-           "expect Canvas/SingleBtnPopupUI shown\n",
+                                    "expect Canvas/SingleBtnPopupUI shown\n",
        {kPacked + "terms-of-use.html"}},
       {"the start-up consent dialog, the terms of use",
-       "", "https://pages.example/terms.html", "--scene startup --consent needed",
+       "",
+       "https://pages.example/terms.html",
+       "--scene startup --consent needed",
        "wait 0.3\nexpect StartupScene/GDPRDialog shown\ntap StartupScene/GDPRDialog/Body/TermsBtn\nwait 0.5\n"
        "expect StartupScene/SingleBtnPopupUI shown\ntap StartupScene/SingleBtnPopupUI/Body/BtnConfirm\nwait 0.3\n"
        "expect StartupScene/SingleBtnPopupUI hidden\ntap StartupScene/GDPRDialog/Body/AgreeBtn\nwait 1\n"

@@ -23,7 +23,9 @@ TEST(PlayerOptionsTest, TheNewSwitchesSurviveAKill) {
   const std::string shot = (scratch.Path() / "switched.png").string();
   const std::string first = "cd " + scratch.Path().string() + " && (" + PARLOR_EXE + common +
                             "switch_options.txt --frames 100000000 >run1.log 2>&1 & pid=$!; n=0; "
-                            "while [ ! -f " + shot + " ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n+1)); done; "
+                            "while [ ! -f " +
+                            shot +
+                            " ] && [ $n -lt 1200 ]; do sleep 0.1; n=$((n+1)); done; "
                             "sleep 0.2; kill -9 $pid; wait $pid; echo exit=$?)";
   FILE* pipe = popen(first.c_str(), "r");
   ASSERT_NE(pipe, nullptr);

@@ -76,7 +76,8 @@ TEST_F(SplashSceneTest, EachAnswerOfTheAdSideLetsTheGameIn) {
   };
   // The splash ad takes its load time: the splash stays up meanwhile.
   const std::string kSplashWaits = "wait 0.5\nexpect StartupScene/SplashAD shown\nexpect Canvas/HomePageUI hidden\n";
-  const std::string agree = "wait 0.3\nexpect StartupScene/GDPRDialog shown\nexpect StartupScene/SplashAD/SkipBtn hidden\n";
+  const std::string agree =
+      "wait 0.3\nexpect StartupScene/GDPRDialog shown\nexpect StartupScene/SplashAD/SkipBtn hidden\n";
   const Case cases[] = {
       {"no consent needed: the splash loads and shows, the Adjust event goes once",
        "",
@@ -145,8 +146,10 @@ TEST_F(SplashSceneTest, ConsentNotAskedAtStartUpIsAskedOnTheHomePage) {
   const Case cases[] = {
       {"skipped before start-up answered: asked on the home page when it does",
        skipAtOnce + "expect " + kConsentDialog + " hidden\nwait 3\nexpect " + kConsentDialog +
-           " shown\ntap Canvas/HomePageUI/BtnGallery\nwait 0.5\nexpect Canvas/GalleryUI hidden\nexpect Canvas/HomePageUI/BtnStart shown\n"
-           "tap " + kConsentDialog + "/Body/RefuseBtn\nwait 0.5\nexpect " + kConsentDialog + " hidden\n",
+           " shown\ntap Canvas/HomePageUI/BtnGallery\nwait 0.5\nexpect Canvas/GalleryUI hidden\nexpect "
+           "Canvas/HomePageUI/BtnStart shown\n"
+           "tap " +
+           kConsentDialog + "/Body/RefuseBtn\nwait 0.5\nexpect " + kConsentDialog + " hidden\n",
        {"agreeGDPR false"}},
       {"answered on the splash: never asked again",
        "wait 3.5\nexpect StartupScene/GDPRDialog shown\ntap StartupScene/GDPRDialog/Body/AgreeBtn\nwait 1\n" +
@@ -198,11 +201,13 @@ namespace {
 
 // The game's own consent dialog passes either answer on and closes.
 TEST_F(SplashSceneTest, TheGamesConsentDialogPassesTheAnswerOnAndCloses) {
-  for (const auto& [button, answer] : {std::pair{"AgreeBtn", "agreeGDPR true"}, std::pair{"RefuseBtn", "agreeGDPR false"}}) {
+  for (const auto& [button, answer] :
+       {std::pair{"AgreeBtn", "agreeGDPR true"}, std::pair{"RefuseBtn", "agreeGDPR false"}}) {
     SCOPED_TRACE(button);
     fs::remove(scratch / "events.log");
-    std::ofstream(scratch / "script.txt") << "wait 0.2\nexpect GDPRPanel/GDPRDialog shown\ntap GDPRPanel/GDPRDialog/Body/"
-                                          << button << "\nwait 0.2\nexpect GDPRPanel/GDPRDialog hidden\n";
+    std::ofstream(scratch / "script.txt")
+        << "wait 0.2\nexpect GDPRPanel/GDPRDialog shown\ntap GDPRPanel/GDPRDialog/Body/" << button
+        << "\nwait 0.2\nexpect GDPRPanel/GDPRDialog hidden\n";
     const ParlorRun run = RunParlor("--headless --scene consent --settings " + (scratch / "settings.json") +
                                     " --data-dir " + (scratch / "data") + " --event-log " + (scratch / "events.log") +
                                     " --script " + (scratch / "script.txt"));

@@ -2,7 +2,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -167,7 +166,8 @@ TEST_F(StartupTest, AStoreThatCannotBeKeptIsLeftAloneAndThePlayerIsTold) {
       {"a folder", [](const fs::path& data) { fs::create_directories(data / "prefs.db"); }},
       {"a named pipe", [](const fs::path& data) { mkfifo((data / "prefs.db").c_str(), 0644); }},
       {"a link to /dev/zero", [](const fs::path& data) { fs::create_symlink("/dev/zero", data / "prefs.db"); }},
-      {"a read-only folder", [](const fs::path& data) {
+      {"a read-only folder",
+       [](const fs::path& data) {
          {
            eng::PrefStore store;
            store.Open((data / "prefs.db").string());
@@ -194,8 +194,8 @@ TEST_F(StartupTest, AStoreThatCannotBeKeptIsLeftAloneAndThePlayerIsTold) {
     };
     const std::string before = bytes();
     const auto kind = fs::symlink_status(data / "prefs.db").type();
-    const ParlorRun run = RunParlor("--headless --data-dir " + data.string() + " --script " +
-                                    (dir / "notice.script").string());
+    const ParlorRun run =
+        RunParlor("--headless --data-dir " + data.string() + " --script " + (dir / "notice.script").string());
     EXPECT_EQ(run.exitCode, 1) << run.output;
     EXPECT_NE(run.output.find("progress could not be kept in " + data.string()), std::string::npos) << run.output;
     size_t said = 0;

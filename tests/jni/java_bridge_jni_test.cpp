@@ -8,10 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/base/log.h"
-#include "platform/native/java_bridge_jni.h"
-#include "platform/scene/game_object.h"
-#include "platform/scene/world.h"
+#include "app/samples/ads_sample.h"
 #include "bridge/ads_manager.h"
 #include "bridge/analytics.h"
 #include "bridge/android_manager.h"
@@ -19,7 +16,10 @@
 #include "bridge/native_host.h"
 #include "bridge/operation_registry.h"
 #include "bridge/pelora_analytics.h"
-#include "app/samples/ads_sample.h"
+#include "platform/base/log.h"
+#include "platform/native/java_bridge_jni.h"
+#include "platform/scene/game_object.h"
+#include "platform/scene/world.h"
 #include "support/ads_requests.h"
 
 namespace parlor {

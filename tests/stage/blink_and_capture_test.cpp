@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game_stage_fixture.h"
 #include "kit/game_root.h"
 #include "kit/util.h"
 #include "platform/render/render_target_pool.h"
-#include "game_stage_fixture.h"
 #include "stage/capture_still_image.h"
 #include "stage/role_bg_control.h"
 #include "stage/wink_mgr.h"

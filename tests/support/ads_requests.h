@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "platform/native/java_bridge.h"
 #include "bridge/ads_manager.h"
+#include "platform/native/java_bridge.h"
 #include "support/recording_java_bridge.h"
 
 namespace parlor::testing {

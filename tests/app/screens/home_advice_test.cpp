@@ -99,8 +99,7 @@ TEST_P(HomeNoticeLayoutTest, TheHealthyGamingNoticeIsWholeAboveTheBottomMarginAn
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(EachLanguage, HomeNoticeLayoutTest,
-                         ::testing::Values("English", "ChineseSimplified", "Thai"));
+INSTANTIATE_TEST_SUITE_P(EachLanguage, HomeNoticeLayoutTest, ::testing::Values("English", "ChineseSimplified", "Thai"));
 
 INSTANTIATE_TEST_SUITE_P(ChannelsAndSwitch, HomeAdviceTest,
                          ::testing::Values(AdviceCase{"Android", 1, true}, AdviceCase{"AndroidYingYong", 1, true},

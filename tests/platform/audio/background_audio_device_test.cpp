@@ -43,30 +43,42 @@ TEST(BackgroundAudioDevice, HandsOverWhatWasAskedWhileItOpened) {
          d.PlayMusic(kTheme, true);
          d.SetMusicPaused(true);
        },
-       {"music mute", "music loop Sound/bgm", "music pause"}, true, false},
+       {"music mute", "music loop Sound/bgm", "music pause"},
+       true,
+       false},
       {"music stopped again, and a one-shot effect that would come late",
        [](AudioDevice& d) {
          d.PlayMusic(kTheme, false);
          d.StopMusic();
          d.PlayEffect(kClick, false);
        },
-       {}, false, false},
+       {},
+       false,
+       false},
       {"the last of two looping effects",
        [](AudioDevice& d) {
          d.PlayEffect(kBrush, true);
          d.PlayEffect(kClick, true);
        },
-       {"effect loop Sound/click"}, false, true},
-      {"a looping effect replaced by a one-shot one", [](AudioDevice& d) {
+       {"effect loop Sound/click"},
+       false,
+       true},
+      {"a looping effect replaced by a one-shot one",
+       [](AudioDevice& d) {
          d.PlayEffect(kBrush, true);
          d.PlayEffect(kClick, false);
        },
-       {}, false, false},
-      {"a looping effect stopped", [](AudioDevice& d) {
+       {},
+       false,
+       false},
+      {"a looping effect stopped",
+       [](AudioDevice& d) {
          d.PlayEffect(kBrush, true);
          d.StopEffect();
        },
-       {}, false, false},
+       {},
+       false,
+       false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -21,7 +21,8 @@ TexturePtr Gradient() {
   Image img(48, 80);
   for (int y = 0; y < img.Height(); ++y)
     for (int x = 0; x < img.Width(); ++x)
-      img.Set(x, y, {static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 3), static_cast<uint8_t>((x * y) & 0xFF), 255});
+      img.Set(x, y,
+              {static_cast<uint8_t>(x * 5), static_cast<uint8_t>(y * 3), static_cast<uint8_t>((x * y) & 0xFF), 255});
   return std::make_shared<Texture>(std::move(img), "gradient");
 }
 

@@ -93,7 +93,8 @@ eng::Image VirtualDisplay::Screen(std::string& error) const {
         const uint32_t most = mask >> ShiftOf(mask);
         return static_cast<uint8_t>(((v & mask) >> ShiftOf(mask)) * 255 / most);
       };
-      screen.Set(static_cast<int>(x), static_cast<int>(y), {channel(redMask), channel(greenMask), channel(blueMask), 255});
+      screen.Set(static_cast<int>(x), static_cast<int>(y),
+                 {channel(redMask), channel(greenMask), channel(blueMask), 255});
     }
   return screen;
 }

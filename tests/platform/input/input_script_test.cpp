@@ -96,8 +96,9 @@ TEST_F(ScriptedPointerTest, TapHoldAndDragBecomeFramesOfPointerState) {
 TEST_F(ScriptedPointerTest, WheelRollsOnAFrameOfItsOwnWhereItAims) {
   std::vector<float> rolled;
   const int record = world->AddHook(FramePhase::UiEvents, [&rolled] { rolled.push_back(Input::Wheel()); });
-  Play("wheel 30 40 1.5\nwheel Canvas/List -2\n", 4,
-       [](const std::string& path) { return path == "Canvas/List" ? std::optional<Vec2>(Vec2{700, 900}) : std::nullopt; });
+  Play("wheel 30 40 1.5\nwheel Canvas/List -2\n", 4, [](const std::string& path) {
+    return path == "Canvas/List" ? std::optional<Vec2>(Vec2{700, 900}) : std::nullopt;
+  });
   world->RemoveHook(record);
   EXPECT_EQ(rolled, (std::vector<float>{1.5f, -2, 0, 0}));
   EXPECT_EQ(Input::PointerPosition(), (Vec2{700, 900}));
@@ -168,8 +169,8 @@ TEST_F(ScriptedPointerTest, FailedExpectationsStopTheRunNamingTheLine) {
     Play(c.script, 10, where, states);
     EXPECT_EQ(pointer->Error(), c.error);
   }
-  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\nexpect Canvas/Here enabled\nexpect Canvas/Off disabled\n", 3,
-       where, states);
+  Play("expect Canvas/Here shown\nexpect Canvas/Gone hidden\nexpect Canvas/Here enabled\nexpect Canvas/Off disabled\n",
+       3, where, states);
   EXPECT_FALSE(pointer->Failed());
   EXPECT_TRUE(pointer->Finished());
 }
@@ -201,9 +202,10 @@ TEST_F(ScriptedPointerTest, AScreenshotIntoAnythingButAFileStopsTheRunNamingTheL
 TEST_F(ScriptedPointerTest, KeysArePressedLetGoAndHeldOverFramesAndTheFocusIsChecked) {
   NavInput::Reset();
   std::string error;
-  auto script = InputScript::Parse("key tab\nkey tab\nexpect Canvas/Two focused\nkey space 0.05\nkey right down\n"
-                                   "wait 0.02\nexpect Canvas/Three focused\n",
-                                   "t", error);
+  auto script = InputScript::Parse(
+      "key tab\nkey tab\nexpect Canvas/Two focused\nkey space 0.05\nkey right down\n"
+      "wait 0.02\nexpect Canvas/Three focused\n",
+      "t", error);
   ASSERT_TRUE(script) << error;
   pointer = std::make_unique<ScriptedPointer>(*script, "t");
   // The game's side: each Tab seen moves the focus one on; the trace shows Space per frame.
@@ -215,9 +217,10 @@ TEST_F(ScriptedPointerTest, KeysArePressedLetGoAndHeldOverFramesAndTheFocusIsChe
     NavInput::BeginFrame();
     if (NavInput::Pressed(NavKey::Tab)) ++tabs;
     if (NavInput::Pressed(NavKey::Right)) ++tabs;
-    space += NavInput::Pressed(NavKey::Space) ? 'D' : NavInput::Released(NavKey::Space) ? 'U'
-             : NavInput::Held(NavKey::Space)  ? 'H'
-                                              : '.';
+    space += NavInput::Pressed(NavKey::Space)    ? 'D'
+             : NavInput::Released(NavKey::Space) ? 'U'
+             : NavInput::Held(NavKey::Space)     ? 'H'
+                                                 : '.';
   });
   Frames(12);
   world->RemoveHook(step);

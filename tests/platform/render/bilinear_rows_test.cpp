@@ -103,12 +103,23 @@ TEST(BilinearRowsTest, VisibleSpanFindsTheShownColumns) {
       {"half pixel in the body", row(40, opaque, {{0, clear}, {39, clear}, {12, half}}), {1, 39, false, 13, 39}},
       // Runs that start and end inside a group of four and across groups; the longer one wins, the first of
       // two equal ones.
-      {"two runs, the second longer", row(30, half, {{2, opaque}, {3, opaque}, {9, opaque}, {10, opaque}, {11, opaque}}),
+      {"two runs, the second longer",
+       row(30, half, {{2, opaque}, {3, opaque}, {9, opaque}, {10, opaque}, {11, opaque}}),
        {0, 30, false, 9, 12}},
-      {"two equal runs", row(26, half, {{5, opaque}, {6, opaque}, {7, opaque}, {17, opaque}, {18, opaque}, {19, opaque}}),
+      {"two equal runs",
+       row(26, half, {{5, opaque}, {6, opaque}, {7, opaque}, {17, opaque}, {18, opaque}, {19, opaque}}),
        {0, 26, false, 5, 8}},
-      {"run to the end", row(23, half, {{14, opaque}, {15, opaque}, {16, opaque}, {17, opaque}, {18, opaque},
-                                        {19, opaque}, {20, opaque}, {21, opaque}, {22, opaque}}),
+      {"run to the end",
+       row(23, half,
+           {{14, opaque},
+            {15, opaque},
+            {16, opaque},
+            {17, opaque},
+            {18, opaque},
+            {19, opaque},
+            {20, opaque},
+            {21, opaque},
+            {22, opaque}}),
        {0, 23, false, 14, 23}},
   };
   for (const Case& c : cases) {

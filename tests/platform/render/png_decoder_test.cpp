@@ -73,8 +73,8 @@ TEST(PngDecoderTest, ReadsPicturesWrittenWithEveryFilterAsSdlImageDoes) {
         const auto noise = [&] { return static_cast<uint8_t>(rng() & 255); };
         const bool ramp = (y / 4) % 3 == 0, flat = (y / 4) % 3 == 1;
         picture.Set(x, y,
-                    ramp   ? Rgba8{static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x + y),
-                             static_cast<uint8_t>(255 - x)}
+                    ramp ? Rgba8{static_cast<uint8_t>(x * 3), static_cast<uint8_t>(y * 5), static_cast<uint8_t>(x + y),
+                                 static_cast<uint8_t>(255 - x)}
                     : flat ? Rgba8{200, 40, 90, static_cast<uint8_t>(x % 2 ? 0 : 255)}
                            : Rgba8{noise(), noise(), noise(), noise()});
       }

@@ -15,8 +15,8 @@ TEST(PresentChoiceTest, GlOnlyWithARenderNodeOrWhenAskedFor) {
     bool renderNode;
     Mode chosen;
   } cases[] = {
-      {"auto", true, Mode::Gl},      {"auto", false, Mode::Surface}, {"gl", false, Mode::Gl},
-      {"gl", true, Mode::Gl},        {"surface", true, Mode::Surface}, {"surface", false, Mode::Surface},
+      {"auto", true, Mode::Gl}, {"auto", false, Mode::Surface},   {"gl", false, Mode::Gl},
+      {"gl", true, Mode::Gl},   {"surface", true, Mode::Surface}, {"surface", false, Mode::Surface},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.option << (c.renderNode ? " with" : " without") << " a render node");

@@ -105,7 +105,6 @@ TEST_F(DeviceInfoTest, FakedPhoneUntilReset) {
   EXPECT_EQ(DeviceInfo::GraphicsInterfaceName(), "CPU");
 }
 
-
 // Whether the routing table holds a default route, read the way `ip route` shows it.
 bool DefaultRouteListed() {
   std::ifstream v4("/proc/net/route");

@@ -84,9 +84,9 @@ TEST_F(PicturesFolderAtHome, ThePhotoFolderFollowsTheUsersPicturesFolder) {
 
 TEST_F(PicturesFolderAtHome, NewFilesTakeTheNextFreeNameAndNeverReplaceOne) {
   const std::string folder = scratch_.Path().string();
-  const std::string stem = PicturesFolder::TimeStamp(std::chrono::sys_days{std::chrono::December / 24 / 2026} +
-                                                     std::chrono::hours(9) + std::chrono::minutes(5) +
-                                                     std::chrono::seconds(7));
+  const std::string stem =
+      PicturesFolder::TimeStamp(std::chrono::sys_days{std::chrono::December / 24 / 2026} + std::chrono::hours(9) +
+                                std::chrono::minutes(5) + std::chrono::seconds(7));
   EXPECT_EQ(stem, "2026-12-24 09.05.07");
   const std::string names[] = {stem + ".png", stem + " (2).png", stem + " (3).png"};
   for (int i = 0; i < 3; ++i) {

@@ -73,7 +73,8 @@ TEST_F(UrlOpenerTest, TheAddressIsOneArgumentAndTheExitStatusIsTheAnswer) {
 }
 
 TEST_F(UrlOpenerTest, RefusedLinksFailAtOnceWithoutStartingTheOpener) {
-  for (const char* url : {"", "javascript:alert(1)", "file:///etc/passwd", "https://a.example/\nline", "ftp://a.example"}) {
+  for (const char* url :
+       {"", "javascript:alert(1)", "file:///etc/passwd", "https://a.example/\nline", "ftp://a.example"}) {
     SCOPED_TRACE(url);
     std::filesystem::remove(scratch / "args");
     EXPECT_EQ(eng::UrlOpener::OpenWatched(url)->load(), eng::UrlOpenState::Failed);

@@ -37,7 +37,8 @@ class FocusFixture : public testing::Test {
   }
   std::vector<std::string> Names() const {
     std::vector<std::string> names;
-    for (const FocusStop& s : focus.Stops()) names.push_back(s.control.Get() ? s.control->gameObject()->Name() : s.name);
+    for (const FocusStop& s : focus.Stops())
+      names.push_back(s.control.Get() ? s.control->gameObject()->Name() : s.name);
     return names;
   }
   std::string Focused() const {
@@ -63,7 +64,8 @@ TEST(FocusReadingOrder, RowsFromTheTopLeftToRightEvenWhenALittleOutOfLine) {
            Case{"a column", {{0, 100, 50, 50}, {0, 300, 50, 50}, {0, 200, 50, 50}}, {1, 2, 0}},
            // The right one sits 20 px lower and is taller: still the same row.
            Case{"a row out of line", {{300, 980, 100, 140}, {0, 1000, 100, 100}}, {1, 0}},
-           Case{"two rows", {{500, 0, 100, 100}, {0, 0, 100, 100}, {500, 500, 100, 100}, {0, 500, 100, 100}},
+           Case{"two rows",
+                {{500, 0, 100, 100}, {0, 0, 100, 100}, {500, 500, 100, 100}, {0, 500, 100, 100}},
                 {3, 2, 1, 0}},
        }) {
     EXPECT_EQ(FocusNavigator::ReadingOrder(c.rects), c.order) << c.what;
