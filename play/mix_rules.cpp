@@ -28,10 +28,8 @@ MixRules::Progress MixRules::Of(const std::vector<int>& recipe, const std::vecto
     if (colour < 0 || colour > 2) continue;
     const int counted = ++result.counted[colour];
     const int needed = CountOf(recipe, colour);
-    if (counted <= needed && needed != 0)
-      ++onRecipe;
-    else
-      ++offRecipe;
+    if (counted <= needed && needed != 0) ++onRecipe;
+    else ++offRecipe;
   }
   // A drop off the recipe moves the mix away from the target as far as a right one moves it closer.
   const int progress = std::max(0, (onRecipe - offRecipe) * step);

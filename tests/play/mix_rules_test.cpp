@@ -82,7 +82,7 @@ TEST(MixRulesTest, TheScoreEarnsOneToThreeStarsAndBelowSixtyOffersAnotherTry) {
     bool retry;
   };
   const Case cases[] = {{100, 3, false}, {90, 3, false}, {89.9f, 2, false}, {66, 2, false}, {60, 2, false},
-                        {59, 1, true},   {50, 1, true},    {33, 1, true},     {0, 1, true}};
+                        {59, 1, true},   {50, 1, true},  {33, 1, true},     {0, 1, true}};
   for (const Case& c : cases) {
     EXPECT_EQ(MixRules::Stars(c.score), c.stars) << c.score;
     EXPECT_EQ(MixRules::OffersRetry(c.score), c.retry) << c.score;
