@@ -69,6 +69,7 @@ TEST_F(WindowHostFrame, AnEventDuringTheFramesWaitReachesThatFrame) {
     EXPECT_GE(begun.seconds, 0.01f);
     Input::BeginFrame();
     ASSERT_EQ(sleeps, frame);
-    EXPECT_EQ(Input::PointerPosition(), (Vec2{100.f + frame, 200})) << "frame " << frame;
+    // The canvas counts up from its bottom edge.
+    EXPECT_EQ(Input::PointerPosition(), (Vec2{100.f + frame, kCanvasH - 200.f})) << "frame " << frame;
   }
 }
