@@ -165,19 +165,19 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
   using Clock = eng::FrameStats::Clock;
   Clock::time_point lastStart{};
   while (ran_ < limit && !endRequested_) {
-    const Clock::time_point polled = Clock::now();
-    if (window_ && !window_->Host().PollEvents()) break;
-    const Clock::time_point paced = Clock::now();
+    eng::WindowHost::FrameStart begun;
+    if (window_) begun = window_->Host().BeginFrame();
+    if (!begun.open) break;
     // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
     if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
-    const float dt = window_ ? window_->Host().FrameSeconds() : options_.dt;
+    const float dt = window_ ? begun.seconds : options_.dt;
     const Clock::time_point start = Clock::now();
     world_.Tick(dt);
     if (recorder_) recorder_->Advance(dt);
     ++ran_;
     if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
     else if (!window_) DrawPendingCaptures();
-    if (frameStats_) RecordFrame(start - lastStart, (paced - polled) + (Clock::now() - start), ran_ == 1);
+    if (frameStats_) RecordFrame(start - lastStart, begun.polling + (Clock::now() - start), ran_ == 1);
     lastStart = start;
     SaveEveryKFrames();
     if (script_ && script_->Failed()) break;
