@@ -14,20 +14,24 @@ FrameClock::FrameClock(float minFrameSeconds, Sleeper sleeper)
 }
 
 float FrameClock::Tick() {
+  const auto frame = std::chrono::duration_cast<Clock::duration>(minFrame_);
   Clock::time_point now = Clock::now();
   if (!started_) {
     started_ = true;
     last_ = now;
+    due_ = now + frame;
     return static_cast<float>(minFrame_.count());
   }
-  const Clock::time_point due = last_ + std::chrono::duration_cast<Clock::duration>(minFrame_);
   // Asleep the whole wait: a wake-up a little late costs less than a core kept busy every frame.
-  while (now < due) {
-    sleeper_(due);
+  while (now < due_) {
+    sleeper_(due_);
     now = Clock::now();
   }
   double seconds = std::chrono::duration<double>(now - last_).count();
   last_ = now;
+  // The next deadline follows this one, so late wake-ups do not add up; a frame that ran long starts afresh.
+  due_ += frame;
+  if (due_ <= now) due_ = now + frame;
   return std::min(static_cast<float>(seconds), Time::kMaxDeltaTime);
 }
 

@@ -30,8 +30,8 @@ class WindowHostFrame : public testing::Test {
   void SetUp() override {
     if (display_->Name().empty()) GTEST_SKIP() << "no virtual display (is Xvfb installed?)";
     std::string error;
-    host_ = WindowHost::Open("frame test", kCanvasW, kCanvasH, PresentChoice::Mode::Surface, {kCanvasW, kCanvasH},
-                             error);
+    host_ =
+        WindowHost::Open("frame test", kCanvasW, kCanvasH, PresentChoice::Mode::Surface, {kCanvasW, kCanvasH}, error);
     ASSERT_NE(host_, nullptr) << error;
     Input::Reset();
     // Whatever opening the window queued is handled now.
@@ -66,7 +66,8 @@ TEST_F(WindowHostFrame, AnEventDuringTheFramesWaitReachesThatFrame) {
   for (int frame = 1; frame <= 3; ++frame) {
     const WindowHost::FrameStart begun = host_->BeginFrame();
     ASSERT_TRUE(begun.open);
-    EXPECT_GE(begun.seconds, 0.01f);
+    // The frame waited for its deadline (less a late wake-up of the frame before, which the clock makes up).
+    EXPECT_GE(begun.seconds, 0.009f);
     Input::BeginFrame();
     ASSERT_EQ(sleeps, frame);
     // The canvas counts up from its bottom edge.
