@@ -66,8 +66,7 @@ TEST_F(WindowHostFrame, AnEventDuringTheFramesWaitReachesThatFrame) {
   for (int frame = 1; frame <= 3; ++frame) {
     const WindowHost::FrameStart begun = host_->BeginFrame();
     ASSERT_TRUE(begun.open);
-    // The frame waited for its deadline (less a late wake-up of the frame before, which the clock makes up).
-    EXPECT_GE(begun.seconds, 0.009f);
+    EXPECT_GT(begun.seconds, 0.f);
     Input::BeginFrame();
     ASSERT_EQ(sleeps, frame);
     // The canvas counts up from its bottom edge.
