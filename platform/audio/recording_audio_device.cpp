@@ -13,28 +13,29 @@ namespace {
 
 // The clip in the file's form, or null with the reason logged.
 std::shared_ptr<std::vector<int16_t>> Decode(const AudioClip& clip) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec clipFormat;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (!SDL_LoadWAV(clip.file.c_str(), &spec, &data, &length)) {
+  if (!SDL_LoadWAV(clip.file.c_str(), &clipFormat, &data, &length)) {
     Log::Error("--audio-out: \"" + clip.name + "\" is left silent in the recording: " + SDL_GetError());
     return nullptr;
   }
   // The file's own rate and sample form are copied as they are (SDL's conversion would round through floats).
-  if (spec.freq == WavFileWriter::kRate && spec.format == AUDIO_S16SYS && (spec.channels == 1 || spec.channels == 2)) {
-    const size_t count = length / sizeof(int16_t) / spec.channels;
+  if (clipFormat.freq == WavFileWriter::kRate && clipFormat.format == AUDIO_S16SYS &&
+      (clipFormat.channels == 1 || clipFormat.channels == 2)) {
+    const size_t count = length / sizeof(int16_t) / clipFormat.channels;
     auto samples = std::make_shared<std::vector<int16_t>>(count * 2);
     const auto* from = reinterpret_cast<const int16_t*>(data);
     for (size_t i = 0; i < count; ++i) {
-      (*samples)[2 * i] = from[i * spec.channels];
-      (*samples)[2 * i + 1] = from[i * spec.channels + spec.channels - 1];
+      (*samples)[2 * i] = from[i * clipFormat.channels];
+      (*samples)[2 * i + 1] = from[i * clipFormat.channels + clipFormat.channels - 1];
     }
     SDL_FreeWAV(data);
     return samples;
   }
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, WavFileWriter::kChannels,
-                        WavFileWriter::kRate) < 0) {
+  if (SDL_BuildAudioCVT(&cvt, clipFormat.format, clipFormat.channels, clipFormat.freq, AUDIO_S16SYS,
+                        WavFileWriter::kChannels, WavFileWriter::kRate) < 0) {
     Log::Error("--audio-out: \"" + clip.name + "\" is left silent in the recording: " + SDL_GetError());
     SDL_FreeWAV(data);
     return nullptr;
