@@ -14,6 +14,7 @@
 #include "app/mix_scene_director.h"
 #include "app/native_setup.h"
 #include "app/paint_scene_director.h"
+#include "app/run_language_log.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
 #include "app/sdk_test_scene_setup.h"
@@ -165,6 +166,7 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
   eng::UiText::SetScale(PlayerOptions::TextScale());
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
+  RunLanguageLog::InstallFor(eng::DeviceInfo::SystemLanguage());
   GameSettings::SetCurrent(input.settings);
   const std::string eventLog =
       options.eventLog.empty() ? eng::FileSystem::StateDir() + "/events.log" : options.eventLog;
@@ -185,7 +187,9 @@ int RunParlor(int argc, char** argv) {
   GameSession session(options, input.settings, std::move(input.script));
   session.SetFrameStats(std::move(input.frameStats));
   session.Loop(*input.scene);
-  return session.ShutDown(eng::FileSystem::DataDir());
+  const int exitCode = session.ShutDown(eng::FileSystem::DataDir());
+  RunLanguageLog::Remove();
+  return exitCode;
 }
 
 }  // namespace parlor

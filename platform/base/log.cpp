@@ -1,6 +1,7 @@
 #include "platform/base/log.h"
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 
 namespace eng {
@@ -12,6 +13,7 @@ struct LogState {
   std::recursive_mutex sinkMutex;
   std::FILE* file = nullptr;
   Log::Sink sink;
+  std::shared_ptr<const Log::Translator> translator;
   bool quiet = false;
 };
 
@@ -26,8 +28,15 @@ void Log::Info(std::string_view line) { Write(LogLevel::Info, line); }
 void Log::Warning(std::string_view line) { Write(LogLevel::Warning, line); }
 void Log::Error(std::string_view line) { Write(LogLevel::Error, line); }
 
-void Log::Write(LogLevel level, std::string_view line) {
+void Log::Write(LogLevel level, std::string_view original) {
   LogState& s = State();
+  std::shared_ptr<const Translator> translator;
+  {
+    std::lock_guard lock(s.mutex);
+    translator = s.translator;
+  }
+  const std::string translated = translator ? (*translator)(original) : std::string();
+  const std::string_view line = translator ? std::string_view(translated) : original;
   Sink sink;
   {
     std::lock_guard lock(s.mutex);
@@ -61,6 +70,12 @@ void Log::SetSink(Sink sink) {
   LogState& s = State();
   std::lock_guard lock(s.mutex);
   s.sink = std::move(sink);
+}
+
+void Log::SetTranslator(Translator translator) {
+  LogState& s = State();
+  std::lock_guard lock(s.mutex);
+  s.translator = translator ? std::make_shared<const Translator>(std::move(translator)) : nullptr;
 }
 
 void Log::SetQuiet(bool quiet) {

@@ -8,14 +8,15 @@
 
 namespace eng {
 
-FrameClock::FrameClock(float minFrameSeconds, Sleeper sleeper)
-    : minFrame_(minFrameSeconds), sleeper_(std::move(sleeper)) {
+FrameClock::FrameClock(float minFrameSeconds, Sleeper sleeper, Now now)
+    : minFrame_(minFrameSeconds), sleeper_(std::move(sleeper)), now_(std::move(now)) {
   if (!sleeper_) sleeper_ = [](Clock::time_point deadline) { std::this_thread::sleep_until(deadline); };
+  if (!now_) now_ = [] { return Clock::now(); };
 }
 
 float FrameClock::Tick() {
   const auto frame = std::chrono::duration_cast<Clock::duration>(minFrame_);
-  Clock::time_point now = Clock::now();
+  Clock::time_point now = now_();
   if (!started_) {
     started_ = true;
     last_ = now;
@@ -25,7 +26,7 @@ float FrameClock::Tick() {
   // Asleep the whole wait: a wake-up a little late costs less than a core kept busy every frame.
   while (now < due_) {
     sleeper_(due_);
-    now = Clock::now();
+    now = now_();
   }
   double seconds = std::chrono::duration<double>(now - last_).count();
   last_ = now;

@@ -12,8 +12,10 @@ class FrameClock {
   using Clock = std::chrono::steady_clock;
   // Blocks the calling thread until about `deadline`; the clock asks again should it wake early.
   using Sleeper = std::function<void(Clock::time_point deadline)>;
+  // The time now; the steady clock unless a test keeps its own time.
+  using Now = std::function<Clock::time_point()>;
 
-  explicit FrameClock(float minFrameSeconds = 1.f / 60.f, Sleeper sleeper = {});
+  explicit FrameClock(float minFrameSeconds = 1.f / 60.f, Sleeper sleeper = {}, Now now = {});
   // Sleeps out the rest of the shortest frame (deadlines one shortest frame apart, so frames keep their rate
   // though a sleep wakes late), then returns the seconds since the previous call (the first call returns the
   // shortest frame), at most Time::kMaxDeltaTime.
@@ -22,6 +24,7 @@ class FrameClock {
  private:
   std::chrono::duration<double> minFrame_;
   Sleeper sleeper_;
+  Now now_;
   Clock::time_point last_;
   // When the current frame may end: one shortest frame after the previous deadline.
   Clock::time_point due_;

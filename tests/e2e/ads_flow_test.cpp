@@ -49,8 +49,10 @@ class AdsFlowTest : public ::testing::Test {
   }
   ParlorRun Play(const std::string& script, const std::string& adsMode) {
     std::ofstream(dir / "play.txt") << script;
-    std::string args = "--headless --data-dir " + data.string() + " --script " + (dir / "play.txt").string() +
-                       " --event-log " + (dir / "events.log").string() + " --ads " + adsMode;
+    // A Chinese run writes the game's fixed log lines as they stand; these checks read them.
+    std::string args = "--headless --lang ChineseSimplified --data-dir " + data.string() + " --script " +
+                       (dir / "play.txt").string() + " --event-log " + (dir / "events.log").string() + " --ads " +
+                       adsMode;
     return RunParlor(args);
   }
   // The events log, a line per call: the method and its arguments other than the activity.

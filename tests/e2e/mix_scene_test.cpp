@@ -31,9 +31,9 @@ class MixSceneTest : public ::testing::Test {
     const fs::path previous = fs::current_path();
     fs::current_path(dir.Path());
     ParlorRun run =
-        RunParlor("--headless --scene mix --level " + std::to_string(level) + " --settings " + source +
-                  "/tests/e2e/data/dev_settings.json --data-dir " + (dir.Path() / "data").string() + " --script " +
-                  source + "/tests/e2e/scripts/" + script + " --assets-dir " + source + "/assets");
+        RunParlor("--headless --lang ChineseSimplified --scene mix --level " + std::to_string(level) + " --settings " +
+                  source + "/tests/e2e/data/dev_settings.json --data-dir " + (dir.Path() / "data").string() +
+                  " --script " + source + "/tests/e2e/scripts/" + script + " --assets-dir " + source + "/assets");
     fs::current_path(previous);
     return run;
   }

@@ -36,12 +36,13 @@ TEST_P(RedrawCheckTest, FramesDrawnWhereTheyChangedEqualFullRedraws) {
 const std::string kSource = PARLOR_SOURCE_DIR;
 
 // Painting with the zoomed base, the mixing board, and a whole level through the screens.
-INSTANTIATE_TEST_SUITE_P(Scenes, RedrawCheckTest,
-                         ::testing::Values(RedrawCase{"Painting", "--scene paint --level 2 --dt 0.05 --script " +
-                                                                      kSource + "/tests/e2e/scripts/redraw_paint.txt"},
-                                           RedrawCase{"MixingBoard", "--scene mix --level 0 --dt 0.05 --script " +
-                                                                         kSource + "/tests/e2e/scripts/mix_level0.txt"},
-                                           RedrawCase{"LevelThroughTheScreens", "--scene game --autoplay 1 --dt 0.1"}),
-                         [](const ::testing::TestParamInfo<RedrawCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Scenes, RedrawCheckTest,
+    ::testing::Values(RedrawCase{"Painting", "--scene paint --level 2 --dt 0.05 --script " + kSource +
+                                                 "/tests/e2e/scripts/redraw_paint.txt"},
+                      RedrawCase{"MixingBoard", "--scene mix --lang ChineseSimplified --level 0 --dt 0.05 --script " +
+                                                    kSource + "/tests/e2e/scripts/mix_level0.txt"},
+                      RedrawCase{"LevelThroughTheScreens", "--scene game --autoplay 1 --dt 0.1"}),
+    [](const ::testing::TestParamInfo<RedrawCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

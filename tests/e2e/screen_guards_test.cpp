@@ -24,7 +24,7 @@ TEST(ScreenGuardsTest, TapsAndKeysMeantForSomethingElseAreNotTaken) {
     SCOPED_TRACE(c.script);
     ScratchFolder dir;
     const ParlorRun run =
-        RunParlor("--headless " + std::string(c.scene) + " --settings " + source +
+        RunParlor("--headless --lang ChineseSimplified " + std::string(c.scene) + " --settings " + source +
                   "/tests/e2e/data/dev_settings.json --data-dir " + (dir.Path() / "data").string() + " --script " +
                   source + "/tests/e2e/scripts/" + c.script + " --assets-dir " + source + "/assets");
     EXPECT_EQ(run.exitCode, 0) << run.output;

@@ -21,8 +21,10 @@ class SdkTestScenesTest : public ::testing::Test {
   // Runs `scene` with `script`; the script's own expectations fail the run with exit code 2.
   ParlorRun Play(const std::string& scene, const std::string& script, const std::string& more = "") {
     std::ofstream(dir / "play.txt") << script;
-    return RunParlor("--headless --scene " + scene + " --data-dir " + (dir / "data").string() + " --script " +
-                     (dir / "play.txt").string() + " --event-log " + (dir / "events.log").string() + " " + more);
+    // A Chinese run writes the game's fixed log lines as they stand; these checks read them.
+    return RunParlor("--headless --lang ChineseSimplified --scene " + scene + " --data-dir " + (dir / "data").string() +
+                     " --script " + (dir / "play.txt").string() + " --event-log " + (dir / "events.log").string() +
+                     " " + more);
   }
   // The events log, a line per native call: the method and its arguments other than the activity and
   // the context.

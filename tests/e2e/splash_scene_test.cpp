@@ -31,8 +31,9 @@ class SplashSceneTest : public ::testing::Test {
   }
   ParlorRun Play(const std::string& script, const std::string& args) {
     std::ofstream(scratch / "script.txt") << script;
-    return RunParlor("--headless --scene startup --settings " + (scratch / "settings.json") + " --data-dir " +
-                     (scratch / "data") + " --event-log " + (scratch / "events.log") + " --script " +
+    // A Chinese run writes the game's fixed log lines as they stand; these checks read them.
+    return RunParlor("--headless --lang ChineseSimplified --scene startup --settings " + (scratch / "settings.json") +
+                     " --data-dir " + (scratch / "data") + " --event-log " + (scratch / "events.log") + " --script " +
                      (scratch / "script.txt") + " " + args);
   }
   std::vector<std::string> AdCalls() {

@@ -64,6 +64,26 @@ TEST_F(StartupTest, TheStartUpStepsRunInOrderInEveryLanguage) {
   }
 }
 
+// The game's fixed log lines are Chinese; a run in another language writes them in English.
+TEST_F(StartupTest, TheFixedLogLinesFollowTheRunsLanguage) {
+  struct Case {
+    const char* lang;
+    const char* present;
+    const char* absent;
+  };
+  const Case cases[] = {{"English", "starting the ads", "初始化广告"},
+                        {"Thai", "starting the ads", "初始化广告"},
+                        {"ChineseSimplified", "初始化广告", "starting the ads"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.lang);
+    const ParlorRun run =
+        RunParlor("--headless --frames 30 --data-dir " + (dir / "data").string() + " --lang " + c.lang);
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find(c.present), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find(c.absent), std::string::npos) << run.output;
+  }
+}
+
 TEST_F(StartupTest, ProductionLogsNoStartUpSteps) {
   const ParlorRun run = RunParlor("--headless --frames 120 --data-dir " + (dir / "data").string());
   EXPECT_EQ(run.exitCode, 0) << run.output;
