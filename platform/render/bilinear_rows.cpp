@@ -260,7 +260,7 @@ void HorizontalNeon(const uint16_t* row, const BilinearRows::Tap* taps, int n, u
 
 void VerticalNeon(const uint16_t* top, const uint16_t* bottom, int n, int weight, Rgba8* out) {
   const uint16_t keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
-  // Two output pixels: 32-bit sums, rounded down to 16 bits and cut to bytes as the plain loop's are.
+  // Two output pixels: 32-bit sums, their rounded high halves cut to bytes as the plain loop's are.
   auto two = [&](const uint16_t* t, const uint16_t* b) {
     const uint16x8_t a = vld1q_u16(t), c = vld1q_u16(b);
     const uint32x4_t lo = vmlal_n_u16(vmull_n_u16(vget_low_u16(a), keep), vget_low_u16(c), take);
