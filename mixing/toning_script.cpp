@@ -231,7 +231,8 @@ void ToningScript::Update() {
   }
   if (eng::Input::PointerDown()) {
     isDragging = true;
-    pressDrag.Begin(eng::Input::PointerPosition(), mButton);
+    // The colours take drags once the board is set up, as they take taps.
+    if (initialized_) pressDrag.Begin(eng::Input::PointerPosition(), mButton);
     return;
   }
   const eng::Vec2 finger = eng::Input::PointerPosition();
