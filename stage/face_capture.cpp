@@ -13,9 +13,11 @@
 namespace parlor {
 namespace {
 
-// The head in the character's art (canvas pixels, 100 a unit, origin at the canvas centre, y up): from
-// the crown of her hair to her chin, her ears inside.
-constexpr eng::Vec2 kHeadTopLeft{-6.2f, 8.6f}, kHeadBottomRight{6.2f, -3.8f};
+// The square round her head in the character's art (units of 100 canvas pixels, origin at the canvas
+// centre, y up): the crown of her hair, her chin and her ears fall inside the circle it holds.
+constexpr eng::Vec2 kHeadTopLeft{-6.6f, 8.8f}, kHeadBottomRight{6.6f, -4.4f};
+// The avatar's white ring, in pixels of the picture.
+constexpr float kRingWidth = 7;
 // The capture is rendered at half the canvas: the head still spans more pixels than the picture keeps.
 constexpr int kRenderWidth = eng::Camera::kCanvasWidth / 2, kRenderHeight = eng::Camera::kCanvasHeight / 2;
 
@@ -34,6 +36,22 @@ eng::IntRect HeadRect(const eng::Camera& camera, const eng::GameObject& root, in
   const int right = std::clamp(static_cast<int>(std::ceil(std::max(a.x, b.x))), 0, width);
   const int bottom = std::clamp(static_cast<int>(std::ceil(std::max(a.y, b.y))), 0, height);
   return {left, top, right - left, bottom - top};
+}
+
+// Cuts the picture to a circle with a soft edge and a white ring inside it, as a round avatar.
+void MakeRound(eng::Image& picture) {
+  const float radius = picture.Width() / 2.f;
+  for (int y = 0; y < picture.Height(); ++y) {
+    eng::Rgba8* row = picture.View().Row(y);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const float d = std::hypot(x + 0.5f - radius, y + 0.5f - radius);
+      const float ring = std::clamp(d - (radius - kRingWidth) + 0.5f, 0.f, 1.f);
+      eng::Rgba8& p = row[x];
+      auto towardWhite = [ring](uint8_t c) { return static_cast<uint8_t>(c + (255 - c) * ring + 0.5f); };
+      p = {towardWhite(p.r), towardWhite(p.g), towardWhite(p.b),
+           eng::Rgba8::ToByte(std::clamp(radius - d + 0.5f, 0.f, 1.f))};
+    }
+  }
 }
 
 }  // namespace
@@ -68,7 +86,9 @@ bool FaceCapture::Capture(CanvasController& stage, int level, Done done) {
       if (head.w > 0 && head.h > 0) {
         eng::Image crop(head.w, head.h);
         crop.CopyFrom(image->Pixels().View(), head, 0, 0);
-        face = std::make_shared<eng::Texture>(crop.Scaled(kSide, kSide), "face");
+        eng::Image round = crop.Scaled(kSide, kSide);
+        MakeRound(round);
+        face = std::make_shared<eng::Texture>(std::move(round), "face");
         kept->level = level;
         kept->face = face;
       }

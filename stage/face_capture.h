@@ -9,7 +9,7 @@ namespace parlor {
 class CanvasController;
 
 // Her head as the stage shows her for a level, rendered once by the stage camera and kept for the level:
-// the chat's avatar. The stage need not show her meanwhile; she is on stage for the one capture.
+// the chat's round avatar. The stage need not show her meanwhile; she is on stage for the one capture.
 class FaceCapture {
  public:
   using Done = std::function<void(const eng::TexturePtr& face)>;
