@@ -66,7 +66,7 @@ const char* WantWord(const std::string& type) {
 
 TEST_F(ChatTellingTest, EveryChatNamesHerWantUnderTheLevelNumberAndNoneComesBackWithinThreeLevels) {
   std::vector<std::vector<std::string>> told;
-  for (int level = 0; level < 40; ++level) {
+  for (int level = 0; level < 120; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
     const std::vector<std::string> lines = ChatOf(level);
     EXPECT_EQ(header, "Level " + std::to_string(level + 1));
