@@ -158,6 +158,11 @@ bool GameViewLinks::CapturePhoto(int width, int height, CaptureDone done) {
   return capture && capture->Capture(width, height, std::move(done));
 }
 
+bool GameViewLinks::CaptureFace(int level, CaptureDone done) {
+  CanvasController* stage = Stage();
+  return stage && faces_.Capture(*stage, level, std::move(done));
+}
+
 void GameViewLinks::OpenBoard() {
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<MixColorUI>();
 }

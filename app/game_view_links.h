@@ -1,5 +1,6 @@
 #pragma once
 #include "screens/view_links.h"
+#include "stage/face_capture.h"
 
 namespace parlor {
 
@@ -30,8 +31,12 @@ class GameViewLinks : public ViewLinks {
   bool StageTakesTouches() override;
   void SetStageTakesTouches(bool open) override;
   bool CapturePhoto(int width, int height, CaptureDone done) override;
+  bool CaptureFace(int level, CaptureDone done) override;
   void OpenBoard() override;
   bool BoardOpen() override;
+
+ private:
+  FaceCapture faces_;
 };
 
 }  // namespace parlor

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "data/chat_composer.h"
 #include "data/config_parser.h"
 #include "data/fault_list.h"
 #include "data/level_maker.h"
@@ -37,9 +38,12 @@ int CheckTaskConfig(const std::string& text, const TextTableCheck::KeysByLanguag
     for (std::size_t j = 0; j < chats[i].size(); ++j) {
       const std::string& line = chats[i][j];
       std::string tag = line.substr(0, 3);
-      if (tag != "<S>" && tag != "<M>" && tag != "<C>") {
+      if (tag == ChatComposer::kWantMarker) {
+        if (line.size() > 3)
+          faults.Add(at + "/" + std::to_string(j) + ": a <W> line stands for her want and takes no text");
+      } else if (tag != "<S>" && tag != "<M>" && tag != "<C>") {
         faults.Add(at + "/" + std::to_string(j) + ": begins with " + FaultList::Quote(tag) +
-                   ", not <S>, <M> or <C>; the chat skips the line");
+                   ", not <S>, <M>, <W> or <C>; the chat skips the line");
       } else if (tag != "<C>" && line.size() == 3) {
         faults.Add(at + "/" + std::to_string(j) + ": a " + tag + " line without text shows an empty bubble");
       } else if (TextTableParser::IsKey(std::string_view(line).substr(3))) {
@@ -137,6 +141,8 @@ const std::vector<std::string>& DataValidator::RequiredTextKeys() {
                                      "ID_141", "ID_142", "ID_143", "ID_144", "ID_164", "ID_165"};
     // The made levels' chats are put together from these.
     for (std::string& key : LevelMaker::ChatKeys()) keys.push_back(std::move(key));
+    // Every chat names what she wants with one of these.
+    for (std::string& key : ChatComposer::WantKeys()) keys.push_back(std::move(key));
     return keys;
   }();
   return kKeys;

@@ -4,7 +4,9 @@
 
 #include "ads/da_dian_event_mgr.h"
 #include "ads/event_catalogue.h"
+#include "data/chat_composer.h"
 #include "data/config_mgr.h"
+#include "data/level_config_data.h"
 #include "data/text_table_parser.h"
 #include "kit/fun.h"
 #include "kit/game_root.h"
@@ -15,8 +17,10 @@
 #include "platform/input/input.h"
 #include "platform/scene/game_time.h"
 #include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "play/level_run.h"
 #include "play/task_duration_data_model.h"
+#include "screens/home_page_ui.h"
 #include "screens/level_road.h"
 #include "screens/main_ui.h"
 #include "screens/view_chat.h"
@@ -90,20 +94,34 @@ void TaskUI::OnOpen(ArgTuplePtr tuple) {
   ScreenParts::SetAnchored(chatViewParent, {0, 0});
   ScreenParts::SetActive(objWhiteMask, true);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
+  ScreenParts::SetText(txtLevel, HomePageUI::LevelText(level));
+  face_ = nullptr;
   InitUI();
+  if (eng::UiImage* head = ScreenParts::Image(imgHeaderHead)) head->SetSprite(spriteHead);
+  eng::Handle<TaskUI> self(this);
+  ViewLinks::Current().CaptureFace(level, [self, level](const eng::TexturePtr& picture) {
+    // A face that comes after the chat has moved on to another level is not hers.
+    if (self && picture && LevelRoad::CurLevelIndex() == level)
+      self->ShowFace(eng::Sprite::FromTexture(picture, "face"));
+  });
   HoldTapsWhile(ScreenParts::MoveTo(rectTrans, {0, 0}, kSlideSeconds));
   chat_ = StartRoutine(ChatViewFlyIn());
 }
 
 void TaskUI::InitUI() {
-  // A made level brings its own conversation; the table's levels pick one of the task configuration's.
-  const std::optional<TaskData> made = ConfigMgr::Ins().MadeChat(LevelRoad::CurLevelIndex());
+  // A made level brings its own conversation; the table's levels take the task configuration's in turn.
+  const int level = LevelRoad::CurLevelIndex();
+  const std::optional<TaskData> made = ConfigMgr::Ins().MadeChat(level);
   const auto& tasks = made ? made : ConfigMgr::Ins().allTaskData;
-  if (!tasks || tasks->careDescribeData.empty()) {
+  const std::vector<std::string>* told =
+      made ? nullptr : (tasks ? ChatComposer::TableConversation(*tasks, level) : nullptr);
+  if (!made && !told) {
     Fun::LogError("TaskUI: the task configuration holds no conversation");
     return;
   }
-  const auto& conversation = Util::RandomGet(tasks->careDescribeData);
+  const LevelConfigData* record = LevelRun::Main().Record();
+  const std::vector<std::string> conversation = ChatComposer::Lines(
+      made ? ChatComposer::MadeConversation(*made) : *told, record ? record->Type : std::string(), level);
   eng::GameObject* parent = chatViewParent.Get();
   if (!parent) return;
   if (!spriteHead) spriteHead = eng::PrefabComponents::LoadSpriteRef("UI/head_customer");
@@ -229,6 +247,16 @@ void TaskUI::OnBtnStartTaskClick() {
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<TaskUI>();
 }
 
+void TaskUI::ShowFace(eng::SpritePtr face) {
+  face_ = std::move(face);
+  if (eng::UiImage* head = ScreenParts::Image(imgHeaderHead)) head->SetSprite(face_);
+  for (const auto& bubble : allChatView) {
+    if (!bubble) continue;
+    if (auto* chat = bubble->GetComponent<ViewChat>()) chat->SetHead(face_);
+    if (auto* photo = bubble->GetComponent<ViewChatPhoto>()) photo->SetHead(face_);
+  }
+}
+
 void TaskUI::ClearChat() {
   for (auto& bubble : allChatView)
     if (bubble) bubble->Destroy();
@@ -259,7 +287,9 @@ void TaskUI::RegisterPrefabType() {
                                  {"rectTrans", &TaskUI::rectTrans},
                                  {"chatViewParent", &TaskUI::chatViewParent},
                                  {"bodyRectTrans", &TaskUI::bodyRectTrans},
-                                 {"objWhiteMask", &TaskUI::objWhiteMask}},
+                                 {"objWhiteMask", &TaskUI::objWhiteMask},
+                                 {"imgHeaderHead", &TaskUI::imgHeaderHead},
+                                 {"txtLevel", &TaskUI::txtLevel}},
                                 [](TaskUI& screen, eng::JsonFieldReader& json) {
                                   json.Read("chatPrefab", screen.chatPrefab);
                                   json.Read("photoPrefab", screen.photoPrefab);

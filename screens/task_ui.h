@@ -17,6 +17,8 @@ namespace parlor {
 class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
  public:
   ScreenParts::Ref btnStartTask, rectTrans, chatViewParent, bodyRectTrans, objWhiteMask;
+  // The header: her head picture and the player's level.
+  ScreenParts::Ref imgHeaderHead, txtLevel;
   // The bubble prefabs and the customer's head picture.
   std::string chatPrefab = "Screens/ViewChat", photoPrefab = "Screens/ViewChatPhoto";
   eng::SpritePtr spriteHead;
@@ -33,6 +35,9 @@ class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
   void OnClose() override;
   void InitUI();
   void OnBtnStartTaskClick();
+
+  // Her face as she looks on this level, once the stage has it; null until then (the drawn head shows).
+  const eng::SpritePtr& Face() const { return face_; }
 
   // Whether the chat has played to its end and the start button can be pressed.
   bool ChatDone() const { return chatDone_; }
@@ -51,9 +56,12 @@ class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
   void Hurry();
   void ShowStartButton(float seconds);
   void ClearChat();
+  // The header and her bubbles take her face.
+  void ShowFace(eng::SpritePtr face);
   float ShownHeight() const;
   // How far the chat can scroll: what of the shown bubbles does not fit the visible area.
   float Overflow() const;
+  eng::SpritePtr face_;
   bool chatDone_ = false;
   bool hurried_ = false, pauseHurried_ = false;
   HurryTap hurryTap_;

@@ -38,6 +38,11 @@ void ViewChat::OnInit(const std::string& infoIndex, eng::SpritePtr spHead) {
   StartRoutine(AutoSizeFitter());
 }
 
+void ViewChat::SetHead(eng::SpritePtr spHead) {
+  if (!IsUserView() || !spHead) return;
+  if (eng::UiImage* image = ScreenParts::Image(imgHead)) image->SetSprite(std::move(spHead));
+}
+
 bool ViewChat::IsUserView() const { return ScreenParts::IsActive(rectTransMaskHead); }
 
 void ViewChat::Layout() {
@@ -102,6 +107,11 @@ void ViewChatPhoto::OnInit(eng::SpritePtr spHead) {
   const bool named = PlayerOptions::ColorBlindAid();
   ScreenParts::SetActive(name, named);
   if (named) ScreenParts::SetText(name, ColorName::Localized(LevelRoad::TargetColor()));
+}
+
+void ViewChatPhoto::SetHead(eng::SpritePtr spHead) {
+  if (!spHead) return;
+  if (eng::UiImage* image = ScreenParts::Image(head)) image->SetSprite(std::move(spHead));
 }
 
 void ViewChatPhoto::PlayShowAnim() {

@@ -23,6 +23,8 @@ class ViewChat : public eng::Cloneable<ViewChat> {
 
   // A bubble with `spHead` speaks for the customer; without, for the salon.
   void OnInit(const std::string& infoIndex, eng::SpritePtr spHead);
+  // A customer's bubble takes `spHead` as her head picture; the salon's has none.
+  void SetHead(eng::SpritePtr spHead);
   void PlayShowAnim();
   bool IsUserView() const;
   // The bubble's height once laid out.
@@ -43,6 +45,7 @@ class ViewChatPhoto : public eng::Cloneable<ViewChatPhoto> {
   ScreenParts::Ref head, imgContent, maskPhotoRectTrans, maskHeadRectTrans;
 
   void OnInit(eng::SpritePtr spHead);
+  void SetHead(eng::SpritePtr spHead);
   void PlayShowAnim();
   float Height() const;
 

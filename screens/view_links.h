@@ -67,6 +67,12 @@ class ViewLinks {
     (void)width, (void)height, (void)done;
     return false;
   }
+  // Her face as the stage shows her on level `level` (a square picture) goes to `done`, at once when it is
+  // kept already; false when it cannot be taken.
+  virtual bool CaptureFace(int level, CaptureDone done) {
+    (void)level, (void)done;
+    return false;
+  }
   // The mixing board: opening it, and whether it is up.
   virtual void OpenBoard() {}
   virtual bool BoardOpen() { return false; }

@@ -44,7 +44,7 @@ TEST(DataValidator, SampleDataPasses) {
   auto report = DataValidator().ValidateFiles(sample::SourceOf(files), "sample");
   EXPECT_TRUE(report.Ok()) << Joined(report.faults);
   EXPECT_EQ(report.summary,
-            "sample: all good: 2 levels, 2 colour tables, 200 made levels, 1 conversations, 44 texts in 3 languages");
+            "sample: all good: 2 levels, 2 colour tables, 200 made levels, 1 conversations, 56 texts in 3 languages");
 }
 
 struct Breakage {
@@ -70,6 +70,8 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"MultiLanguage.txt", "ID_101", "Agree", "line 2: the key \"Agree\" is not ID_ and a number"},
       {"TaskConfig.json", "<C>", "<X>", "TaskConfig.json: /careDescribeData/0/2: begins with \"<X>\""},
       {"TaskConfig.json", "<S>Hello!", "<S>", "/careDescribeData/0/0: a <S> line without text"},
+      {"TaskConfig.json", "<C>", "<W>lipstick", "/careDescribeData/0/2: a <W> line stands for her want and takes no"},
+      {"MultiLanguage.txt", "ID_474\t中文\tEnglish\tไทย\n", "", "MultiLanguage.txt: the key ID_474 is missing"},
       {"TaskConfig.json", "]]", "], []]", "/careDescribeData/1: an empty conversation"},
       {"TaskConfig.json", "]]}", "]]", "TaskConfig.json: broken JSON, line 1"},
       {"TaskConfig.json", R"([["<S>Hello!", "<M>This shade, please.", "<C>"]])", "[]",

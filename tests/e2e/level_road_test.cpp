@@ -77,6 +77,19 @@ TEST(LevelRoad, TwoWholeLevelsFromTheHomePageCountAndReportInOrder) {
   EXPECT_EQ(road, expected);
 }
 
+TEST(LevelRoad, TappingThroughTheFirstSixLineChatReachesTheBoardWithinTwoAndAHalfSeconds) {
+  ScratchFolder scratch;
+  const fs::path data = scratch.Path() / "data";
+  const ParlorRun run = RunParlor("--headless --lang English --data-dir " + data.string() + " --script " + kScripts +
+                                  "chat_tapped_through.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  std::vector<std::string> road;
+  for (const std::string& event : GameEvents(data / "events.log"))
+    if (event.rfind("menu_button", 0) == 0 || event.rfind("level_", 0) == 0) road.push_back(event);
+  EXPECT_EQ(road, (std::vector<std::string>{R"(menu_button {"button_ID":0})", R"(level_start {"level_ID":0})",
+                                            R"(menu_button {"button_ID":1})"}));
+}
+
 TEST(LevelRoad, AutoplayPlaysLevelsThroughTheScreensAndReportsEach) {
   ScratchFolder scratch;
   const fs::path data = scratch.Path() / "data";
