@@ -1,6 +1,7 @@
 package com.paletteparlor.host;
 
 import com.vostra.ads.AdsManager;
+import java.io.File;
 import java.util.ArrayList;
 import java.util.List;
 import java.util.TreeMap;
@@ -8,7 +9,8 @@ import java.util.TreeMap;
 // Plays the part of the phone's activity on the desktop: loads the game's library, starts it with
 // the command line, hands it the surface's size, resumes it, runs its frames (as the phone's display
 // asks for them) and stops it, exiting with its exit code. The native components the game calls are
-// the Java stand-ins beside this class; every call is written to the events log (--event-log FILE).
+// the Java stand-ins beside this class; every call is written to the events log (--event-log FILE, by
+// default where the game keeps its own).
 //
 // The launcher's own options, taken off the command line before the game sees it:
 //   --activity-at FRAME:ACTION   before frame FRAME (1 is the first): pause, resume, back, or tap:X:Y
@@ -52,6 +54,7 @@ public final class ParlorActivity extends LauncherContext {
   private String readCommandLine(String[] args) {
     boolean headless = false;
     double dt = 1.0 / 60;
+    String eventLog = null, dataDir = null;
     for (int i = 0; i < args.length; i++) {
       String arg = args[i];
       String next = i + 1 < args.length ? args[i + 1] : null;
@@ -64,8 +67,10 @@ public final class ParlorActivity extends LauncherContext {
       }
       gameArgs.add(arg);
       if (arg.equals("--headless")) headless = true;
-      if (arg.equals("--event-log") && next != null) EventLog.open(next);
-      if (arg.startsWith("--event-log=")) EventLog.open(arg.substring("--event-log=".length()));
+      if (arg.equals("--event-log") && next != null) eventLog = next;
+      if (arg.startsWith("--event-log=")) eventLog = arg.substring("--event-log=".length());
+      if (arg.equals("--data-dir") && next != null) dataDir = next;
+      if (arg.startsWith("--data-dir=")) dataDir = arg.substring("--data-dir=".length());
       if (arg.equals("--dt") && next != null) {
         try {
           dt = Double.parseDouble(next);
@@ -76,9 +81,23 @@ public final class ParlorActivity extends LauncherContext {
       if (arg.equals("--ads") && next != null) AdsManager.setMode(next);
       if (arg.equals("--consent") && next != null) AdsManager.setConsentNeeded(next.equals("needed"));
     }
+    EventLog.open(eventLog != null ? eventLog : defaultEventLog(dataDir));
     if (headless) FrameClock.useFixedStep(dt);
     else FrameClock.useWallClock();
     return null;
+  }
+
+  // Where the game keeps its own events log on the desktop: in the data folder it is given, else in
+  // the player's state folder.
+  private static String defaultEventLog(String dataDir) {
+    String folder = dataDir;
+    if (folder == null) {
+      String state = System.getenv("XDG_STATE_HOME");
+      folder = state != null && state.startsWith("/") ? state + "/palette-parlor"
+                                                      : System.getProperty("user.home") + "/.local/state/palette-parlor";
+    }
+    new File(folder).mkdirs();
+    return new File(folder, "events.log").getPath();
   }
 
   private String addStep(String step) {
