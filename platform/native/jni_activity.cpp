@@ -3,6 +3,8 @@
 #include <jni.h>
 
 #include <exception>
+#include <iterator>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
