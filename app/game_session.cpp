@@ -155,36 +155,44 @@ void GameSession::ReportQuit() {
 }
 
 void GameSession::Loop(const SceneRegistry::Builder& scene) {
+  Begin(scene);
+  while (Frame()) {}
+}
+
+void GameSession::Begin(const SceneRegistry::Builder& scene) {
   GameRoot::ClearQuitRequest();
   scene(world_);
   if (!options_.headless) OpenWindow();
   if (options_.checkRedraw) FrameRenderer().CheckRedraws(true);
-  const int limit = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
-  int afterScript = 0;
+  limit_ = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
+  afterScript_ = 0;
+  lastStart_ = {};
   endRequested_ = false;
+}
+
+bool GameSession::Frame() {
   using Clock = eng::FrameStats::Clock;
-  Clock::time_point lastStart{};
-  while (ran_ < limit && !endRequested_) {
-    eng::WindowHost::FrameStart begun;
-    if (window_) begun = window_->Host().BeginFrame();
-    if (!begun.open) break;
-    // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
-    if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
-    const float dt = window_ ? begun.seconds : options_.dt;
-    const Clock::time_point start = Clock::now();
-    world_.Tick(dt);
-    if (recorder_) recorder_->Advance(dt);
-    ++ran_;
-    if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
-    else if (!window_) DrawPendingCaptures();
-    if (frameStats_) RecordFrame(start - lastStart, begun.polling + (Clock::now() - start), ran_ == 1);
-    lastStart = start;
-    SaveEveryKFrames();
-    if (script_ && script_->Failed()) break;
-    if (GameRoot::QuitRequested()) break;
-    if (autoplay_ && autoplay_->Done()) break;
-    if (script_ && !options_.frames && script_->Finished() && ++afterScript >= kFramesAfterScript) break;
-  }
+  if (ran_ >= limit_ || endRequested_) return false;
+  eng::WindowHost::FrameStart begun;
+  if (window_) begun = window_->Host().BeginFrame();
+  if (!begun.open) return false;
+  // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
+  if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
+  const float dt = window_ ? begun.seconds : options_.dt;
+  const Clock::time_point start = Clock::now();
+  world_.Tick(dt);
+  if (recorder_) recorder_->Advance(dt);
+  ++ran_;
+  if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
+  else if (!window_) DrawPendingCaptures();
+  if (frameStats_) RecordFrame(start - lastStart_, begun.polling + (Clock::now() - start), ran_ == 1);
+  lastStart_ = start;
+  SaveEveryKFrames();
+  if (script_ && script_->Failed()) return false;
+  if (GameRoot::QuitRequested()) return false;
+  if (autoplay_ && autoplay_->Done()) return false;
+  if (script_ && !options_.frames && script_->Finished() && ++afterScript_ >= kFramesAfterScript) return false;
+  return ran_ < limit_ && !endRequested_;
 }
 
 eng::Renderer& GameSession::FrameRenderer() { return window_ ? window_->Host().GetRenderer() : capture_.GetRenderer(); }

@@ -31,6 +31,11 @@ class GameSession {
 
   // Builds the scene and runs frames until the frame limit, the window's closing or the script's end.
   void Loop(const SceneRegistry::Builder& scene);
+  // The loop in steps, for a host that calls each frame itself (the phone's activity): Begin builds
+  // the scene and opens the window; Frame runs one frame and says whether the run goes on.
+  void Begin(const SceneRegistry::Builder& scene);
+  bool Frame();
+  eng::World& GameWorld() { return world_; }
   // Figures of every frame go there (none: not measured).
   void SetFrameStats(std::unique_ptr<eng::FrameStats> stats) { frameStats_ = std::move(stats); }
   // Writes the last screenshot, reports quitting, closes the window, the world, sound and the
@@ -68,6 +73,9 @@ class GameSession {
   std::unique_ptr<eng::FrameStats> frameStats_;
   ProgressNotice progressNotice_;
   int ran_ = 0;
+  int limit_ = 0;
+  int afterScript_ = 0;
+  eng::FrameStats::Clock::time_point lastStart_{};
   static inline bool endRequested_ = false;
 };
 
