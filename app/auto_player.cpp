@@ -21,7 +21,8 @@ namespace parlor {
 namespace {
 
 // The paint layers the tools reveal, in the order a player paints them.
-constexpr const char* kPaintLayers[] = {"biyanyingDiSeRight", "biyanyingDiSeLeft", "kouhongBeiJing"};
+constexpr const char* kPaintLayers[] = {"biyanyingDiSeRight", "biyanyingDiSeLeft", "kouhongBeiJing",
+                                          "saihongBeiJing"};
 constexpr const char* kCharacter = "Stage/LevelParent/LevelBase/juese_03/juese_03/";
 // The tools paint a little above the finger.
 constexpr const char* kScrubShift = "0 -141";

@@ -208,13 +208,18 @@ std::string ChatKey(int part, int choice) { return "ID_" + std::to_string(kFirst
 
 }  // namespace
 
+std::string LevelMaker::KindOf(int index) {
+  if (index % 3 == 2) return "SaiHong";
+  return index % 2 == 1 ? "KouHong" : "YanYing";
+}
+
 LevelConfigData LevelMaker::Make(int index) {
   LevelConfigData level;
   level.LevelIndex = index;
-  const bool lipstick = index % 2 == 1;
-  level.Type = lipstick ? "KouHong" : "YanYing";
+  level.Type = KindOf(index);
   level.IsOpenZhuangShi = index % 3 == 0 ? 0 : 1;
-  const Colours colours = MakeColours(index, lipstick);
+  // Blush takes its shades from the lipstick's pinks and reds.
+  const Colours colours = MakeColours(index, level.Type != "YanYing");
   const Rgb target = ColorMix::Mix(colours.bases, colours.recipe);
   level.TargetColor = ColorMix::ToList(target);
   level.YinYingColor = ColorMix::ToList(ColorMix::Shade(target));

@@ -129,7 +129,7 @@ TEST(LevelMaker, MadeLevelsKeepTheTablesRhythmAndRules) {
     SCOPED_TRACE(index);
     const LevelConfigData level = LevelMaker::Make(index);
     EXPECT_EQ(level.LevelIndex, index);
-    EXPECT_EQ(level.Type, index % 2 == 0 ? "YanYing" : "KouHong");
+    EXPECT_EQ(level.Type, index % 3 == 2 ? "SaiHong" : index % 2 == 0 ? "YanYing" : "KouHong");
     EXPECT_EQ(level.IsOpenZhuangShi, index % 3 == 0 ? 0 : 1);
     const std::vector<int>& recipe = level.OriginColorNum;
     const int drops = recipe[0] + recipe[1] + recipe[2];

@@ -6,6 +6,7 @@
 #include "game_stage_fixture.h"
 #include "platform/scene/routine.h"
 #include "stage/kou_hong_tool.h"
+#include "stage/sai_hong_tool.h"
 #include "stage/yan_ying_tool.h"
 
 namespace parlor {
@@ -26,6 +27,14 @@ class PaintingToolsTest : public GameStageTest {
   KouHongTool* Lipstick() {
     UseLevel(1);
     auto* tool = dynamic_cast<KouHongTool*>(StartTool(mixed, shading));
+    EXPECT_NE(tool, nullptr);
+    Seconds(2.1f);
+    return tool;
+  }
+  // Level 14, the first made past the table, is a blush level with the accessory steps.
+  SaiHongTool* Blush() {
+    UseLevel(14);
+    auto* tool = dynamic_cast<SaiHongTool*>(StartTool(mixed, shading));
     EXPECT_NE(tool, nullptr);
     Seconds(2.1f);
     return tool;
@@ -129,6 +138,40 @@ TEST_F(PaintingToolsTest, AWholeLipstickLevelAndItsGuidePanel) {
   Seconds(1.1f);
   EXPECT_EQ(Base()->LocalScale().x, 1.f);
   EXPECT_TRUE(L().kouhongBeiJing->gameObject()->ActiveSelf()) << "the lipstick stays";
+}
+
+TEST_F(PaintingToolsTest, AWholeBlushLevelNeedsBothCheeks) {
+  SaiHongTool* tool = Blush();
+  ASSERT_TRUE(tool->IsCanDrag);
+  EXPECT_EQ(Base()->LocalScale().x, 2.5f) << "the base zooms in";
+  EXPECT_TRUE(ToolBase::dotLineRect) << "the outline marks the cheeks";
+  EXPECT_EQ(screens->Count("steps description"), 1);
+  EXPECT_TRUE(L().saihongBeiJing->gameObject()->ActiveSelf());
+  EXPECT_EQ(L().saihongBeiJing->GetColor(), mixed);
+  EXPECT_FALSE(L().saihong->gameObject()->ActiveSelf()) << "the printed blush gives way";
+  // Her right cheek alone (the left half of the picture) is not enough.
+  const eng::Rect b = L().saihongBeiJing->WorldBounds();
+  eng::Vec2 at;
+  for (int row = 0; row <= 6; ++row)
+    for (int col = 0; col <= 8; ++col) {
+      const float x = b.x + b.w * 0.5f * (row % 2 ? 8 - col : col) / 8.f, y = b.y + b.h * row / 6.f;
+      at = eng::Camera::Main()->WorldToScreenPoint({x + kFingerShift.x, y + kFingerShift.y, 0});
+      if (row == 0 && col == 0) Press(at);
+      else MoveTo(at);
+    }
+  Release(at);
+  EXPECT_TRUE(tool->IsCanDrag) << "one cheek leaves the tool painting";
+  const float share = tool->drawable_BeiJing->GetPaintPercent();
+  EXPECT_GT(share, 0.2f);
+  EXPECT_LT(share, tool->drawable_BeiJing->finishPercent);
+  PaintOver(L().saihongBeiJing, kFingerShift);
+  EXPECT_FALSE(tool->IsCanDrag) << "both cheeks finish the step";
+  Seconds(1.1f);
+  EXPECT_EQ(screens->Count("btnGoZhuangShi"), 1) << "level 14 has the accessory steps";
+  EXPECT_EQ(stage->toolParent->ChildCount(), 0u);
+  Seconds(1.1f);
+  EXPECT_EQ(Base()->LocalScale().x, 1.f);
+  EXPECT_TRUE(L().saihongBeiJing->gameObject()->ActiveSelf()) << "the blush stays";
 }
 
 TEST_F(PaintingToolsTest, HomeMidZoomLeavesNothingRunningAndTheBaseAtItsRest) {
