@@ -54,8 +54,9 @@ TEST(EndlessRoad, FortyLevelsPlayInOrderPastTheTableAndCountEach) {
   const fs::path data = scratch.Path() / "data";
   const ParlorRun run = RunParlor("--headless --scene game --autoplay 40 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (int level : {13, 14, 15, 39}) {
-    const std::string line = "level " + std::to_string(level) + (level % 2 ? " KouHong" : " YanYing") + " match 100%";
+  for (int level : {13, 14, 15, 17, 39}) {
+    const std::string kind = level < 14 ? (level % 2 ? "KouHong" : "YanYing") : parlor::LevelMaker::KindOf(level);
+    const std::string line = "level " + std::to_string(level) + " " + kind + " match 100%";
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
   EXPECT_EQ(Stored(data, "CurLevelIndex"), 40);
