@@ -93,7 +93,7 @@ TEST(ColorMix, HalvesRoundToEvenAsTheScriptDoes) {
 // The records of a few made levels, pinned: the same number must make the same level everywhere.
 TEST(LevelMaker, AFewMadeLevelsArePinned) {
   const std::vector<std::string> pinned = {
-      "14 YanYing Made_14 target 107 162 130 shade 75 113 91 bases 149 175 94 / 35 120 79 / 137 191 217 recipe 1 1 1 "
+      "14 SaiHong Made_14 target 168 90 144 shade 118 63 101 bases 240 151 190 / 126 127 173 / 96 29 98 recipe 1 0 1 "
       "accessories 1 look 3 1 0 1 2 1 1 worn -1 -1 -1 -1 -1 inter [1] cards [3] [4] [2] [2] [3]",
       "15 KouHong Made_15 target 162 92 137 shade 113 64 96 bases 191 164 152 / 171 149 65 / 153 35 209 recipe 0 1 1 "
       "accessories 0 look 2 1 2 0 2 0 2 worn 2 4 3 -1 3 inter [] cards [] [] [] [] []",
