@@ -10,6 +10,10 @@ std::shared_ptr<eng::AudioDevice>& Current() {
   static std::shared_ptr<eng::AudioDevice> device;
   return device;
 }
+std::shared_ptr<eng::BackgroundAudioDevice>& Opening() {
+  static std::shared_ptr<eng::BackgroundAudioDevice> device;
+  return device;
+}
 }  // namespace
 
 void AppAudio::Open(bool wantSound) {
@@ -17,15 +21,16 @@ void AppAudio::Open(bool wantSound) {
     Current() = eng::AudioDevice::Open(false);
     return;
   }
-  Current() = std::make_shared<eng::BackgroundAudioDevice>([]() -> std::shared_ptr<eng::AudioDevice> {
+  Opening() = std::make_shared<eng::BackgroundAudioDevice>([]() -> std::shared_ptr<eng::AudioDevice> {
     std::shared_ptr<eng::AudioDevice> mixer = eng::MixerAudioDevice::TryOpen();
     if (!mixer) eng::Log::Info("no audio device: sound is silent");
     return mixer;
   });
+  Current() = Opening();
 }
 
 void AppAudio::StartOpening() {
-  if (auto* opening = dynamic_cast<eng::BackgroundAudioDevice*>(Current().get())) opening->Start();
+  if (Opening()) Opening()->Start();
 }
 
 const std::shared_ptr<eng::AudioDevice>& AppAudio::Device() {
@@ -33,6 +38,13 @@ const std::shared_ptr<eng::AudioDevice>& AppAudio::Device() {
   return Current();
 }
 
-void AppAudio::Close() { Current().reset(); }
+void AppAudio::Wrap(const std::function<std::shared_ptr<eng::AudioDevice>(std::shared_ptr<eng::AudioDevice>)>& wrap) {
+  Current() = wrap(Device());
+}
+
+void AppAudio::Close() {
+  Current().reset();
+  Opening().reset();
+}
 
 }  // namespace parlor

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "platform/audio/audio_device.h"
@@ -15,6 +16,8 @@ class AppAudio {
   static void StartOpening();
   // The opened device; the silent one when nothing was opened (tests building scenes directly).
   static const std::shared_ptr<eng::AudioDevice>& Device();
+  // Puts a device in front of the opened one (which `wrap` is given), before the scene asks for it.
+  static void Wrap(const std::function<std::shared_ptr<eng::AudioDevice>(std::shared_ptr<eng::AudioDevice>)>& wrap);
   static void Close();
 };
 

@@ -73,6 +73,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")
       ->delimiter(',');
   cli.add_option("--screenshot", options.screenshotPath, "Write a PNG of the last frame (headless)");
+  cli.add_option("--audio-out", options.audioOutPath,
+                 "Write the run's mixed sound (effects and music, 44.1 kHz 16-bit stereo) to this WAV file");
   std::vector<std::string> screenshotEvery;
   cli.add_option("--screenshot-every", screenshotEvery, "Write a PNG every K frames into DIR")->expected(2);
   try {
@@ -121,13 +123,15 @@ std::optional<int> CommandLine::CheckValues(RunOptions& options, const std::vect
     return BadInput("--lang: no language named \"" + options.language +
                     "\" (the game's texts are in ChineseSimplified, English and Thai)");
   // Relative paths are taken from the folder the game was started in, whoever reads them later.
-  for (std::string* path : {&options.assetsDir, &options.dataDir, &options.settingsPath, &options.scriptPath,
-                            &options.eventLog, &options.logFile, &options.screenshotPath, &options.screenshotDir})
+  for (std::string* path :
+       {&options.assetsDir, &options.dataDir, &options.settingsPath, &options.scriptPath, &options.eventLog,
+        &options.logFile, &options.screenshotPath, &options.screenshotDir, &options.audioOutPath})
     *path = CommandLineChecks::Absolute(*path);
   const std::pair<const char*, const std::string*> outputs[] = {{"--log-file", &options.logFile},
                                                                 {"--event-log", &options.eventLog},
                                                                 {"--frame-stats", &options.frameStatsPath},
-                                                                {"--screenshot", &options.screenshotPath}};
+                                                                {"--screenshot", &options.screenshotPath},
+                                                                {"--audio-out", &options.audioOutPath}};
   for (const auto& [name, path] : outputs) {
     if (path->empty()) continue;
     if (std::string why = CommandLineChecks::WhyNotWritable(*path); !why.empty())

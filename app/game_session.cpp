@@ -16,6 +16,7 @@
 #include "data/config_mgr.h"
 #include "kit/game_root.h"
 #include "kit/game_settings.h"
+#include "platform/audio/recording_audio_device.h"
 #include "platform/base/log.h"
 #include "platform/host/scene_renderer.h"
 #include "platform/input/gamepad_input.h"
@@ -55,6 +56,7 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
   world_.MakeCurrent();
   // Sound opens once the window is there (SDL's video comes first), on a thread of its own.
   AppAudio::Open(!options_.headless);
+  if (!options_.audioOutPath.empty()) StartRecording();
   if (script_) {
     script_->SetResolver([this](const std::string& path) { return eng::FrameCapture::ScreenCenter(world_, path); });
     script_->SetScreenshot([this](const std::string& file, std::string& error) {
@@ -113,6 +115,15 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
   if (options_.headless) LeaveLinksUnopened();
 }
 
+void GameSession::StartRecording() {
+  eng::WavFileWriter file;
+  if (!file.Open(options_.audioOutPath, audioError_)) return;
+  AppAudio::Wrap([this, &file](std::shared_ptr<eng::AudioDevice> playing) {
+    recorder_ = std::make_shared<eng::RecordingAudioDevice>(std::move(playing), std::move(file));
+    return recorder_;
+  });
+}
+
 void GameSession::LeaveLinksUnopened() {
   // A headless run has no desktop to open links on; it says which it leaves unopened.
   eng::UrlOpener::SetHandler([](const std::string& url) {
@@ -154,18 +165,19 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
   using Clock = eng::FrameStats::Clock;
   Clock::time_point lastStart{};
   while (ran_ < limit && !endRequested_) {
-    const Clock::time_point polled = Clock::now();
-    if (window_ && !window_->Host().PollEvents()) break;
-    const Clock::time_point paced = Clock::now();
+    eng::WindowHost::FrameStart begun;
+    if (window_) begun = window_->Host().BeginFrame();
+    if (!begun.open) break;
     // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
     if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
-    const float dt = window_ ? window_->Host().FrameSeconds() : options_.dt;
+    const float dt = window_ ? begun.seconds : options_.dt;
     const Clock::time_point start = Clock::now();
     world_.Tick(dt);
+    if (recorder_) recorder_->Advance(dt);
     ++ran_;
     if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
     else if (!window_) DrawPendingCaptures();
-    if (frameStats_) RecordFrame(start - lastStart, (paced - polled) + (Clock::now() - start), ran_ == 1);
+    if (frameStats_) RecordFrame(start - lastStart, begun.polling + (Clock::now() - start), ran_ == 1);
     lastStart = start;
     SaveEveryKFrames();
     if (script_ && script_->Failed()) break;
@@ -216,6 +228,10 @@ int GameSession::ShutDown(const std::string& dataDir) {
   const eng::Renderer::RedrawCheck checked = FrameRenderer().Checked();
   window_.reset();
   world_.Clear();
+  if (recorder_ && !recorder_->Finish(audioError_)) recorder_.reset();
+  const bool audioFailed = !options_.audioOutPath.empty() && !recorder_;
+  if (audioFailed) std::cerr << "parlor: --audio-out: " << audioError_ << "\n";
+  recorder_.reset();
   AppAudio::Close();
   eng::FontCache::CloseAll();
   const bool progressKept = Progress::Main().IsKept();
@@ -224,7 +240,7 @@ int GameSession::ShutDown(const std::string& dataDir) {
 
   // The script's fault is already in the log, once.
   if (script_ && script_->Failed()) return CommandLine::kExitBadInput;
-  if (shotFailed) return CommandLine::kExitBadInput;
+  if (shotFailed || audioFailed) return CommandLine::kExitBadInput;
   if (options_.checkRedraw) {
     std::fprintf(stderr, "parlor: --check-redraw: %ld frames compared with a full redraw, %ld differed\n",
                  checked.frames, checked.differed);

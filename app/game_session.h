@@ -9,6 +9,7 @@
 #include "app/progress_notice.h"
 #include "app/run_options.h"
 #include "app/scene_registry.h"
+#include "platform/audio/recording_audio_device.h"
 #include "platform/host/frame_capture.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -44,6 +45,8 @@ class GameSession {
   // Opens the window once the scene is built; without a display the run goes on headless.
   void OpenWindow();
   static void LeaveLinksUnopened();
+  // Every sound of the run also goes, mixed, into the --audio-out file.
+  void StartRecording();
   void SaveEveryKFrames();
   void DrawPendingCaptures();
   void DrawForRedrawCheck();
@@ -60,6 +63,8 @@ class GameSession {
   std::unique_ptr<GameWindow> window_;
   eng::FrameCapture capture_;
   std::string captureError_;
+  std::shared_ptr<eng::RecordingAudioDevice> recorder_;
+  std::string audioError_;
   std::unique_ptr<eng::FrameStats> frameStats_;
   ProgressNotice progressNotice_;
   int ran_ = 0;

@@ -30,6 +30,7 @@ struct RunOptions {
   int level = 0;                           // the character scene's level ...
   std::vector<std::string> looks;          // ... and looks
   std::string screenshotPath;              // a PNG of the last frame (headless)
+  std::string audioOutPath;                // the mixed sound of the run, as a WAV file
   int screenshotEvery = 0;                 // and one every K frames ...
   std::string screenshotDir;               // ... into this folder
   std::optional<std::string> validateDir;  // check this folder of configuration files instead of playing

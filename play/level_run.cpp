@@ -2,6 +2,7 @@
 
 #include "data/config_mgr.h"
 #include "platform/base/log.h"
+#include "play/mix_rules.h"
 #include "play/play_events.h"
 #include "play/progress.h"
 
@@ -56,6 +57,12 @@ int LevelRun::AccessoryChoice(const std::string& character, const std::string& p
 
 void LevelRun::ChooseAccessory(const std::string& character, const std::string& prefix, int index) {
   progress_.SetAccessoryChoice(character, prefix, index);
+}
+
+int LevelRun::KeepStars() {
+  const int stars = MixRules::Stars(static_cast<float>(mix_.score));
+  progress_.KeepLevelStars(progress_.CurLevelIndex(), stars);
+  return stars;
 }
 
 bool LevelRun::Finish() {

@@ -54,6 +54,9 @@ class LevelRun {
   int AccessoryChoice(const std::string& character, const std::string& prefix) const;
   void ChooseAccessory(const std::string& character, const std::string& prefix, int index);
 
+  // Keeps the stars the committed mix earns for the level under way (the best stays); gives this run's.
+  int KeepStars();
+
   // Counts the level as completed and moves the progress to the next level; a second call before the next
   // Begin does nothing. False when it did nothing.
   bool Finish();

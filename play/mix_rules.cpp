@@ -23,13 +23,16 @@ int MixRules::Step(const std::vector<int>& recipe) {
 MixRules::Progress MixRules::Of(const std::vector<int>& recipe, const std::vector<int>& drops) {
   Progress result;
   const int step = Step(recipe);
-  int progress = 0;
+  int onRecipe = 0, offRecipe = 0;
   for (int colour : drops) {
     if (colour < 0 || colour > 2) continue;
     const int counted = ++result.counted[colour];
     const int needed = CountOf(recipe, colour);
-    if (counted <= needed && needed != 0) progress += step;
+    if (counted <= needed && needed != 0) ++onRecipe;
+    else ++offRecipe;
   }
+  // A drop off the recipe moves the mix away from the target as far as a right one moves it closer.
+  const int progress = std::max(0, (onRecipe - offRecipe) * step);
   result.progress = progress >= 99 ? 100.f : static_cast<float>(progress);
   return result;
 }
@@ -44,6 +47,8 @@ bool MixRules::WouldComplete(const std::vector<int>& recipe, const std::vector<i
                              float progress) {
   return LookAhead(recipe, drops, pressed) == 100 && progress != 100;
 }
+
+int MixRules::Stars(float score) { return score >= 90 ? 3 : score >= 60 ? 2 : 1; }
 
 std::array<int, 3> MixRules::Remaining(const std::vector<int>& recipe, const std::array<int, 3>& counted) {
   return {CountOf(recipe, 0) - counted[0], CountOf(recipe, 1) - counted[1], CountOf(recipe, 2) - counted[2]};

@@ -39,13 +39,18 @@ class MixRules {
 
   // 100 divided by the sum of the counts (whole numbers); 0 when they add up to 0 or less.
   static int Step(const std::vector<int>& recipe);
-  // Every drop of a colour still short of its count adds one step; 99 or more is 100. Colour indices
-  // outside 0..2 and counts missing from a short recipe count as nothing.
+  // Every drop of a colour still short of its count adds one step; every other drop (a colour the
+  // recipe does not use, or one beyond its count) takes one away, never below 0; 99 or more is 100.
+  // Colour indices outside 0..2 count as nothing; a count missing from a short recipe is 0.
   static Progress Of(const std::vector<int>& recipe, const std::vector<int>& drops);
   // The progress if `pressed` were dropped now; the look-ahead may count a fourth drop.
   static float LookAhead(const std::vector<int>& recipe, const std::vector<int>& drops, int pressed);
   // Whether dropping `pressed` would complete a recipe that `progress` has not yet completed.
   static bool WouldComplete(const std::vector<int>& recipe, const std::vector<int>& drops, int pressed, float progress);
+  // The stars a finished level earns by its score: 3 from 90, 2 from 60, 1 below.
+  static int Stars(float score);
+  // Below 60 the finish offers to play the level again.
+  static bool OffersRetry(float score) { return Stars(score) < 2; }
   // The hint badges' numbers: the drops of each colour still needed (0 or less hides the badge).
   static std::array<int, 3> Remaining(const std::vector<int>& recipe, const std::array<int, 3>& counted);
   // Which hint badges a shown hint holds: those of the colours still short of their count after

@@ -94,6 +94,21 @@ void Progress::FinishLevel() {
   }
 }
 
+std::string Progress::LevelStarsKey(int levelIndex) { return "LevelStars_" + std::to_string(levelIndex); }
+
+int Progress::LevelStars(int levelIndex) const { return store_.GetInt(LevelStarsKey(levelIndex), 0); }
+
+void Progress::KeepLevelStars(int levelIndex, int stars) {
+  if (stars > LevelStars(levelIndex)) store_.SetInt(LevelStarsKey(levelIndex), stars);
+}
+
+// Stars are earned only on levels played, so the levels up to the current one hold them all.
+int Progress::TotalStars() const {
+  int total = 0;
+  for (int level = 0; level <= CurLevelIndex(); ++level) total += LevelStars(level);
+  return total;
+}
+
 int Progress::RaiseTotalRewardNum() {
   const int total = OneMore(TotalRewardNum());
   SetTotalRewardNum(total);

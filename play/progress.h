@@ -49,6 +49,13 @@ class Progress {
   int RaiseTotalRewardNum();
   int RaiseTotalInterstitialNum();
 
+  // The most stars a level has earned (0 while never finished), and their total over the levels.
+  static std::string LevelStarsKey(int levelIndex);
+  int LevelStars(int levelIndex) const;
+  // Keeps `stars` for the level unless it has earned more before.
+  void KeepLevelStars(int levelIndex, int stars);
+  int TotalStars() const;
+
   // The current local time while none is stored.
   std::chrono::sys_seconds FirstLaunchDateTime() const;
   void SetFirstLaunchDateTime(std::chrono::sys_seconds date);

@@ -6,6 +6,7 @@
 #include "kit/fun.h"
 #include "kit/ui_mgr.h"
 #include "platform/base/log.h"
+#include "play/progress.h"
 #include "screens/gallery_ui.h"
 #include "screens/setting_ui.h"
 #include "screens/task_ui.h"
@@ -29,9 +30,18 @@ void HomePageUI::OnInit() {
 void HomePageUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
   ViewLinks::Current().ShowAtHome();
+  ScreenParts::SetText(txtLevel, LevelText(Progress::Main().CurLevelIndex()));
+  ScreenParts::SetText(txtStars, std::to_string(Progress::Main().TotalStars()));
   GDPRmgr::AskWhileShown(gameObject());
   // Written always: the cold-start figure is taken at this line.
   eng::Log::Info("home page is up");
+}
+
+std::string HomePageUI::LevelText(int levelIndex) {
+  std::string text = ScreenParts::Localized("ID_436");
+  const size_t slot = text.find("{0}");
+  const std::string number = std::to_string(levelIndex + 1);
+  return slot == std::string::npos ? number : text.replace(slot, 3, number);
 }
 
 void HomePageUI::OnBtnStartClick() {
@@ -61,7 +71,9 @@ void HomePageUI::RegisterPrefabType() {
                                                    {"btnSetting", &HomePageUI::btnSetting},
                                                    {"btnGallery", &HomePageUI::btnGallery},
                                                    {"btnAgeReminding", &HomePageUI::btnAgeReminding},
-                                                   {"objGameZhongGao", &HomePageUI::objGameZhongGao}});
+                                                   {"objGameZhongGao", &HomePageUI::objGameZhongGao},
+                                                   {"txtLevel", &HomePageUI::txtLevel},
+                                                   {"txtStars", &HomePageUI::txtStars}});
 }
 
 }  // namespace parlor

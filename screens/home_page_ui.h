@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
@@ -11,6 +13,11 @@ namespace parlor {
 class HomePageUI : public eng::Cloneable<HomePageUI, BaseUI> {
  public:
   ScreenParts::Ref btnStart, btnSetting, btnGallery, btnAgeReminding, objGameZhongGao;
+  // The player's level number and the stars earned so far.
+  ScreenParts::Ref txtLevel, txtStars;
+
+  // "Level 7" for the level index 6, in the current language.
+  static std::string LevelText(int levelIndex);
 
   void OnInit() override;
   void OnOpen(ArgTuplePtr tuple) override;

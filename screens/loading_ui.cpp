@@ -15,6 +15,8 @@ void LoadingUI::OnInit() {
 
 void LoadingUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
+  hurried_ = closing_ = false;
+  hurryTap_.Cancel();
   ScreenParts::Kill(canvasGroup);
   ScreenParts::Kill(imgProgress);
   if (eng::CanvasGroup* group = ScreenParts::Group(canvasGroup)) group->SetAlpha(1);
@@ -30,7 +32,16 @@ void LoadingUI::OnOpen(ArgTuplePtr tuple) {
   });
 }
 
+void LoadingUI::Update() {
+  if (!activeSelf() || closing_ || !hurryTap_.Released(*gameObject())) return;
+  hurried_ = true;
+  ScreenParts::Kill(imgProgress);
+  if (eng::UiImage* bar = ScreenParts::Image(imgProgress)) bar->SetFillAmount(1);
+  if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<LoadingUI>();
+}
+
 void LoadingUI::OnClose() {
+  closing_ = true;
   eng::Handle<LoadingUI> self(this);
   auto done = [self] {
     if (!self) return;
@@ -38,7 +49,8 @@ void LoadingUI::OnClose() {
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<TaskUI>();
   };
   ScreenParts::Kill(canvasGroup);
-  if (eng::Tween fade = ScreenParts::FadeTo(canvasGroup, 0, kFadeSeconds)) fade.OnComplete(done);
+  if (eng::Tween fade = ScreenParts::FadeTo(canvasGroup, 0, hurried_ ? kHurriedFadeSeconds : kFadeSeconds))
+    fade.OnComplete(done);
   else done();
 }
 

@@ -6,8 +6,11 @@
 #include "kit/event_mgr.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
+#include "platform/ui/rect_transform.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "play/level_run.h"
+#include "play/mix_rules.h"
 #include "screens/home_page_ui.h"
 #include "screens/loading_ui.h"
 #include "screens/main_ui.h"
@@ -17,6 +20,14 @@
 #include "screens/view_match_rate.h"
 
 namespace parlor {
+namespace {
+
+// An unearned star is a pale shadow of an earned one.
+constexpr eng::Color kUnearnedStar{0.55f, 0.5f, 0.6f, 0.45f};
+constexpr eng::Vec2 kNextAlone{0, 490}, kNextAloneSize{800, 230};
+constexpr eng::Vec2 kNextBesideRetry{300, 490}, kNextBesideRetrySize{560, 230};
+
+}  // namespace
 
 void RoleFinishUI::OnInit() {
   BaseUI::OnInit();
@@ -24,6 +35,7 @@ void RoleFinishUI::OnInit() {
   ScreenParts::OnClick(btnSet, [this] { OnClickBtnSet(); });
   ScreenParts::OnClick(btnHome, [this] { OnClickBtnHome(); });
   ScreenParts::OnClick(btnPhoto, [this] { OnClickBtnPhoto(); });
+  ScreenParts::OnClick(btnRetry, [this] { OnClickBtnRetry(); });
   EventMgr::Ins().RegHandler(ECapture::End, EventMgr::Action::Bind(this, &RoleFinishUI::OnCaptureEnd), this);
   if (ViewMatchRate* banner = Banner()) banner->OnReset();
 }
@@ -35,10 +47,7 @@ ViewMatchRate* RoleFinishUI::Banner() const {
 
 void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   BaseUI::OnOpen(std::move(tuple));
-  LevelRun::Main().Finish();
-  if (eng::UiText* text = ScreenParts::Text(txtInfo))
-    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
-  ScreenParts::SetText(txtInfo, ScreenParts::Localized(Util::Random(0, 2) == 0 ? "ID_164" : "ID_165"));
+  ShowResult();
   if (ViewMatchRate* banner = Banner()) banner->OnReset();
   ScreenParts::Kill(rectTransform);
   ScreenParts::SetAnchored(rectTransform, startPos);
@@ -52,6 +61,27 @@ void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   ScreenParts::PlaySound(finishBGM);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<MainUI>();
 }
+
+void RoleFinishUI::ShowResult() {
+  const int score = LevelRun::Main().Score();
+  const int stars = LevelRun::Main().KeepStars();
+  const bool retry = MixRules::OffersRetry(static_cast<float>(score));
+  if (!retry) LevelRun::Main().Finish();
+  const ScreenParts::Ref* starImages[] = {&star1, &star2, &star3};
+  for (int i = 0; i < 3; ++i)
+    if (eng::UiImage* star = ScreenParts::Image(*starImages[i]))
+      star->SetColor(i < stars ? eng::Color::White() : kUnearnedStar);
+  ScreenParts::SetActive(btnRetry, retry);
+  ScreenParts::SetAnchored(btnNext, retry ? kNextBesideRetry : kNextAlone);
+  if (eng::RectTransform* next = ScreenParts::Rect(btnNext))
+    next->SetSizeDelta(retry ? kNextBesideRetrySize : kNextAloneSize);
+  if (eng::UiText* text = ScreenParts::Text(txtInfo))
+    if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
+  const char* line = stars == 3 ? (Util::Random(0, 2) == 0 ? "ID_164" : "ID_165") : stars == 2 ? "ID_433" : "ID_434";
+  ScreenParts::SetText(txtInfo, ScreenParts::Localized(line));
+}
+
+void RoleFinishUI::CountLevel() { LevelRun::Main().Finish(); }
 
 void RoleFinishUI::OnClose() {
   ViewLinks::Current().UnfocusFinish(AnimDuration);
@@ -69,8 +99,17 @@ void RoleFinishUI::OnClose() {
 }
 
 void RoleFinishUI::OnClickBtnNext() {
+  CountLevel();
   DaDianEventMgr::LogCustomEvent(EventCatalogue::kMenuButton, EventCatalogue::kButtonId,
                                  EventCatalogue::kFinishNextButton);
+  ViewLinks::Current().ClearStageForNextLevel();
+  UIMgr* ui = UIMgr::Ins.Get();
+  if (!ui) return;
+  ui->OnOpen<LoadingUI>();
+  ui->OnClose<RoleFinishUI>();
+}
+
+void RoleFinishUI::OnClickBtnRetry() {
   ViewLinks::Current().ClearStageForNextLevel();
   UIMgr* ui = UIMgr::Ins.Get();
   if (!ui) return;
@@ -83,6 +122,7 @@ void RoleFinishUI::OnClickBtnSet() {
 }
 
 void RoleFinishUI::OnClickBtnHome() {
+  CountLevel();
   UIMgr* ui = UIMgr::Ins.Get();
   if (!ui) return;
   ui->OnClose<RoleFinishUI>();
@@ -112,7 +152,11 @@ void RoleFinishUI::RegisterPrefabType() {
                                                        {"btnHome", &RoleFinishUI::btnHome},
                                                        {"btnPhoto", &RoleFinishUI::btnPhoto},
                                                        {"txtInfo", &RoleFinishUI::txtInfo},
-                                                       {"viewMatchRate", &RoleFinishUI::viewMatchRate}});
+                                                       {"viewMatchRate", &RoleFinishUI::viewMatchRate},
+                                                       {"star1", &RoleFinishUI::star1},
+                                                       {"star2", &RoleFinishUI::star2},
+                                                       {"star3", &RoleFinishUI::star3},
+                                                       {"btnRetry", &RoleFinishUI::btnRetry}});
 }
 
 }  // namespace parlor

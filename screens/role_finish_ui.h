@@ -18,6 +18,8 @@ class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {
   static constexpr eng::Vec2 kGonePos{2200, 0};
 
   ScreenParts::Ref rectTransform, btnNext, btnSet, btnHome, btnPhoto, txtInfo, viewMatchRate;
+  // The stars the score earned, and the button that plays a low-scored level again.
+  ScreenParts::Ref star1, star2, star3, btnRetry;
   std::string finishBGM = "finish";
   std::string photoLocalPath;
 
@@ -26,6 +28,8 @@ class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {
   void OnClose() override;
   void OnClickBtnNext();
   void OnClickBtnSet();
+  // Plays the level again: it was not counted, so the same customer comes back.
+  void OnClickBtnRetry();
   // Home from the finish: the level is counted already, so nothing is lost and no question is asked.
   void OnClickBtnHome();
   // The photo screen takes the finish panel's place until the capture ends.
@@ -36,6 +40,10 @@ class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {
 
  private:
   ViewMatchRate* Banner() const;
+  // Shows the stars and the closing line the score earns; the level counts unless another try is offered.
+  void ShowResult();
+  // A level offered another try is counted only when the player moves on.
+  void CountLevel();
 };
 
 }  // namespace parlor

@@ -13,6 +13,7 @@
 #include "platform/base/delegate.h"
 #include "platform/content/prefab_components.h"
 #include "platform/input/input.h"
+#include "platform/scene/game_time.h"
 #include "platform/ui/rect_transform.h"
 #include "play/level_run.h"
 #include "play/task_duration_data_model.h"
@@ -81,6 +82,9 @@ void TaskUI::OnOpen(ArgTuplePtr tuple) {
   if (chat_) StopRoutine(chat_);
   ClearChat();
   chatDone_ = false;
+  hurried_ = false;
+  hurryTap_.Cancel();
+  buttonGrow_ = {};
   ScreenParts::SetScale(btnStartTask, 0);
   ScreenParts::SetAnchored(rectTrans, hidePos);
   ScreenParts::SetAnchored(chatViewParent, {0, 0});
@@ -144,6 +148,7 @@ float TaskUI::Overflow() const {
 }
 
 void TaskUI::Update() {
+  if (activeSelf() && !chatDone_ && hurryTap_.Released(*gameObject())) Hurry();
   const float notches = eng::Input::Wheel();
   eng::RectTransform* container = ScreenParts::Rect(chatViewParent);
   if (notches == 0 || !activeSelf() || !container) return;
@@ -165,7 +170,7 @@ eng::Routine TaskUI::ChatViewFlyIn() {
       top += BubbleHeight(*bubble.Get());
     }
   for (size_t i = 0; i < allChatView.size(); ++i) {
-    co_await eng::WaitSeconds{Util::Random(0, 2) == 0 ? 0.8f : 1.2f};
+    co_await Pause(Util::Random(0, 2) == 0 ? 0.8f : 1.2f);
     eng::GameObject* bubble = allChatView[i].Get();
     if (!bubble) continue;
     if (auto* chat = bubble->GetComponent<ViewChat>()) chat->PlayShowAnim();
@@ -179,14 +184,41 @@ eng::Routine TaskUI::ChatViewFlyIn() {
     if (overflow > 0) ScreenParts::MoveTo(chatViewParent, {0, overflow}, kScrollSeconds);
     else container->SetAnchoredPosition({0, 0});
   }
-  co_await eng::WaitSeconds{kBeforeButtonSeconds};
+  co_await Pause(kBeforeButtonSeconds);
+  // A tap after the last line brings the button at once.
+  ShowStartButton(pauseHurried_ ? 0 : kButtonGrowSeconds);
+}
+
+eng::Routine TaskUI::Pause(float seconds) {
+  const double wake = eng::Time::Now() + seconds;
+  co_await eng::WaitUntil{[&] { return hurried_ || eng::Time::Now() + 1e-7 >= wake; }};
+  pauseHurried_ = hurried_;
+  hurried_ = false;
+}
+
+void TaskUI::ShowStartButton(float seconds) {
+  ScreenParts::Kill(btnStartTask);
   eng::Handle<TaskUI> self(this);
-  ScreenParts::ScaleTo(btnStartTask, 1, kButtonGrowSeconds).OnComplete([self] {
+  auto pulse = [self] {
     if (!self) return;
     self->chatDone_ = true;
     self->tweener_StartTaskBtn =
         ScreenParts::ScaleTo(self->btnStartTask, kPulseScale, kPulseSeconds).SetLoops(-1, eng::LoopType::Yoyo);
-  });
+  };
+  if (seconds <= 0) {
+    ScreenParts::SetScale(btnStartTask, 1);
+    pulse();
+    return;
+  }
+  buttonGrow_ = ScreenParts::ScaleTo(btnStartTask, 1, seconds);
+  if (buttonGrow_) buttonGrow_.OnComplete(pulse);
+  else pulse();
+}
+
+void TaskUI::Hurry() {
+  // The start button on its way in arrives at once; before it, the chat's next step comes now.
+  if (buttonGrow_.IsActive()) ShowStartButton(0);
+  else hurried_ = true;
 }
 
 void TaskUI::OnBtnStartTaskClick() {
@@ -207,6 +239,7 @@ void TaskUI::OnClose() {
   if (chat_) StopRoutine(chat_);
   chat_ = {};
   chatDone_ = false;
+  hurried_ = false;
   ScreenParts::Kill(btnStartTask);
   eng::Handle<TaskUI> self(this);
   eng::Tween slide = ScreenParts::MoveTo(rectTrans, hidePos, kSlideSeconds);

@@ -7,6 +7,7 @@
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
 #include "platform/scene/tween_service.h"
+#include "screens/hurry_tap.h"
 #include "screens/screen_parts.h"
 
 namespace parlor {
@@ -39,16 +40,24 @@ class TaskUI : public eng::Cloneable<TaskUI, BaseUI> {
   static void RegisterPrefabType();
 
  protected:
-  // The mouse wheel scrolls back through the chat.
+  // The mouse wheel scrolls back through the chat; a tap hurries it.
   void Update() override;
 
  private:
   eng::Routine ChatViewFlyIn();
+  // Waits `seconds`, or less when a tap hurries the chat.
+  eng::Routine Pause(float seconds);
+  // A tap on the chat: the next line comes at once, after the last one the start button.
+  void Hurry();
+  void ShowStartButton(float seconds);
   void ClearChat();
   float ShownHeight() const;
   // How far the chat can scroll: what of the shown bubbles does not fit the visible area.
   float Overflow() const;
   bool chatDone_ = false;
+  bool hurried_ = false, pauseHurried_ = false;
+  HurryTap hurryTap_;
+  eng::Tween buttonGrow_;
   eng::RoutineHandle chat_;
 };
 

@@ -2,6 +2,7 @@
 #include "kit/base_ui.h"
 #include "platform/scene/component.h"
 #include "platform/scene/routine.h"
+#include "screens/hurry_tap.h"
 #include "screens/screen_parts.h"
 
 namespace parlor {
@@ -13,6 +14,8 @@ class UnlockUI : public eng::Cloneable<UnlockUI, BaseUI> {
   // Where the character waits before she slides in, and the sequence's three beats.
   static constexpr float kOffStageX = 2500;
   static constexpr float kWaitSeconds = 0.5f, kSlideSeconds = 0.5f, kHoldSeconds = 2;
+  // A tap before she moves brings her in this quickly; any tap closes the screen once she has arrived.
+  static constexpr float kHurriedSlideSeconds = 0.2f;
 
   ScreenParts::Ref banner;
 
@@ -23,8 +26,14 @@ class UnlockUI : public eng::Cloneable<UnlockUI, BaseUI> {
 
   static void RegisterPrefabType();
 
+ protected:
+  // A tap hurries her in.
+  void Update() override;
+
  private:
   eng::Routine UnlockAnim();
+  bool hurried_ = false;
+  HurryTap hurryTap_;
 };
 
 }  // namespace parlor

@@ -92,8 +92,9 @@ void KouHongTool::RecordPositionWhenTap() {
 void KouHongTool::Drag() {
   if (eng::Input::PointerHeld() && isDragging) {
     const eng::Vec3 pointer = PointerWorld(), at = gameObject()->Position();
-    gameObject()->SetPosition({pointer.x + DragOffset.x, pointer.y + DragOffset.y, at.z});
-    const eng::Vec2 paintOffset{-DragOffset.x, -DragOffset.y};
+    const eng::Vec2 lift = PointerLift({DragOffset.x, DragOffset.y});
+    gameObject()->SetPosition({pointer.x + lift.x, pointer.y + lift.y, at.z});
+    const eng::Vec2 paintOffset{-lift.x, -lift.y};
     for (const auto& surface : {drawable_BeiJing, drawable_GaoGuang, drawable_YinYing})
       if (DrawableExt* s = surface.Get()) s->UpdatePaintByMousePos(paintOffset);
     DragAreaControl();

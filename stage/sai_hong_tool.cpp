@@ -32,7 +32,7 @@ void SaiHongTool::InitTool(ArgTuplePtr tuple) {
   FocusResize(2.5f, 2, [] {
     GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get();
     if (CanvasController* stage = CanvasController::Ins.Get())
-      stage->Screens().OpenStepsDescription(texts ? texts->GetLocalizedValue("ID_433") : "ID_433");
+      stage->Screens().OpenStepsDescription(texts ? texts->GetLocalizedValue("ID_440") : "ID_440");
   });
 }
 

@@ -83,6 +83,8 @@ void ToolBase::PlayAnimation(const std::string& name, bool loop) {
   if (eng::SkeletonAnimation* animation = toolAnimation.Get()) animation->SetAnimation(0, name, loop);
 }
 
+eng::Vec2 ToolBase::PointerLift(eng::Vec2 touchLift) { return eng::Input::IsMouse() ? eng::Vec2{} : touchLift; }
+
 eng::Vec3 ToolBase::PointerWorld() {
   eng::Camera* camera = eng::Camera::Main();
   return camera ? camera->ScreenToWorldPoint(eng::Input::PointerPosition()) : eng::Vec3{};

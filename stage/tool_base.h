@@ -98,6 +98,9 @@ class ToolBase : public YaSingleMono<ToolBase> {
   void PlayAnimation(const std::string& name, bool loop);
   // The pointer's world position under the main camera.
   static eng::Vec3 PointerWorld();
+  // How far the brush is held off the pointer: `touchLift` lifts it out from under a finger, a mouse
+  // covers nothing and paints right under its pointer.
+  static eng::Vec2 PointerLift(eng::Vec2 touchLift);
 
  private:
   std::vector<eng::Tween> tweens_;

@@ -123,10 +123,11 @@ void YanYingTool::Update() {
   if (eng::Input::PointerHeld() && isDragging) {
     PlayPaintSound();
     const eng::Vec3 pointer = PointerWorld();
-    gameObject()->SetPosition({pointer.x - offset.x, pointer.y - offset.y, 0});
+    const eng::Vec2 lift = PointerLift(offset);
+    gameObject()->SetPosition({pointer.x - lift.x, pointer.y - lift.y, 0});
     DragAreaControl();
     for (const auto& surface : {drawable_BeiJing, drawable_YinYing, drawable_GaoGuang, drawable_LiangPian})
-      if (DrawableExt* s = surface.Get()) s->UpdatePaintByMousePos(offset);
+      if (DrawableExt* s = surface.Get()) s->UpdatePaintByMousePos(lift);
   }
   if (eng::Input::PointerUp() && isDragging) {
     AbandonStroke(screens);

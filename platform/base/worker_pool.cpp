@@ -3,7 +3,6 @@
 #include <sched.h>
 
 #include <algorithm>
-#include <chrono>
 
 #include "platform/base/guard.h"
 
@@ -29,7 +28,7 @@ int WorkerPool::UsableCores() {
 }
 
 WorkerPool& WorkerPool::Shared() {
-  static WorkerPool pool(std::min(8, UsableCores()));
+  static WorkerPool pool(UsableCores());
   return pool;
 }
 
@@ -47,7 +46,6 @@ void WorkerPool::Run(int count, const std::function<void(int)>& piece) {
     next_ = 0;
     unfinished_ = count;
     ++generation_;
-    posted_.store(generation_, std::memory_order_release);
   }
   wake_.notify_all();
   TakePieces();
@@ -75,11 +73,7 @@ void WorkerPool::TakePieces() {
 void WorkerPool::WorkerLoop() {
   unsigned long seen = 0;
   for (;;) {
-    // A frame runs several pieces of work back to back: a worker that stays awake a little while takes the
-    // next one without being woken (and waiting for the scheduler).
-    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(200);
-    while (posted_.load(std::memory_order_acquire) == seen && std::chrono::steady_clock::now() < until)
-      std::this_thread::yield();
+    // Parked between runs: a worker asleep on the lock costs nothing while the frame waits for its time.
     {
       std::unique_lock<std::mutex> lock(mutex_);
       wake_.wait(lock, [&] { return stopping_ || (generation_ != seen && piece_ && next_ < count_); });

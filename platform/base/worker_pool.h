@@ -1,5 +1,4 @@
 #pragma once
-#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <mutex>
@@ -18,8 +17,7 @@ class WorkerPool {
   ~WorkerPool();
   WorkerPool(const WorkerPool&) = delete;
 
-  // The pool the engine draws and decodes with: as many threads as the cores this process may run on,
-  // at most 8.
+  // The pool the engine draws and decodes with: as many threads as the cores this process may run on.
   static WorkerPool& Shared();
   // Cores this process may run on (its affinity, so `taskset` is respected).
   static int UsableCores();
@@ -39,8 +37,6 @@ class WorkerPool {
   const std::function<void(int)>* piece_ = nullptr;
   int count_ = 0, next_ = 0, unfinished_ = 0;
   unsigned long generation_ = 0;
-  // The same count, read without the lock by workers that wait a moment for the next run before sleeping.
-  std::atomic<unsigned long> posted_{0};
   bool stopping_ = false;
   std::mutex runMutex_;  // one Run at a time
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <functional>
 
 namespace eng {
 
@@ -8,22 +9,23 @@ namespace eng {
 // doesn't spin.
 class FrameClock {
  public:
-  explicit FrameClock(float minFrameSeconds = 1.f / 60.f);
-  // Waits out the rest of the shortest frame, then returns the seconds since the previous call (the first
-  // call returns the shortest frame), at most Time::kMaxDeltaTime.
+  using Clock = std::chrono::steady_clock;
+  // Blocks the calling thread until about `deadline`; the clock asks again should it wake early.
+  using Sleeper = std::function<void(Clock::time_point deadline)>;
+
+  explicit FrameClock(float minFrameSeconds = 1.f / 60.f, Sleeper sleeper = {});
+  // Sleeps out the rest of the shortest frame (deadlines one shortest frame apart, so frames keep their rate
+  // though a sleep wakes late), then returns the seconds since the previous call (the first call returns the
+  // shortest frame), at most Time::kMaxDeltaTime.
   float Tick();
 
  private:
-  using Clock = std::chrono::steady_clock;
-  // Sleeps to `until`, learning how late the wake-ups come.
-  void SleepUntil(Clock::time_point until);
-
   std::chrono::duration<double> minFrame_;
+  Sleeper sleeper_;
   Clock::time_point last_;
+  // When the current frame may end: one shortest frame after the previous deadline.
+  Clock::time_point due_;
   bool started_ = false;
-  // How long before a deadline the sleep ends: the latest recent wake-up, fading, kept between 1 and 4 ms.
-  std::chrono::duration<double> margin_{0.001};
-  std::chrono::duration<double> lateWake_{0};
 };
 
 }  // namespace eng

@@ -148,6 +148,15 @@ void WindowHost::ToggleFullscreen() {
   if (onPlacement_) onPlacement_(Placement());
 }
 
+WindowHost::FrameStart WindowHost::BeginFrame() {
+  FrameStart start;
+  start.seconds = clock_.Tick();
+  const auto polling = std::chrono::steady_clock::now();
+  start.open = PollEvents();
+  start.polling = std::chrono::steady_clock::now() - polling;
+  return start;
+}
+
 bool WindowHost::PollEvents() {
   int unitsW = 0, unitsH = 0, pixelsW = 0, pixelsH = 0;
   SDL_GetWindowSize(window_, &unitsW, &unitsH);

@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -42,11 +43,21 @@ class WindowHost {
   // The size the window has when not filling the screen, and whether it fills it now.
   WindowPlacement Placement() const;
   void ToggleFullscreen();
+  // How a frame began: whether the window is still open, the real time the last frame took (capped), and
+  // how long handling the window's events took.
+  struct FrameStart {
+    bool open = true;
+    float seconds = 0;
+    std::chrono::nanoseconds polling{0};
+  };
+  // Sleeps out the frame's time, then handles what the window saw meanwhile, so an event reaches the
+  // present that follows it.
+  FrameStart BeginFrame();
   // Handles what the window saw since the last call; false once it was closed. Without focus it waits a
   // little for something to happen, so a paused game doesn't burn a core.
   bool PollEvents();
-  // The real time the last frame took (capped).
-  float FrameSeconds() { return clock_.Tick(); }
+  // Frames paced by this clock from now on.
+  void UseClock(FrameClock clock) { clock_ = std::move(clock); }
   Renderer& GetRenderer() { return *renderer_; }
   bool Focused() const { return input_.Focused(); }
 

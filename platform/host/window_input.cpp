@@ -30,16 +30,16 @@ IntRect WindowInput::ToWindow(Rect canvas) const {
 void WindowInput::MouseButton(float x, float y, bool pressed) {
   if (finger_ >= 0) return;
   mouseHeld_ = pressed;
-  Input::QueuePointer(ToCanvas(x, y), pressed);
+  Input::QueuePointer(ToCanvas(x, y), pressed, PointerKind::Mouse);
 }
 
 void WindowInput::MouseMotion(float x, float y) {
-  if (finger_ < 0) Input::QueuePointer(ToCanvas(x, y), mouseHeld_);
+  if (finger_ < 0) Input::QueuePointer(ToCanvas(x, y), mouseHeld_, PointerKind::Mouse);
 }
 
 void WindowInput::MouseWheel(float x, float y, float notches) {
   if (finger_ >= 0) return;
-  Input::QueuePointer(ToCanvas(x, y), mouseHeld_);
+  Input::QueuePointer(ToCanvas(x, y), mouseHeld_, PointerKind::Mouse);
   Input::QueueWheel(notches);
 }
 

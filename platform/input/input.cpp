@@ -2,7 +2,7 @@
 
 namespace eng {
 
-void Input::QueuePointer(Vec2 position, bool pressed) { queue_.push_back({position, pressed}); }
+void Input::QueuePointer(Vec2 position, bool pressed, PointerKind kind) { queue_.push_back({position, pressed, kind}); }
 
 void Input::BeginFrame() {
   down_ = false;
@@ -16,6 +16,7 @@ void Input::BeginFrame() {
       // A press change: take it and leave later samples for the next frames.
       queue_.pop_front();
       position_ = s.position;
+      kind_ = s.kind;
       down_ = s.pressed;
       up_ = !s.pressed;
       held_ = s.pressed;
@@ -23,6 +24,7 @@ void Input::BeginFrame() {
     }
     queue_.pop_front();
     position_ = s.position;
+    kind_ = s.kind;
   }
 }
 
@@ -30,6 +32,7 @@ void Input::Reset() {
   queue_.clear();
   position_ = {};
   down_ = held_ = up_ = false;
+  kind_ = PointerKind::Touch;
   wheel_ = wheelQueued_ = 0;
 }
 

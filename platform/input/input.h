@@ -11,6 +11,9 @@ namespace eng {
 
 class GameObject;
 
+// What drives the pointer: a finger covers what it touches, a mouse does not.
+enum class PointerKind { Touch, Mouse };
+
 // The primary pointer, in screen pixels with the origin at the bottom left. Down and up hold for the
 // one frame on which the press starts or ends. Hosts queue what they see; the world's input phase
 // applies at most one press change a frame, so a quick tap is never lost between two frames.
@@ -20,6 +23,9 @@ class Input {
   static bool PointerDown() { return down_; }
   static bool PointerHeld() { return held_; }
   static bool PointerUp() { return up_; }
+  // What the latest applied pointer sample came from (touch until a mouse is seen).
+  static PointerKind Kind() { return kind_; }
+  static bool IsMouse() { return kind_ == PointerKind::Mouse; }
   // Mouse wheel notches rolled this frame: positive away from the player (a list shows what is above),
   // negative towards her. Fractions come from smooth wheels and touchpads.
   static float Wheel() { return wheel_; }
@@ -27,7 +33,7 @@ class Input {
   static constexpr float kWheelNotchPixels = 240;
 
   // What the host saw since the last frame.
-  static void QueuePointer(Vec2 position, bool pressed);
+  static void QueuePointer(Vec2 position, bool pressed, PointerKind kind = PointerKind::Touch);
   static void QueueWheel(float notches) { wheelQueued_ += notches; }
   // The input phase: applies queued pointer changes for this frame.
   static void BeginFrame();
@@ -37,10 +43,12 @@ class Input {
   struct Sample {
     Vec2 position;
     bool pressed;
+    PointerKind kind;
   };
   static inline std::deque<Sample> queue_;
   static inline Vec2 position_;
   static inline bool down_ = false, held_ = false, up_ = false;
+  static inline PointerKind kind_ = PointerKind::Touch;
   static inline float wheel_ = 0, wheelQueued_ = 0;
 };
 

@@ -222,6 +222,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       const std::optional<float> notches = ok ? Number(words[i++]) : std::nullopt;
       ok = notches.has_value();
       if (ok) c.notches = *notches;
+    } else if (verb == "pointer") {
+      c.kind = K::Pointer;
+      const std::string what = i < words.size() ? words[i++] : "";
+      ok = what == "mouse" || what == "touch";
+      c.mouse = what == "mouse";
     } else if (verb == "back") {
       c.kind = K::Back;
     } else if (verb == "dump") {
@@ -257,6 +262,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
                : verb == "pad"        ? "attach, detach, stick X Y (-1..1) or a button (a, b, x, y, back, start, lb, "
                                         "rb, up, down, left, right), then down, up or SECONDS"
                : verb == "wheel"      ? "POINT NOTCHES"
+               : verb == "pointer"    ? "mouse or touch"
                                       : "POINT") +
               ", a point being X Y or an object path)";
       error = Utf8::Printable(error);
@@ -358,9 +364,9 @@ void ScriptedPointer::Step(double now) {
       case K::Tap: {
         auto at = Resolve(c, c.from);
         if (!at) return;
-        if (c.kind == K::Down || c.kind == K::Tap) Input::QueuePointer(*at, true);
-        if (c.kind == K::Move) Input::QueuePointer(*at, pressed_);
-        if (c.kind == K::Up || c.kind == K::Tap) Input::QueuePointer(*at, false);
+        if (c.kind == K::Down || c.kind == K::Tap) Queue(*at, true);
+        if (c.kind == K::Move) Queue(*at, pressed_);
+        if (c.kind == K::Up || c.kind == K::Tap) Queue(*at, false);
         pressed_ = c.kind == K::Down || (pressed_ && c.kind == K::Move);
         next();
         // A tap takes two frames (press, release); give it a frame before the next command.
@@ -372,11 +378,11 @@ void ScriptedPointer::Step(double now) {
           auto at = Resolve(c, c.from);
           if (!at) return;
           dragFrom_ = *at;
-          Input::QueuePointer(*at, true);
+          Queue(*at, true);
           return;
         }
         if (elapsed + eps < c.seconds) return;
-        Input::QueuePointer(dragFrom_, false);
+        Queue(dragFrom_, false);
         next();
         return;
       }
@@ -388,13 +394,13 @@ void ScriptedPointer::Step(double now) {
           if (!b) return;
           dragFrom_ = *a;
           dragTo_ = *b;
-          Input::QueuePointer(dragFrom_, true);
+          Queue(dragFrom_, true);
           return;
         }
         const float t = c.seconds <= 0 ? 1.f : static_cast<float>(std::min(1.0, elapsed / c.seconds));
-        Input::QueuePointer(Lerp(dragFrom_, dragTo_, t), true);
+        Queue(Lerp(dragFrom_, dragTo_, t), true);
         if (t < 1.f) return;
-        Input::QueuePointer(dragTo_, false);
+        Queue(dragTo_, false);
         next();
         return;
       }
@@ -408,13 +414,13 @@ void ScriptedPointer::Step(double now) {
           area->x += c.shift.x;
           area->y += c.shift.y;
           scrubPath_ = ScrubPath(*area);
-          Input::QueuePointer(scrubPath_.front(), true);
+          Queue(scrubPath_.front(), true);
           return;
         }
         const float t = c.seconds <= 0 ? 1.f : static_cast<float>(std::min(1.0, elapsed / c.seconds));
-        Input::QueuePointer(AlongPath(scrubPath_, t), true);
+        Queue(AlongPath(scrubPath_, t), true);
         if (t < 1.f) return;
-        Input::QueuePointer(scrubPath_.back(), false);
+        Queue(scrubPath_.back(), false);
         next();
         return;
       }
@@ -453,8 +459,8 @@ void ScriptedPointer::Step(double now) {
         if (typeFrame_ == 0) {
           auto at = Resolve(c, c.from);
           if (!at) return;
-          Input::QueuePointer(*at, true);
-          Input::QueuePointer(*at, false);
+          Queue(*at, true);
+          Queue(*at, false);
           typeFrame_ = 1;
           return;
         }
@@ -491,12 +497,16 @@ void ScriptedPointer::Step(double now) {
       case K::Wheel: {
         auto at = Resolve(c, c.from);
         if (!at) return;
-        Input::QueuePointer(*at, pressed_);
+        Queue(*at, pressed_);
         Input::QueueWheel(c.notches);
         next();
         // Each roll is a frame of its own, as a wheel's notches come.
         return;
       }
+      case K::Pointer:
+        mouse_ = c.mouse;
+        next();
+        continue;
       case K::Back:
         if (back_) back_();
         next();
@@ -525,6 +535,10 @@ void ScriptedPointer::Step(double now) {
         continue;
     }
   }
+}
+
+void ScriptedPointer::Queue(Vec2 at, bool pressed) const {
+  Input::QueuePointer(at, pressed, mouse_ ? PointerKind::Mouse : PointerKind::Touch);
 }
 
 bool ScriptedPointer::StepKey(const ScriptCommand& c, bool fresh, double elapsed) {

@@ -21,7 +21,7 @@ struct ScriptPoint {
 //   wait S | down P | move P | up P | tap P | hold P S | drag P P S | screenshot FILE
 //   scrub PATH S [DX DY] | expect PATH shown|hidden|enabled|disabled | expect-log TEXT | back
 //   type P TEXT | key NAME [down|up|S] | pad attach|detach | pad NAME [down|up|S] | pad stick X Y
-//   expect PATH focused | dump DIR | wheel P N
+//   expect PATH focused | dump DIR | wheel P N | pointer mouse|touch
 // where P is "X Y" in screen pixels (origin bottom left) or an object path; '#' starts a comment.
 // `type` taps the text field at P and types TEXT (the rest of the line, UTF-8) character by
 // character; `key` presses a key and lets it go (or only presses it, only lets it go, or holds it S
@@ -30,7 +30,8 @@ struct ScriptPoint {
 // game controller in or out, presses its buttons (a, b, x, y, back, start, lb, rb, up, down, left,
 // right) or leans its left stick (-1..1, y upwards). `expect PATH focused` checks the keyboard focus
 // is on the control at PATH. `wheel` rolls the mouse wheel N notches with the mouse at P (positive away
-// from the player; fractions and negatives too).
+// from the player; fractions and negatives too). `pointer` says what the following lines press with: a
+// finger (touch, the default) or a mouse.
 struct ScriptCommand {
   enum class Kind {
     Wait,
@@ -50,7 +51,8 @@ struct ScriptCommand {
     Dump,
     Wheel,
     Pad,
-    ExpectFocus
+    ExpectFocus,
+    Pointer
   };
   // How a key or a pad button is worked: pressed and let go, only pressed, only let go, held `seconds`.
   enum class Press { Tap, Down, Up, Hold };
@@ -68,6 +70,7 @@ struct ScriptCommand {
   std::string pad;                    // pad: attach, detach, stick or a button's name
   Vec2 stick;                         // pad stick: where it leans
   float notches = 0;                  // wheel: how far it rolls
+  bool mouse = false;                 // pointer: a mouse (true) or a finger
 };
 
 struct InputScript {
@@ -127,6 +130,8 @@ class ScriptedPointer {
   // A key line; true when it is done.
   bool StepKey(const ScriptCommand& c, bool fresh, double elapsed);
   bool StepPad(const ScriptCommand& c, bool fresh, double elapsed);
+  // Queues a pointer sample as the mouse or the finger the script presses with.
+  void Queue(Vec2 at, bool pressed) const;
 
   InputScript script_;
   std::string fileName_;
@@ -143,6 +148,7 @@ class ScriptedPointer {
   int typeFrame_ = 0;
   double commandStart_ = -1;
   bool pressed_ = false;
+  bool mouse_ = false;
   Vec2 dragFrom_, dragTo_;
   std::string error_;
 };

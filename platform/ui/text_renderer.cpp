@@ -7,6 +7,7 @@
 
 #include "platform/base/utf8.h"
 #include "platform/render/blend_kernels.h"
+#include "platform/ui/thai_word_breaks.h"
 
 namespace eng {
 namespace {
@@ -74,7 +75,13 @@ Script FontFor(char32_t c, Script wanted, int size) {
 
 std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont, int size) {
   std::vector<Token> tokens;
-  for (char32_t c : cps) {
+  // Thai words are tokens of their own, as if spaces stood between them.
+  const std::vector<size_t> wordStarts = ThaiWordBreaks::Find({cps.data(), cps.size()});
+  size_t nextWord = 0;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    char32_t c = cps[i];
+    while (nextWord < wordStarts.size() && wordStarts[nextWord] < i) ++nextWord;
+    const bool startsWord = nextWord < wordStarts.size() && wordStarts[nextWord] == i;
     if (c == '\r') continue;
     if (c == '\n') {
       tokens.push_back({{}, neutralFont, false, true});
@@ -94,7 +101,7 @@ std::vector<Token> Tokenize(const std::vector<char32_t>& cps, Script neutralFont
     Script script = own == Script::Latin ? neutralFont : own;
     // Marks stay with the letter they sit on, whatever font drew it.
     if (!space && !IsCombining(c)) script = FontFor(c, script, size);
-    bool joins = last && !last->newline && last->space == space &&
+    bool joins = last && !last->newline && last->space == space && !startsWord &&
                  (space || (IsCombining(c) && !last->text.empty()) || IsClosingPunct(c) ||
                   (own != Script::Han && !last->ideograph && last->script == script));
     if (joins) last->text.push_back(c);

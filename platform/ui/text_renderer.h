@@ -10,8 +10,9 @@
 namespace eng {
 
 // UTF-8 text laid out in lines and drawn with the installed fonts: each run of Latin, Chinese or Thai goes
-// to its own font. Lines break at spaces, between Chinese characters, at '\n', and inside a word that is
-// wider than the box (never between a Thai letter and its marks).
+// to its own font. Lines break at spaces, between Chinese characters, between Thai words (by dictionary, and at
+// zero-width spaces), at '\n', and inside a word that is wider than the box (never between a Thai letter and
+// its marks).
 class TextRenderer {
  public:
   struct Run {

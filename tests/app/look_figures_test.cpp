@@ -22,16 +22,10 @@
 #include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "platform/world2d/camera.h"
-#include "support/engine_fixture.h"
-#include "support/log_capture.h"
+#include "prefab_fixture.h"
 
 namespace parlor {
 namespace {
-
-void ShowAll(eng::GameObject* o) {
-  o->SetActive(true);
-  for (size_t i = 0; i < o->ChildCount(); ++i) ShowAll(o->Child(i));
-}
 
 // Relative luminance of a colour in 0..1 sRGB, as the web's contrast rule defines it.
 double Luminance(eng::Color c) {
@@ -55,30 +49,13 @@ eng::Color BackdropColour(const eng::UiImage& image) {
   return c;
 }
 
-class LookFiguresTest : public EngineTest {
+class LookFiguresTest : public PrefabTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    eng::FileSystem::SetAssetsDir(std::string(PARLOR_SOURCE_DIR) + "/assets");
-    GPLocalizedText::RegisterPrefabType();
-    GPLocalizedImage::RegisterPrefabType();
-    EmptyRaycast::RegisterPrefabType();
-  }
   void TearDown() override {
     eng::UiText::SetScale(1);
     eng::DeviceInfo::SetLanguageOverride("");
-    EngineTest::TearDown();
+    PrefabTest::TearDown();
   }
-  // The prefab under a full canvas, every node shown.
-  eng::GameObject* Build(const std::string& prefab) {
-    eng::GameObject* canvas = eng::GameObject::Create("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-    canvas->AddComponent<eng::RectTransform>();
-    eng::GameObject* root = eng::Prefab::Instantiate(prefab, canvas);
-    if (root) ShowAll(root);
-    return root;
-  }
-  LogCapture log;
 };
 
 TEST_F(LookFiguresTest, TextsStandOutFromWhatIsBehindThem) {

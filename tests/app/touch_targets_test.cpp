@@ -18,8 +18,7 @@
 #include "platform/ui/selectable.h"
 #include "platform/ui/ui_system.h"
 #include "platform/world2d/camera.h"
-#include "support/engine_fixture.h"
-#include "support/log_capture.h"
+#include "prefab_fixture.h"
 
 namespace parlor {
 namespace {
@@ -39,11 +38,6 @@ std::vector<std::string> PrefabPaths() {
   return paths;
 }
 
-void ShowAll(eng::GameObject* o) {
-  o->SetActive(true);
-  for (size_t i = 0; i < o->ChildCount(); ++i) ShowAll(o->Child(i));
-}
-
 void CollectControls(eng::GameObject* o, std::vector<eng::Selectable*>& out) {
   if (eng::Selectable* s = o->GetComponent<eng::Selectable>()) out.push_back(s);
   for (size_t i = 0; i < o->ChildCount(); ++i) CollectControls(o->Child(i), out);
@@ -55,19 +49,15 @@ std::string PathOf(const eng::GameObject* o) {
   return path;
 }
 
-class TouchTargetsTest : public EngineTest {
+class TouchTargetsTest : public PrefabTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    eng::FileSystem::SetAssetsDir(std::string(PARLOR_SOURCE_DIR) + "/assets");
-    GPLocalizedText::RegisterPrefabType();
-    GPLocalizedImage::RegisterPrefabType();
-    EmptyRaycast::RegisterPrefabType();
+    PrefabTest::SetUp();
     ui = std::make_unique<eng::UiSystem>(*world);
   }
   void TearDown() override {
     ui.reset();
-    EngineTest::TearDown();
+    PrefabTest::TearDown();
   }
 
   // Whether a touch at `p` reaches `control` (under whatever is drawn above it).
@@ -95,19 +85,14 @@ class TouchTargetsTest : public EngineTest {
   }
 
   std::unique_ptr<eng::UiSystem> ui;
-  LogCapture log;
 };
 
 TEST_F(TouchTargetsTest, EveryTappedControlTakesAFingersSquareAroundItsMiddle) {
   int controls = 0;
   for (const std::string& path : PrefabPaths()) {
     SCOPED_TRACE(path);
-    eng::GameObject* canvas = eng::GameObject::Create("Canvas");
-    canvas->AddComponent<eng::Canvas>();
-    canvas->AddComponent<eng::RectTransform>();
-    eng::GameObject* root = eng::Prefab::Instantiate(path, canvas);
+    eng::GameObject* root = Build(path);
     ASSERT_NE(root, nullptr);
-    ShowAll(root);
     std::vector<eng::Selectable*> found;
     CollectControls(root, found);
     for (const eng::Selectable* control : found) {
@@ -126,7 +111,7 @@ TEST_F(TouchTargetsTest, EveryTappedControlTakesAFingersSquareAroundItsMiddle) {
                            << " x " << Run(mid, {0, 1}, control) << " canvas px through its middle, at least "
                            << kFinger << " x " << kFinger;
     }
-    canvas->Destroy();
+    root->Parent()->Destroy();
     world->Tick(kDt);
   }
   EXPECT_GT(controls, 50);

@@ -3,12 +3,15 @@
 #include <chrono>
 #include <thread>
 
+#include "app/desktop/desktop_stand_ins.h"
 #include "app/game_scene.h"
+#include "bridge/native_host.h"
 #include "data/config_mgr.h"
 #include "data/gp_localize_mgr.h"
 #include "kit/game_root.h"
 #include "kit/ui_mgr.h"
 #include "mixing/mix_color_ui.h"
+#include "platform/native/java_bridge_desktop.h"
 #include "platform/scene/world.h"
 #include "platform/services/device_info.h"
 #include "platform/services/http_client.h"
@@ -25,6 +28,7 @@
 #include "screens/tips_mgr_ui.h"
 #include "screens/tool_select_panel.h"
 #include "screens/unlock_ui.h"
+#include "stage/canvas_controller.h"
 
 using namespace parlor;
 
@@ -44,6 +48,7 @@ class GameSceneTest : public ::testing::Test {
     ASSERT_TRUE(GameRoot::Ins->StartupFinished());
   }
   void TearDown() override {
+    NativeHost::Uninstall();
     world.Clear();
     eng::DeviceInfo::Reset();
   }
@@ -92,6 +97,19 @@ TEST_F(GameSceneTest, StartsWithTheConfigurationParsedAndEveryScreenOpensAndClos
   OpenAndClose<LoadingUI>(true);
   EXPECT_EQ(UIMgr::Ins->LiveCount(), 13u);
   EXPECT_EQ(world.Find("Canvas")->ChildCount(), 13u);
+}
+
+// The stage as the game scene wires it: its questions to the device reach the device bridge.
+TEST_F(GameSceneTest, ThePermissionCheckAsksTheDeviceUtilities) {
+  ASSERT_NE(CanvasController::Ins.Get(), nullptr);
+  CanvasController& stage = *CanvasController::Ins;
+  EXPECT_TRUE(stage.IsHaveNoPermission(0)) << "without the native utilities no permission is granted";
+  EXPECT_FALSE(stage.IsHaveNoPermission(1)) << "past the end of the list there is nothing to miss";
+  // The desktop's device utilities grant every permission.
+  auto host = std::make_shared<eng::JavaBridgeDesktop>("", NativeHost::Messages());
+  DesktopStandIns::Register(*host, DesktopDeviceSettings{});
+  NativeHost::Install(host);
+  EXPECT_FALSE(stage.IsHaveNoPermission(0));
 }
 
 }  // namespace

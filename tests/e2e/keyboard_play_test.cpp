@@ -47,18 +47,12 @@ TEST(KeyboardPlay, TheControllerIsHeardPluggedInAndOut) {
 
 // In a real window on a virtual display the controller's events come through the window's event loop.
 TEST(KeyboardPlay, AGameControllerPlaysInAWindow) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   ScratchFolder scratch;
-  const std::string command = "xvfb-run -a -s '-screen 0 720x1280x24' env -u WAYLAND_DISPLAY " +
-                              std::string(PARLOR_EXE) + " --scene game --lang English --data-dir " +
-                              (scratch.Path() / "data").string() + " --script " + kScripts + "gamepad_window.txt 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const ParlorRun run =
+      RunParlorInWindow("--scene game --lang English --data-dir " + (scratch.Path() / "data").string() + " --script " +
+                        kScripts + "gamepad_window.txt");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string& output = run.output;
   ExpectInOrder(output, {"gamepad: connected", "ran in a window"});
 }

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -14,11 +15,12 @@ struct ParlorRun {
 
 // Without --scene the game starts at once: the start-up scene has tests of its own. With `workDir` the
 // game runs in that folder (scripts write their screenshots under its out/) and this process stays put.
-inline ParlorRun RunParlor(const std::string& args, const std::string& workDir = {}) {
+// `launcher` goes before the executable (a virtual display, say).
+inline ParlorRun RunParlor(const std::string& args, const std::string& workDir = {}, const std::string& launcher = {}) {
   ParlorRun run;
   const std::string scene = args.find("--scene") == std::string::npos ? " --scene game" : "";
   const std::string enter = workDir.empty() ? "" : "cd '" + workDir + "' && exec ";
-  const std::string command = enter + std::string(PARLOR_EXE) + " " + args + scene + " 2>&1";
+  const std::string command = enter + launcher + std::string(PARLOR_EXE) + " " + args + scene + " 2>&1";
   FILE* pipe = popen(command.c_str(), "r");
   if (!pipe) return run;
   char buffer[4096];
@@ -27,6 +29,14 @@ inline ParlorRun RunParlor(const std::string& args, const std::string& workDir =
   const int status = pclose(pipe);
   run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return run;
+}
+
+// Whether a virtual display can be started for the window tests.
+inline bool HaveVirtualDisplay() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
+
+// Runs the game in a real window on a virtual display of `screen` (WIDTHxHEIGHT).
+inline ParlorRun RunParlorInWindow(const std::string& args, const std::string& screen = "720x1280") {
+  return RunParlor(args, {}, "xvfb-run -a -s '-screen 0 " + screen + "x24' env -u WAYLAND_DISPLAY ");
 }
 
 // Where each line stands in the output, in order; fails on the first missing one.

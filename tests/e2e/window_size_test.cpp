@@ -20,16 +20,10 @@ namespace {
 std::string RunInWindow(const fs::path& dir, const std::string& extra) {
   const std::string log = (dir / "log.txt").string();
   fs::remove(log);
-  const std::string command = "xvfb-run -a -s '-screen 0 1280x1600x24' env -u WAYLAND_DISPLAY " +
-                              std::string(PARLOR_EXE) + " --scene showcase --frames 5 --data-dir " +
-                              (dir / "data").string() + " --log-file " + log + " " + extra + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  if (!pipe) return {};
-  std::string output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << output;
+  const ParlorRun run = RunParlorInWindow(
+      "--scene showcase --frames 5 --data-dir " + (dir / "data").string() + " --log-file " + log + " " + extra,
+      "1280x1600");
+  EXPECT_EQ(run.exitCode, 0) << run.output;
   std::stringstream text;
   text << std::ifstream(log).rdbuf();
   return text.str();
@@ -39,7 +33,7 @@ std::string RunInWindow(const fs::path& dir, const std::string& extra) {
 
 // --window picks the size; the next run without it opens as the window was left, full screen if it was.
 TEST(WindowSizeTest, WindowOpensAtTheAskedSizeAndRemembersIt) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   ScratchFolder scratch;
   const fs::path& dir = scratch.Path();
   std::string log = RunInWindow(dir, "--window 360x640");

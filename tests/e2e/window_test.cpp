@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 
 // The game in a real window on a virtual display: a scripted tap on the showcase's button is clicked.
 TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
-  if (std::system("command -v xvfb-run >/dev/null 2>&1") != 0) GTEST_SKIP() << "xvfb-run is not installed";
+  if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed";
   ScratchFolder scratch;
   const fs::path& dir = scratch.Path();
   std::ofstream(dir / "tap.script") << "wait 0.2\ntap Canvas/PlayButton\nwait 0.2\n";
@@ -20,16 +20,9 @@ TEST(WindowTest, PlaysInAWindowOnAVirtualDisplay) {
   const std::string args = "--scene showcase --data-dir " + (dir / "data").string() + " --log-file " +
                            (dir / "log.txt").string() + " --script " + (dir / "tap.script").string() +
                            " --screenshot " + shot;
-  const std::string command =
-      "xvfb-run -a -s '-screen 0 720x1280x24' env -u WAYLAND_DISPLAY " + std::string(PARLOR_EXE) + " " + args + " 2>&1";
-  FILE* pipe = popen(command.c_str(), "r");
-  ASSERT_NE(pipe, nullptr);
-  std::string output;
-  char buffer[4096];
-  for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
-  const int status = pclose(pipe);
-  ASSERT_TRUE(WIFEXITED(status)) << output;
-  EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+  const ParlorRun run = RunParlorInWindow(args);
+  EXPECT_EQ(run.exitCode, 0) << run.output;
+  const std::string& output = run.output;
   EXPECT_NE(output.find("ran in a window"), std::string::npos) << output;
   std::stringstream log;
   log << std::ifstream(dir / "log.txt").rdbuf();

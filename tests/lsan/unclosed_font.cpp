@@ -1,6 +1,6 @@
 // Opens a font the way the game does and, unless told "close", never closes it. Under the game's leak
-// suppressions the leak checker must still report the font by TTF_OpenFont, while fontconfig's and
-// SDL_ttf's own start-up stay quiet.
+// suppressions the leak checker must still report the font by TTF_OpenFont, while SDL_ttf's own
+// start-up stays quiet.
 #include <SDL_ttf.h>
 
 #include <cstdio>

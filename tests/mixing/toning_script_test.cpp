@@ -47,8 +47,8 @@ TEST_F(BoardTest, DropsCountAgainstTheRecipeAndOnlyTheThreeLatestAreKept) {
   const Case cases[] = {
       {"one of each", {1, 1, 1}, {1, 2, 3}, {"33%", "66%", "100%"}, {0, 1, 2}},
       {"order does not matter", {2, 1, 0}, {2, 1, 1}, {"33%", "66%", "100%"}, {1, 0, 0}},
-      {"a colour beyond its count adds nothing", {2, 1, 0}, {1, 1, 1}, {"33%", "66%", "66%"}, {0, 0, 0}},
-      {"a colour the recipe does not use adds nothing", {1, 0, 0}, {3, 1}, {"0%", "100%"}, {2, 0}},
+      {"a colour beyond its count costs a step", {2, 1, 0}, {1, 1, 1}, {"33%", "66%", "33%"}, {0, 0, 0}},
+      {"a colour the recipe does not use costs a step", {1, 0, 0}, {3, 1}, {"0%", "0%"}, {2, 0}},
       {"four drops: the oldest goes", {2, 2, 0}, {1, 1, 2, 2}, {"25%", "50%", "75%", "75%"}, {0, 1, 1}},
       {"a recipe of nothing", {0, 0, 0}, {1, 2}, {"0%", "0%"}, {0, 1}},
   };

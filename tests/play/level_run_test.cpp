@@ -87,6 +87,33 @@ TEST_F(LevelRunTest, TheVeryLastLevelStaysAndSaysSoOnce) {
   EXPECT_NE(log.Problems()[0].find("past the last level"), std::string::npos) << log.Problems()[0];
 }
 
+TEST_F(LevelRunTest, EachLevelKeepsItsBestStarsUnderItsOwnKeyAndTheyAddUp) {
+  const auto finishWith = [&](int score) {
+    run.Begin();
+    run.CommitMix({eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 1}, score});
+    const int stars = run.KeepStars();
+    run.Finish();
+    return stars;
+  };
+  EXPECT_EQ(progress.TotalStars(), 0);
+  EXPECT_EQ(finishWith(66), 2);
+  EXPECT_EQ(finishWith(100), 3);
+  EXPECT_EQ(store.GetInt("LevelStars_0", -1), 2);
+  EXPECT_EQ(store.GetInt("LevelStars_1", -1), 3);
+  EXPECT_EQ(progress.TotalStars(), 5);
+  // A second try at a level keeps the better result only.
+  run.Begin();
+  run.CommitMix({eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 1}, 33});
+  EXPECT_EQ(run.KeepStars(), 1);
+  run.CommitMix({eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 1}, 100});
+  EXPECT_EQ(run.KeepStars(), 3);
+  run.CommitMix({eng::Color{1, 1, 1, 1}, eng::Color{1, 1, 1, 1}, 50});
+  run.KeepStars();
+  EXPECT_EQ(progress.LevelStars(2), 3);
+  EXPECT_EQ(progress.TotalStars(), 8);
+  EXPECT_EQ(progress.CurLevelIndex(), 2) << "keeping stars moves no level";
+}
+
 TEST_F(LevelRunTest, TheCommittedMixTravelsToTheScoreAndToItsListeners) {
   std::vector<MixCommitted> mixes;
   auto token = events.mixCommitted.Subscribe([&](const MixCommitted& e) { mixes.push_back(e); });

@@ -23,12 +23,12 @@ TEST(MixRulesTest, DropsCountAgainstTheRecipeAndNinetyNineShowsAsAHundred) {
       {"one of each, step 33", {1, 1, 1}, {0, 1, 2}, 100, {1, 1, 1}},
       {"two of three", {1, 1, 1}, {0, 1}, 66, {1, 1, 0}},
       {"order does not matter", {2, 1, 0}, {1, 0, 0}, 100, {2, 1, 0}},
-      {"a colour beyond its count adds nothing", {2, 1, 0}, {0, 0, 0}, 66, {3, 0, 0}},
-      {"a colour the recipe does not use adds nothing", {1, 0, 0}, {2, 0}, 100, {1, 0, 1}},
+      {"a colour beyond its count takes a step away", {2, 1, 0}, {0, 0, 0}, 33, {3, 0, 0}},
+      {"a colour the recipe does not use takes a step away", {1, 0, 0}, {2, 0}, 0, {1, 0, 1}},
       {"a four-drop recipe: three drops reach 75", {2, 2, 0}, {0, 1, 1}, 75, {1, 2, 0}},
       {"a recipe of nothing adds nothing", {0, 0, 0}, {0, 1}, 0, {1, 1, 0}},
       {"indices outside 0..2 count as nothing", {1, 1, 1}, {-1, 3, 0}, 33, {1, 0, 0}},
-      {"a short recipe needs none of the missing colour", {1}, {0, 2}, 100, {1, 0, 1}},
+      {"a short recipe uses none of the missing colour", {1}, {0, 2}, 0, {1, 0, 1}},
       {"no drops", {1, 1, 1}, {}, 0, {0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -42,6 +42,53 @@ TEST(MixRulesTest, DropsCountAgainstTheRecipeAndNinetyNineShowsAsAHundred) {
   EXPECT_EQ(MixRules::Step({-2, 1, 0}), 0) << "counts that add up to less than nothing";
 }
 
+// The match follows the mix the board shows: the recipe's drops keep their numbers, and each kept
+// drop the recipe has no room for costs one step, so a mix that is not the target never reads 100.
+TEST(MixRulesTest, ADropOffTheRecipeCostsAStepSoOnlyTheTargetMixScoresAHundred) {
+  struct Case {
+    const char* label;
+    std::vector<int> recipe, drops;
+    float progress;
+  };
+  const Case cases[] = {
+      // Coral and peach, one of each (the first level).
+      {"coral", {1, 1, 0}, {0}, 50},
+      {"coral, peach", {1, 1, 0}, {0, 1}, 100},
+      {"peach, coral", {1, 1, 0}, {1, 0}, 100},
+      {"coral, peach, brown: darker than the target", {1, 1, 0}, {0, 1, 2}, 50},
+      {"brown first, then coral and peach", {1, 1, 0}, {2, 0, 1}, 50},
+      {"coral, peach, coral: one coral too many", {1, 1, 0}, {0, 1, 0}, 50},
+      {"brown alone", {1, 1, 0}, {2}, 0},
+      {"brown, brown, coral: never below nothing", {1, 1, 0}, {2, 2, 0}, 0},
+      {"coral, coral", {1, 1, 0}, {0, 0}, 0},
+      // One of each of three.
+      {"one", {1, 1, 1}, {2}, 33},
+      {"two", {1, 1, 1}, {2, 0}, 66},
+      {"all three", {1, 1, 1}, {2, 0, 1}, 100},
+      {"two and a repeat", {1, 1, 1}, {0, 1, 1}, 33},
+      // Two of the first and one of the second.
+      {"two and one, any order", {2, 1, 0}, {0, 1, 0}, 100},
+      {"one of each of the two", {2, 1, 0}, {0, 1}, 66},
+      {"two and the unused third", {2, 1, 0}, {0, 0, 2}, 33},
+      {"one too many of the second", {2, 1, 0}, {0, 1, 1}, 33},
+  };
+  for (const Case& c : cases) EXPECT_EQ(MixRules::Of(c.recipe, c.drops).progress, c.progress) << c.label;
+}
+
+TEST(MixRulesTest, TheScoreEarnsOneToThreeStarsAndBelowSixtyOffersAnotherTry) {
+  struct Case {
+    float score;
+    int stars;
+    bool retry;
+  };
+  const Case cases[] = {{100, 3, false}, {90, 3, false}, {89.9f, 2, false}, {66, 2, false}, {60, 2, false},
+                        {59, 1, true},   {50, 1, true},  {33, 1, true},     {0, 1, true}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(MixRules::Stars(c.score), c.stars) << c.score;
+    EXPECT_EQ(MixRules::OffersRetry(c.score), c.retry) << c.score;
+  }
+}
+
 TEST(MixRulesTest, APressLooksAheadOverFourDropsAndOnlyAnUncompletedRecipeIsCompleted) {
   struct Case {
     const char* label;
@@ -52,10 +99,11 @@ TEST(MixRulesTest, APressLooksAheadOverFourDropsAndOnlyAnUncompletedRecipeIsComp
   };
   const Case cases[] = {
       {"the third of three", {1, 1, 1}, {0, 1}, 2, 66, 100, true},
-      {"a colour already counted", {1, 1, 1}, {0, 1}, 0, 66, 66, false},
+      {"a colour already counted takes a step away", {1, 1, 1}, {0, 1}, 0, 66, 33, false},
       {"three kept drops, the fourth completes", {2, 2, 0}, {0, 1, 1}, 0, 75, 100, true},
       {"already complete (Perfect+)", {1, 1, 1}, {0, 1}, 2, 100, 100, false},
       {"the first press of a one-drop recipe", {1, 0, 0}, {}, 0, 0, 100, true},
+      {"after a drop off the recipe nothing completes", {1, 1, 0}, {0, 2}, 1, 0, 50, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(MixRules::LookAhead(c.recipe, c.drops, c.pressed), c.lookAhead) << c.label;

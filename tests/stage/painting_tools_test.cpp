@@ -265,6 +265,51 @@ TEST_F(PaintingToolsTest, ADialogOverTheStageEndsTheStrokeAndItsSound) {
   }
 }
 
+// A finger holds the brush above itself so she sees where it paints; a mouse covers nothing, so its
+// brush paints right under the pointer.
+TEST_F(PaintingToolsTest, AMouseBrushPaintsUnderThePointerAFingerBrushAboveTheFinger) {
+  struct PointerCase {
+    const char* name;
+    eng::PointerKind kind;
+    eng::Vec2 pointerShift;  // where the pointer presses, from the layer's centre
+  };
+  const PointerCase kPointers[] = {
+      {"mouse", eng::PointerKind::Mouse, {0, 0}},
+      {"touch", eng::PointerKind::Touch, kFingerShift},
+  };
+  for (const PaintCase& c : kPaintCases)
+    for (const PointerCase& p : kPointers) {
+      SCOPED_TRACE(std::string(c.name) + " by " + p.name);
+      ToolBase* tool = c.level == 1 ? static_cast<ToolBase*>(Lipstick()) : Eyeshadow();
+      const LayerRef& layer = L().*(c.layer);
+      const eng::Vec2 at = ScreenAt(layer, p.pointerShift);
+      eng::Input::QueuePointer(at, true, p.kind);
+      Frames(1);
+      eng::Input::QueuePointer(at, true, p.kind);
+      Frames(1);
+      ASSERT_TRUE(Dragging(tool));
+      const eng::Image painted = tool->PaintSurfaces().front().Get()->PaintedRegion();
+      ASSERT_GT(painted.Width(), 0);
+      // The paint's middle lies at the layer's centre.
+      double sumX = 0, sumY = 0, count = 0;
+      for (int y = 0; y < painted.Height(); ++y)
+        for (int x = 0; x < painted.Width(); ++x)
+          if (painted.At(x, y).a > 0) sumX += x, sumY += y, count += 1;
+      ASSERT_GT(count, 0) << "nothing painted";
+      EXPECT_NEAR(sumX / count, painted.Width() / 2.0, painted.Width() * 0.05);
+      EXPECT_NEAR(sumY / count, painted.Height() / 2.0, painted.Height() * 0.05);
+      if (p.kind == eng::PointerKind::Mouse) {
+        const eng::Vec3 pointer = eng::Camera::Main()->ScreenToWorldPoint(at), toolAt = tool->gameObject()->Position();
+        EXPECT_NEAR(toolAt.x, pointer.x, 1e-3f) << "the brush sits on the pointer";
+        EXPECT_NEAR(toolAt.y, pointer.y, 1e-3f);
+      }
+      eng::Input::QueuePointer(at, false, p.kind);
+      Frames(1);
+      stage->OnBackToMain();
+      Frames(2);
+    }
+}
+
 // What the quit dialog's "Yes" does on the frame the finger lifts from it: the stage goes home while the
 // tool, gone only at the end of the frame, still runs.
 class ConfirmHome {

@@ -143,8 +143,10 @@ TEST_P(FinishCountTest, TheMatchRateCountsUpAfterThePanelArrivesAndHoldsAtTheRat
   const int before = Progress::Main().CurLevelIndex();
   RoleFinishUI* finish = ui->OnOpen<RoleFinishUI>();
   ASSERT_NE(finish, nullptr);
-  EXPECT_EQ(Progress::Main().CurLevelIndex(), before + 1) << "the made levels follow a one-level table";
-  EXPECT_EQ(Progress::Main().TotalCompleteLevelNum(), 1);
+  // Below 60 % the level is counted when the player leaves by Next or Home, so Try again can replay it.
+  const int counted = c.rate >= 60 ? 1 : 0;
+  EXPECT_EQ(Progress::Main().CurLevelIndex(), before + counted) << "the made levels follow a one-level table";
+  EXPECT_EQ(Progress::Main().TotalCompleteLevelNum(), counted);
   eng::UiText* rate = finish->viewMatchRate->Find("Art/Rate")->GetComponent<eng::UiText>();
   std::vector<std::string> seen;
   double firstChange = -1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -173,14 +174,14 @@ class PartialRedraw : public testing::Test {
 }  // namespace
 
 // Drawing only what changed gives, frame after frame, exactly the picture of a full redraw; and the
-// bands of a frame come out the same on one thread and on eight.
-TEST_F(PartialRedraw, EveryFrameMatchesAFullRedrawOnOneThreadAndOnEight) {
-  WorkerPool one(1), eight(8);
+// bands of a frame come out the same on one thread and on as many as there are cores (eight at least).
+TEST_F(PartialRedraw, EveryFrameMatchesAFullRedrawOnOneThreadAndOnMany) {
+  WorkerPool one(1), many(std::max(8, WorkerPool::UsableCores()));
   auto partial = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
   auto full = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
   auto full_alone = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
-  partial->UsePool(eight);
-  full->UsePool(eight);
+  partial->UsePool(many);
+  full->UsePool(many);
   full_alone->UsePool(one);
   full->SetAlwaysRedrawAll(true);
   full_alone->SetAlwaysRedrawAll(true);
@@ -194,7 +195,7 @@ TEST_F(PartialRedraw, EveryFrameMatchesAFullRedrawOnOneThreadAndOnEight) {
     for (Renderer* r : {partial.get(), full.get(), full_alone.get()}) SceneRenderer::Render(world, *r, &ui);
     const Image& drawn = partial->Canvas();
     ASSERT_EQ(FirstDifference(drawn, full->Canvas()), "") << "partial redraw, frame " << f;
-    ASSERT_EQ(FirstDifference(full_alone->Canvas(), full->Canvas()), "") << "one thread against eight, frame " << f;
+    ASSERT_EQ(FirstDifference(full_alone->Canvas(), full->Canvas()), "") << "one thread against many, frame " << f;
     if (f > 0 && f < 40) {
       EXPECT_LT(partial->LastFrame().pixels, canvas_pixels / 2) << "frame " << f;
     } else if (f >= 41) {

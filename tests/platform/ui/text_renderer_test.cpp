@@ -136,12 +136,12 @@ TEST(TextRenderer, ThaiMarksAndVowelsStayWithTheirLetterWhenAWordBreaks) {
     }
 }
 
-TEST(TextRenderer, AThaiLineWithoutSpacesBreaksBeforeAVowelThatLeadsItsSyllable) {
+TEST(TextRenderer, AThaiLineWithoutSpacesBreaksBetweenItsWords) {
   TextStyle style;
   style.size = 40;
-  // "เห็นสีนี้ในนิตยสาร" fits and "แล้วหลงรักเลย" follows: the break falls before "แ", not inside "หลง".
-  const std::string first = "เห็นสีนี้ในนิตยสาร", rest = "แล้วหลงรักเลย";
-  const int width = TextRenderer::PreferredWidth(first + "แล้วหล", style);
+  // "เห็นสีนี้ในนิตยสารแล้ว" fits and "หลงรักเลย" follows: the break falls after the word "แล้ว", not inside "หลง".
+  const std::string first = "เห็นสีนี้ในนิตยสารแล้ว", rest = "หลงรักเลย";
+  const int width = TextRenderer::PreferredWidth(first + "หล", style);
   auto lines = TextRenderer::Layout(first + rest, style, width);
   ASSERT_EQ(lines.size(), 2u);
   EXPECT_EQ(lines[0].runs[0].utf8, first);
