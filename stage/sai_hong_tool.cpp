@@ -28,7 +28,9 @@ void SaiHongTool::InitTool(ArgTuplePtr tuple) {
   // The painted blush takes the place of the printed one the level would show.
   if (layer) SetShown(layer->saihong, false);
   MoveIn();
-  if (layer) FocusOnLayer(layer->saihongBeiJing, 2, nullptr, true, false, {0, 0, 0});
+  if (layer)
+    FocusOnLayer(layer->saihongBeiJing, 2, [this] { LoadDotLinePieces(layer->saihongBeiJing, false); }, false, false,
+                 {0, 0, 0});
   FocusResize(2.5f, 2, [] {
     GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get();
     if (CanvasController* stage = CanvasController::Ins.Get())
@@ -76,8 +78,9 @@ void SaiHongTool::Update() {
 void SaiHongTool::Drag() {
   if (eng::Input::PointerHeld() && isDragging) {
     const eng::Vec3 pointer = PointerWorld(), at = gameObject()->Position();
-    gameObject()->SetPosition({pointer.x + DragOffset.x, pointer.y + DragOffset.y, at.z});
-    if (DrawableExt* s = drawable_BeiJing.Get()) s->UpdatePaintByMousePos({-DragOffset.x, -DragOffset.y});
+    const eng::Vec2 lift = PointerLift({DragOffset.x, DragOffset.y});
+    gameObject()->SetPosition({pointer.x + lift.x, pointer.y + lift.y, at.z});
+    if (DrawableExt* s = drawable_BeiJing.Get()) s->UpdatePaintByMousePos({-lift.x, -lift.y});
     DragAreaControl();
     PaintSound::Keep(Sound(1));
   }

@@ -46,12 +46,25 @@ TEST(CharacterLookNames, ReadsLooksAndNamesAnUnknownOne) {
   }
 }
 
-TEST_F(CharacterLookTest, PackedLevelOutsideTheTableIsNamed) {
-  for (int index : {-1, 14, 1000}) {
+TEST_F(CharacterLookTest, LevelsPastTheTableAreMadeAndOnesOffTheRoadAreNamed) {
+  struct Case {
+    int index;
+    const char* type;
+  };
+  // Level 14 is the first made past the table, a blush level; the road ends at 999999.
+  for (const Case& c :
+       {Case{13, "KouHong"}, Case{14, "SaiHong"}, Case{999999, "KouHong"}, Case{-1, nullptr}, Case{1000000, nullptr}}) {
+    SCOPED_TRACE(c.index);
     std::string error;
-    EXPECT_FALSE(LoadPackedLevel(index, error));
-    EXPECT_NE(error.find("no level " + std::to_string(index)), std::string::npos) << error;
-    EXPECT_NE(error.find("levels 0 to 13"), std::string::npos) << error;
+    const std::optional<LevelConfigData> level = LoadPackedLevel(c.index, error);
+    ASSERT_EQ(level.has_value(), c.type != nullptr) << error;
+    if (level) {
+      EXPECT_EQ(level->LevelIndex, c.index);
+      EXPECT_EQ(level->Type, c.type);
+      continue;
+    }
+    EXPECT_NE(error.find("no level " + std::to_string(c.index)), std::string::npos) << error;
+    EXPECT_NE(error.find("levels 0 to 999999"), std::string::npos) << error;
   }
 }
 

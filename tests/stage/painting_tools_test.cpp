@@ -5,6 +5,7 @@
 
 #include "game_stage_fixture.h"
 #include "platform/scene/routine.h"
+#include "stage/dot_line.h"
 #include "stage/kou_hong_tool.h"
 #include "stage/sai_hong_tool.h"
 #include "stage/yan_ying_tool.h"
@@ -144,7 +145,23 @@ TEST_F(PaintingToolsTest, AWholeBlushLevelNeedsBothCheeks) {
   SaiHongTool* tool = Blush();
   ASSERT_TRUE(tool->IsCanDrag);
   EXPECT_EQ(Base()->LocalScale().x, 2.5f) << "the base zooms in";
-  EXPECT_TRUE(ToolBase::dotLineRect) << "the outline marks the cheeks";
+  // One outline round each cheek, and none across the nose between them.
+  ASSERT_TRUE(ToolBase::dotLineRect);
+  const eng::Rect cheeks = L().saihongBeiJing->WorldBounds();
+  const float middle = cheeks.x + cheeks.w / 2;
+  std::vector<DotLine*> outlines = ToolBase::dotLineRect->GetComponentsInChildren<DotLine>();
+  ASSERT_EQ(outlines.size(), 2u);
+  for (size_t i = 0; i < outlines.size(); ++i) {
+    const DotLine::Corners at = outlines[i]->Positions();
+    const float left = at[0].x, right = at[1].x;
+    SCOPED_TRACE(i);
+    EXPECT_LT(right - left, cheeks.w / 2);
+    EXPECT_TRUE(right < middle || left > middle) << left << " .. " << right << " around " << middle;
+    EXPECT_GE(left, cheeks.x - 0.01f);
+    EXPECT_LE(right, cheeks.x + cheeks.w + 0.01f);
+    EXPECT_GT(at[0].y, at[2].y);
+  }
+  EXPECT_NE(outlines[0]->Positions()[0].x < middle, outlines[1]->Positions()[0].x < middle) << "both cheeks";
   EXPECT_EQ(screens->Count("steps description"), 1);
   EXPECT_TRUE(L().saihongBeiJing->gameObject()->ActiveSelf());
   EXPECT_EQ(L().saihongBeiJing->GetColor(), mixed);
