@@ -64,7 +64,8 @@ TEST_F(MixSceneTest, OnlyReleasesInTheDropAreaAfterAPressCountAndOnlyTheLastPres
 }
 
 TEST_F(MixSceneTest, TheLevelMustBeOneThereIs) {
-  const ParlorRun run = RunParlor("--headless --scene mix --level 1000000 --data-dir " + (dir.Path() / "data").string());
+  const ParlorRun run =
+      RunParlor("--headless --scene mix --level 1000000 --data-dir " + (dir.Path() / "data").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("--level: no level 1000000 (levels 0 to 999999)"), std::string::npos) << run.output;
 }

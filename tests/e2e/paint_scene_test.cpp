@@ -121,7 +121,8 @@ TEST_F(PaintSceneTest, AFailedExpectationStopsTheRunNamingTheLine) {
 }
 
 TEST_F(PaintSceneTest, TheLevelMustBeOneThereIs) {
-  const ParlorRun run = RunParlor("--headless --scene paint --level 1000000 --data-dir " + (dir.Path() / "data").string());
+  const ParlorRun run =
+      RunParlor("--headless --scene paint --level 1000000 --data-dir " + (dir.Path() / "data").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
   EXPECT_NE(run.output.find("--level: no level 1000000 (levels 0 to 999999)"), std::string::npos) << run.output;
 }
