@@ -28,10 +28,12 @@ void SaiHongTool::InitTool(ArgTuplePtr tuple) {
   // The painted blush takes the place of the printed one the level would show.
   if (layer) SetShown(layer->saihong, false);
   MoveIn();
+  // The cheeks sit a little low on the screen, so that zoomed out less her clothes still reach its bottom.
   if (layer)
     FocusOnLayer(layer->saihongBeiJing, 2, [this] { LoadDotLinePieces(layer->saihongBeiJing, false); }, false, false,
-                 {0, 0, 0});
-  FocusResize(2.5f, 2, [] {
+                 {0, -2, 0});
+  // Both cheeks fit on the screen with room round them.
+  FocusResize(2.f, 2, [] {
     GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get();
     if (CanvasController* stage = CanvasController::Ins.Get())
       stage->Screens().OpenStepsDescription(texts ? texts->GetLocalizedValue("ID_440") : "ID_440");

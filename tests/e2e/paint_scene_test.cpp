@@ -28,7 +28,7 @@ class PaintSceneTest : public ::testing::Test {
   ScratchFolder dir;
 };
 
-TEST_F(PaintSceneTest, AWholeEyeshadowAndLipstickLevelArePainted) {
+TEST_F(PaintSceneTest, AWholeLevelOfEachKindIsPainted) {
   struct Case {
     int level;
     const char* script;
@@ -39,6 +39,7 @@ TEST_F(PaintSceneTest, AWholeEyeshadowAndLipstickLevelArePainted) {
        "paint_eyeshadow.txt",
        {"eyeshadow_start", "eyeshadow_mid_stroke", "eyeshadow_after_switch", "eyeshadow_end"}},
       {1, "paint_lipstick.txt", {"lipstick_start", "lipstick_end"}},
+      {17, "paint_blush.txt", {"blush_start", "blush_mid_stroke", "blush_end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);

@@ -144,7 +144,7 @@ TEST_F(PaintingToolsTest, AWholeLipstickLevelAndItsGuidePanel) {
 TEST_F(PaintingToolsTest, AWholeBlushLevelNeedsBothCheeks) {
   SaiHongTool* tool = Blush();
   ASSERT_TRUE(tool->IsCanDrag);
-  EXPECT_EQ(Base()->LocalScale().x, 2.5f) << "the base zooms in";
+  EXPECT_EQ(Base()->LocalScale().x, 2.f) << "the base zooms in, less than on the eyes or lips: both cheeks show";
   // One outline round each cheek, and none across the nose between them.
   ASSERT_TRUE(ToolBase::dotLineRect);
   const eng::Rect cheeks = L().saihongBeiJing->WorldBounds();
