@@ -79,9 +79,10 @@ TEST_F(CharacterLookTest, PaintedShowsEveryOpenEyePaintLayerTintedAsTheToolsLeav
        {&layers.kouhongBeiJing, &layers.kouhongYinYing, &layers.kouhongGaoGuang, &layers.zhengdayanyingDiSeRight,
         &layers.zhengdayanyingYinYingSeRight, &layers.zhengdayanyingZhuGuangRight, &layers.zhengdayanyingLiangPianRight,
         &layers.zhengdayanyingDiSeLeft, &layers.zhengdayanyingYinYingSeLeft, &layers.zhengdayanyingZhuGuangLeft,
-        &layers.zhengdayanyingLiangPianLeft})
+        &layers.zhengdayanyingLiangPianLeft, &layers.saihongBeiJing})
     EXPECT_TRUE(Shown(*shown)) << (*shown)->gameObject()->Name();
   EXPECT_FALSE(Shown(layers.zuiba));
+  EXPECT_FALSE(Shown(layers.saihong)) << "the printed blush gives way to the painted cheeks";
   EXPECT_FALSE(Shown(layers.biyanyingDiSeRight));
   EXPECT_FALSE(Shown(layers.biyanRight));
   EXPECT_EQ(Visible().count("kouhong_" + std::to_string(level.OriginKouHong)), 0u);
@@ -89,6 +90,7 @@ TEST_F(CharacterLookTest, PaintedShowsEveryOpenEyePaintLayerTintedAsTheToolsLeav
   EXPECT_EQ(layers.kouhongBeiJing->GetColor(), mixed);
   EXPECT_EQ(layers.kouhongYinYing->GetColor(), shading);
   EXPECT_EQ(layers.kouhongGaoGuang->GetColor(), eng::Color::White());
+  EXPECT_EQ(layers.saihongBeiJing->GetColor(), mixed);
   for (const LayerRef* base : {&layers.zhengdayanyingDiSeRight, &layers.zhengdayanyingDiSeLeft,
                                &layers.biyanyingDiSeRight, &layers.biyanyingDiSeLeft})
     EXPECT_EQ((*base)->GetColor(), shading) << (*base)->gameObject()->Name();
