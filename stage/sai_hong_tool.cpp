@@ -11,6 +11,11 @@
 namespace parlor {
 namespace {
 
+StageScreens* Screens() {
+  CanvasController* stage = CanvasController::Ins.Get();
+  return stage ? &stage->Screens() : nullptr;
+}
+
 void Tints(const LayerRef& layer, eng::Color color) {
   eng::SpriteRenderer* sprite = layer.Get();
   if (!sprite) return;
@@ -56,6 +61,7 @@ void SaiHongTool::MoveIn() {
 
 void SaiHongTool::AbandonStroke() {
   if (!isDragging) return;
+  if (StageScreens* screens = Screens(); screens && screens->GuidePanelOpen()) screens->CloseGuidePanel();
   PaintSound::Stop();
   isDragging = false;
   PlayAnimation("idle", true);
@@ -69,11 +75,14 @@ void SaiHongTool::Update() {
     AbandonStroke();
     return;
   }
+  StageScreens* screens = Screens();
   if (eng::Input::PointerDown() && StageInputGate::IsPointerOverUIObject()) {
+    if (screens) screens->OpenGuidePanel("SaiHong");
     isDragging = true;
     BeginStroke();
     PlayAnimation("action1", true);
   }
+  if (eng::Input::PointerUp() && screens) screens->CloseGuidePanel();
   Drag();
 }
 

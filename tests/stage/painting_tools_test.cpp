@@ -177,6 +177,8 @@ TEST_F(PaintingToolsTest, AWholeBlushLevelNeedsBothCheeks) {
       else MoveTo(at);
     }
   Release(at);
+  EXPECT_EQ(screens->Count("guide open SaiHong"), 1) << "a stroke shows how to brush";
+  EXPECT_EQ(screens->Count("guide close"), 1);
   EXPECT_TRUE(tool->IsCanDrag) << "one cheek leaves the tool painting";
   const float share = tool->drawable_BeiJing->GetPaintPercent();
   EXPECT_GT(share, 0.2f);
