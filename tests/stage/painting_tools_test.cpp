@@ -40,6 +40,12 @@ class PaintingToolsTest : public GameStageTest {
     Seconds(2.1f);
     return tool;
   }
+  // The painting tool of level 1 (lipstick), 2 (eyeshadow) or 14 (blush), arrived.
+  ToolBase* Painter(int level) {
+    if (level == 1) return Lipstick();
+    if (level == 14) return Blush();
+    return Eyeshadow();
+  }
   const TargetLayer& L() const { return stage->globalLayer; }
   eng::GameObject* Base() const { return stage->curLevelBase.Get(); }
 
@@ -239,18 +245,20 @@ struct PaintCase {
 const PaintCase kPaintCases[] = {
     {"lipstick", 1, &TargetLayer::kouhongBeiJing},
     {"eyeshadow", 2, &TargetLayer::biyanyingDiSeRight},
+    {"blush", 14, &TargetLayer::saihongBeiJing},
 };
 
 bool Dragging(ToolBase* tool) {
   if (auto* eyes = dynamic_cast<YanYingTool*>(tool)) return eyes->isDragging;
   if (auto* lips = dynamic_cast<KouHongTool*>(tool)) return lips->isDragging;
+  if (auto* cheeks = dynamic_cast<SaiHongTool*>(tool)) return cheeks->isDragging;
   return false;
 }
 
 TEST_F(PaintingToolsTest, ADialogOverTheStageEndsTheStrokeAndItsSound) {
   for (const PaintCase& c : kPaintCases) {
     SCOPED_TRACE(c.name);
-    ToolBase* tool = c.level == 1 ? static_cast<ToolBase*>(Lipstick()) : Eyeshadow();
+    ToolBase* tool = Painter(c.level);
     const LayerRef& layer = L().*(c.layer);
     const eng::Vec2 at = ScreenAt(layer, kFingerShift);
     Press(at);
@@ -299,7 +307,7 @@ TEST_F(PaintingToolsTest, AMouseBrushPaintsUnderThePointerAFingerBrushAboveTheFi
   for (const PaintCase& c : kPaintCases)
     for (const PointerCase& p : kPointers) {
       SCOPED_TRACE(std::string(c.name) + " by " + p.name);
-      ToolBase* tool = c.level == 1 ? static_cast<ToolBase*>(Lipstick()) : Eyeshadow();
+      ToolBase* tool = Painter(c.level);
       const LayerRef& layer = L().*(c.layer);
       const eng::Vec2 at = ScreenAt(layer, p.pointerShift);
       eng::Input::QueuePointer(at, true, p.kind);
