@@ -21,8 +21,11 @@ namespace parlor {
 namespace {
 
 // The paint layers the tools reveal, in the order a player paints them.
-constexpr const char* kPaintLayers[] = {"biyanyingDiSeRight", "biyanyingDiSeLeft", "kouhongBeiJing"};
+constexpr const char* kPaintLayers[] = {"biyanyingDiSeRight", "biyanyingDiSeLeft", "kouhongBeiJing", "saihongBeiJing"};
 constexpr const char* kCharacter = "Stage/LevelParent/LevelBase/juese_03/juese_03/";
+// The painting tools, each named after its kind of level.
+constexpr const char* kPaintingTools[] = {"Stage/ToolParent/YanYing", "Stage/ToolParent/KouHong",
+                                          "Stage/ToolParent/SaiHong"};
 // The tools paint a little above the finger.
 constexpr const char* kScrubShift = "0 -141";
 // The match-rate banner has counted up by then.
@@ -195,7 +198,8 @@ std::string AutoPlayer::Decide(double now, std::string& screen) {
     // Through the accessory steps one after another.
     if (Shown("Canvas/MainUI/BottomView/BtnNextStep"))
       return "wait 0.3\ntap Canvas/MainUI/BottomView/BtnNextStep\nwait 0.3\n";
-    if (Shown("Stage/ToolParent/YanYing") || Shown("Stage/ToolParent/KouHong")) return Paint();
+    for (const char* tool : kPaintingTools)
+      if (Shown(tool)) return Paint();
   }
   return "";
 }

@@ -47,12 +47,12 @@ eng::Routine PaintSceneDirector::Play() {
     return !root || root->StartupFinished();
   }};
   CanvasController* stage = CanvasController::Ins.Get();
-  auto level = ConfigMgr::Ins().levelConfigDatas.find(levelIndex);
-  if (!stage || level == ConfigMgr::Ins().levelConfigDatas.end() || !stage->curLevelBase) {
+  const LevelConfigData* level = ConfigMgr::Ins().LevelRecord(levelIndex);
+  if (!stage || !level || !stage->curLevelBase) {
     eng::Log::Error("paint scene: the stage or level " + std::to_string(levelIndex) + " is missing");
     co_return;
   }
-  const eng::Color mixed = FromBytes(level->second.TargetColor), shading = FromBytes(level->second.YinYingColor);
+  const eng::Color mixed = FromBytes(level->TargetColor), shading = FromBytes(level->YinYingColor);
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<HomePageUI>();
   LevelRun::Main().CommitMix({mixed, shading, 100});
   if (RoleBGControl* bg = RoleBGControl::Ins.Get()) bg->SetCurBgColor(Util::ToColor(RoleBGControl::kUnlockColor));
@@ -67,7 +67,7 @@ eng::Routine PaintSceneDirector::Play() {
   co_await eng::WaitSeconds{2.f};
   if (RoleBGControl* bg = RoleBGControl::Ins.Get()) bg->RandomRoleBGColor();
   if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnOpen<MainUI>();
-  eng::Log::Info("paint scene: level " + std::to_string(levelIndex) + " (" + level->second.Type + ") starts painting");
+  eng::Log::Info("paint scene: level " + std::to_string(levelIndex) + " (" + level->Type + ") starts painting");
   stage->CreatePaintingTool();
 }
 

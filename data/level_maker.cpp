@@ -24,6 +24,15 @@ const Rgb kEyeshadowShades[] = {{245, 171, 133}, {163, 130, 160}, {205, 137, 77}
 const Rgb kLipstickShades[] = {{229, 95, 123}, {248, 130, 110}, {203, 137, 120}, {187, 40, 83},
                                {173, 57, 43},  {213, 40, 80},   {177, 103, 130}, {236, 120, 160},
                                {130, 40, 80},  {226, 82, 62},   {200, 34, 52},   {210, 150, 150}};
+// Blush is worn soft: light pinks, peaches, corals and roses.
+const Rgb kBlushShades[] = {{242, 140, 150}, {247, 160, 140}, {232, 120, 130}, {250, 150, 120},
+                            {220, 110, 140}, {240, 170, 170}, {210, 120, 120}, {236, 128, 108},
+                            {200, 100, 130}, {245, 150, 175}, {225, 135, 110}, {190, 90, 110}};
+
+template <size_t N>
+const Rgb& AnyOf(SeededRandom& random, const Rgb (&shades)[N]) {
+  return shades[random.Below(static_cast<int>(N))];
+}
 
 // How far along the road the level is, 0 at the table's end up to kRamp, where difficulty stops growing.
 constexpr int kFirstMadeLevel = 14;
@@ -98,15 +107,16 @@ struct Colours {
   Drops recipe;
 };
 
-Colours MakeColours(int index, bool lipstick) {
+Colours MakeColours(int index, const std::string& kind) {
   SeededRandom random(static_cast<std::uint64_t>(index), kColours);
   const int progression = Progression(index);
   // Base colours draw closer as the road goes on, but never so close that the eye cannot part them.
   const int spread = 72 - progression * 32 / kRamp;
   const int apart = 30;
   for (int attempt = 0; attempt < 64; ++attempt) {
-    const Rgb& shade = lipstick ? kLipstickShades[random.Below(std::size(kLipstickShades))]
-                                : kEyeshadowShades[random.Below(std::size(kEyeshadowShades))];
+    const Rgb& shade = kind == "SaiHong"   ? AnyOf(random, kBlushShades)
+                       : kind == "KouHong" ? AnyOf(random, kLipstickShades)
+                                           : AnyOf(random, kEyeshadowShades);
     const Rgb wanted{Clamp(shade[0] + random.Between(-16, 16)), Clamp(shade[1] + random.Between(-16, 16)),
                      Clamp(shade[2] + random.Between(-16, 16))};
     const Drops recipe = Recipe(random, progression);
@@ -208,13 +218,17 @@ std::string ChatKey(int part, int choice) { return "ID_" + std::to_string(kFirst
 
 }  // namespace
 
+std::string LevelMaker::KindOf(int index) {
+  if (index % 3 == 2) return "SaiHong";
+  return index % 2 == 1 ? "KouHong" : "YanYing";
+}
+
 LevelConfigData LevelMaker::Make(int index) {
   LevelConfigData level;
   level.LevelIndex = index;
-  const bool lipstick = index % 2 == 1;
-  level.Type = lipstick ? "KouHong" : "YanYing";
+  level.Type = KindOf(index);
   level.IsOpenZhuangShi = index % 3 == 0 ? 0 : 1;
-  const Colours colours = MakeColours(index, lipstick);
+  const Colours colours = MakeColours(index, level.Type);
   const Rgb target = ColorMix::Mix(colours.bases, colours.recipe);
   level.TargetColor = ColorMix::ToList(target);
   level.YinYingColor = ColorMix::ToList(ColorMix::Shade(target));

@@ -8,9 +8,9 @@
 namespace parlor {
 
 // The levels past the level table, each made from its number alone: the same number gives the same
-// level on every machine and in every run. Made levels are eyeshadow or lipstick, in turn, with the
-// accessory steps on two levels of every three, like the table's; the base colours draw closer and
-// three-drop recipes come more often as the numbers grow.
+// level on every machine and in every run. Every third made level is blush, the others eyeshadow or
+// lipstick by their number's parity, with the accessory steps on two levels of every three, like the
+// table's; the base colours draw closer and three-drop recipes come more often as the numbers grow.
 class LevelMaker {
  public:
   // Levels are made up to this index; the road ends there.
@@ -20,6 +20,9 @@ class LevelMaker {
 
   // Level `index` (0 .. kLastLevel) with every member the table's levels have, AdPosDict built.
   static LevelConfigData Make(int index);
+  // The kind of level `index` (its Type): "SaiHong" when index % 3 == 2, else "KouHong" for an odd
+  // index and "YanYing" for an even one.
+  static std::string KindOf(int index);
   // The colour table of a made level, as the text of a colour file.
   static std::string ColorTableText(const LevelConfigData& level);
   // The customer's conversation of level `index` as a task record of one conversation: the salon's

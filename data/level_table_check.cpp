@@ -118,9 +118,9 @@ void LevelTableCheck::CheckMembers(const std::string& at, int index, const Level
   auto givenText = [raw](const char* name) {
     return !raw || !raw->is_object() || (raw->contains(name) && (*raw)[name].is_string());
   };
-  if (givenText("Type") && level.Type != "YanYing" && level.Type != "KouHong") {
-    Fault(at + "/Type",
-          ": " + FaultList::Quote(level.Type) + " is neither \"YanYing\" (eyeshadow) nor \"KouHong\" (lipstick)");
+  if (givenText("Type") && level.Type != "YanYing" && level.Type != "KouHong" && level.Type != "SaiHong") {
+    Fault(at + "/Type", ": " + FaultList::Quote(level.Type) +
+                            " is none of \"YanYing\" (eyeshadow), \"KouHong\" (lipstick), \"SaiHong\" (blush)");
   }
   const std::vector<int>& recipe = level.OriginColorNum;
   if (recipe.size() == 3) {

@@ -38,7 +38,8 @@ void MixColorUI::OnOpen(ArgTuplePtr tuple) {
 
 int MixColorUI::BoardKind(const std::string& type) {
   if (type == "YanYing") return 1;
-  if (type == "KouHong") return 2;
+  // The board has no cheek picture: blush shows its target on the lips' preview.
+  if (type == "KouHong" || type == "SaiHong") return 2;
   return 0;
 }
 

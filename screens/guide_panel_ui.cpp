@@ -20,7 +20,8 @@ void GuidePanelUI::OnOpen(ArgTuplePtr tuple) {
     image->SetSprite(eng::PrefabComponents::LoadSpriteRef("SpriteAtlas/GuideImage#" + *name));
   if (eng::UiText* text = ScreenParts::Text(txtGuide))
     if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
-  ScreenParts::SetText(txtGuide, ScreenParts::Localized(*name == "KouHong" ? "ID_141" : "ID_138"));
+  const char* key = *name == "KouHong" ? "ID_141" : *name == "SaiHong" ? "ID_440" : "ID_138";
+  ScreenParts::SetText(txtGuide, ScreenParts::Localized(key));
   gameObject()->SetLocalScale({0, 0, 0});
   eng::TweenService::Main().Scale(gameObject(), eng::Vec3{1, 1, 0}, kPopSeconds).SetEase(eng::Ease::OutBack);
 }

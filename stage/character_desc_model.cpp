@@ -89,6 +89,7 @@ void ReadTop(eng::JsonFieldReader& reader, CharacterDescModel& r) {
   READ(r, kouhongBeiJing);
   READ(r, kouhongYinYing);
   READ(r, kouhongGaoGuang);
+  READ(r, saihongBeiJing);
   READ(r, toufa);
   READ(r, toushi);
   READ(r, erhuan);

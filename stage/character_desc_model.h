@@ -26,6 +26,8 @@ class CharacterDescModel {
   DescNameList bizigaoguang, biziyinying;
   DescNameList saihong, kouhong;
   std::string kouhongBeiJing, kouhongYinYing, kouhongGaoGuang;
+  // The blush tool's paint layer: both cheeks in plain white, tinted with the mixed colour.
+  std::string saihongBeiJing;
   DescNameList toufa, toushi, erhuan, yanjing, xianglian, yifu;
   DescNameList huameiRight, huameiLeft;
   std::string yanQiuRight, yanQiuLeft;

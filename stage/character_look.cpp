@@ -62,6 +62,11 @@ void CharacterLook::ShowPaint(const TargetLayer& l, eng::Color mixed, eng::Color
   Tint(l.kouhongBeiJing, mixed);
   Tint(l.kouhongYinYing, shading);
 
+  // The blush brush paints the cheeks in the mixed colour, where the printed blush was.
+  Show({&l.saihong}, false);
+  Show({&l.saihongBeiJing}, true);
+  Tint(l.saihongBeiJing, mixed);
+
   // The eyeshadow tool does it the other way round: the base colour layer takes the shading colour.
   Show({&l.zhengdayanyingRight, &l.zhengdayanyingLeft}, false);
   const bool open = !closedEyes;

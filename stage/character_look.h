@@ -26,8 +26,9 @@ class CharacterLook {
 
   // The eyes closed the way the painting tools close them.
   static void CloseEyes(const TargetLayer& layers);
-  // Every lipstick paint layer shown over a hidden bare mouth, and the eyeshadow quartets of the open
-  // (or closed) eyes, tinted as the tools leave them; the level's preset lipstick and eyeshadow give way.
+  // Every lipstick paint layer shown over a hidden bare mouth, the painted cheeks, and the eyeshadow
+  // quartets of the open (or closed) eyes, tinted as the tools leave them; the level's preset lipstick,
+  // blush and eyeshadow give way.
   static void ShowPaint(const TargetLayer& layers, eng::Color mixed, eng::Color shading, bool closedEyes);
 };
 

@@ -23,14 +23,13 @@ constexpr float kFrameScreenPixelsPerArtPixel = 1.25f;
 std::optional<LevelConfigData> LoadPackedLevel(int levelIndex, std::string& error) {
   ConfigMgr& config = ConfigMgr::Ins();
   if (!config.LoadPackedLevelTable(error)) return std::nullopt;
-  const auto& levels = config.levelConfigDatas;
-  auto it = levels.find(levelIndex);
-  if (it == levels.end()) {
-    error = "no level " + std::to_string(levelIndex) + " in the level table (levels 0 to " +
-            std::to_string(levels.empty() ? -1 : levels.rbegin()->first) + ")";
+  // Past the table's end the level is made from its number.
+  const LevelConfigData* level = config.LevelRecord(levelIndex);
+  if (!level) {
+    error = "no level " + std::to_string(levelIndex) + " (levels 0 to " + std::to_string(config.LastLevel()) + ")";
     return std::nullopt;
   }
-  return it->second;
+  return *level;
 }
 
 void BuildCharacterScene(eng::World& world, const LevelConfigData& level, CharacterLook look) {

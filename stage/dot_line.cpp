@@ -1,6 +1,8 @@
 #include "stage/dot_line.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/content/prefab.h"
 #include "platform/scene/game_object.h"
@@ -13,6 +15,9 @@ namespace {
 DotLine::Corners Rectangle(float left, float right, float top, float bottom, float z) {
   return {eng::Vec3{left, top, z}, {right, top, z}, {right, bottom, z}, {left, bottom, z}, {left, top, z}};
 }
+
+// A pixel at or below this alpha shows nothing.
+constexpr std::uint8_t kInvisibleAlpha = 10;
 
 float LevelBaseScale() {
   CanvasController* stage = CanvasController::Ins.Get();
@@ -64,6 +69,47 @@ void DotLine::InitFromSprite(const eng::SpriteRenderer& sp, eng::Vec3 offset) {
   const float k = std::fabs(sp.gameObject()->LossyScale().x);
   Apply(SpriteCorners({static_cast<float>(sprite->Rect().w), static_cast<float>(sprite->Rect().h)}, k,
                       sp.gameObject()->Position(), offset));
+}
+
+std::vector<eng::IntRect> DotLine::SeparatePieces(const eng::Sprite& sprite) {
+  std::vector<eng::IntRect> pieces;
+  const eng::TexturePtr& texture = sprite.Texture();
+  if (!texture) return pieces;
+  const eng::Image& pixels = texture->Pixels();
+  const eng::IntRect r = sprite.Rect();
+  int top = r.h, bottom = -1, left = -1;
+  for (int x = 0; x <= r.w; ++x) {
+    int columnTop = r.h, columnBottom = -1;
+    for (int y = 0; x < r.w && y < r.h; ++y) {
+      const int px = r.x + x, py = r.y + y;
+      if (px < 0 || py < 0 || px >= pixels.Width() || py >= pixels.Height()) continue;
+      if (pixels.At(px, py).a <= kInvisibleAlpha) continue;
+      columnTop = std::min(columnTop, y);
+      columnBottom = std::max(columnBottom, y);
+    }
+    if (columnBottom >= 0) {
+      if (left < 0) left = x;
+      top = std::min(top, columnTop);
+      bottom = std::max(bottom, columnBottom);
+    } else if (left >= 0) {
+      pieces.push_back({left, top, x - left, bottom + 1 - top});
+      top = r.h, bottom = -1, left = -1;
+    }
+  }
+  return pieces;
+}
+
+void DotLine::InitFromSpritePiece(const eng::SpriteRenderer& sp, eng::IntRect piece, eng::Vec3 offset) {
+  const eng::SpritePtr& sprite = sp.GetSprite();
+  if (!sprite) return;
+  const eng::Vec3 scale = sp.gameObject()->LossyScale();
+  const float k = std::fabs(scale.x);
+  const eng::IntRect r = sprite->Rect();
+  // The piece's middle from the sprite's pivot, in the sprite's pixels with y up.
+  const float dx = piece.x + piece.w * 0.5f - r.w * sprite->Pivot().x;
+  const float dy = r.h - (piece.y + piece.h * 0.5f) - r.h * sprite->Pivot().y;
+  const eng::Vec3 at = sp.gameObject()->Position() + eng::Vec3{dx * scale.x / 100, dy * scale.y / 100, 0};
+  Apply(SpriteCorners({static_cast<float>(piece.w), static_cast<float>(piece.h)}, k, at, offset));
 }
 
 void DotLine::InitFromBoxCollider(const eng::GameObject& target, eng::Vec3 offset) {

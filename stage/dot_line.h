@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <vector>
 
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
@@ -28,7 +29,13 @@ class DotLine : public eng::Cloneable<DotLine> {
   // (w, h) and (ox, oy) the collider's size and offset, k the level base's x scale.
   static Corners BoxCorners(eng::Vec2 size, eng::Vec2 colliderOffset, float k, eng::Vec3 position, eng::Vec3 offset);
 
+  // The pieces of a picture that stand apart: columns with no visible pixel part them, and each piece
+  // is the box (in the sprite's pixels, from its top-left corner) around its visible pixels.
+  static std::vector<eng::IntRect> SeparatePieces(const eng::Sprite& sprite);
+
   void InitFromSprite(const eng::SpriteRenderer& sp, eng::Vec3 offset);
+  // Fits the outline around `piece` of the layer's sprite, given in the sprite's pixels from its top-left.
+  void InitFromSpritePiece(const eng::SpriteRenderer& sp, eng::IntRect piece, eng::Vec3 offset);
   void InitFromBoxCollider(const eng::GameObject& target, eng::Vec3 offset);
   Corners Positions() const { return positions_; }
 

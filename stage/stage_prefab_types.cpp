@@ -13,6 +13,7 @@
 #include "stage/eye_follow.h"
 #include "stage/kou_hong_tool.h"
 #include "stage/role_bg_control.h"
+#include "stage/sai_hong_tool.h"
 #include "stage/yan_ying_tool.h"
 #include "stage/zhuang_shi_tool.h"
 
@@ -70,6 +71,19 @@ void RegisterTools() {
                                    BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
                                    BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
                                    BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
+                                 });
+  eng::Prefab::RegisterComponent("SaiHongTool",
+                                 [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
+                                   auto* tool = node.AddComponent<SaiHongTool>();
+                                   ReadToolBase(*tool, f);
+                                   f.Read("DragOffset", tool->DragOffset);
+                                   std::vector<std::string> sounds;
+                                   f.Read("sounds", sounds);
+                                   for (const std::string& path : sounds)
+                                     tool->sounds.push_back(ReadSound(f, "sounds", path));
+                                   if (tool->sounds.size() < 3)
+                                     f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
+                                   BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
                                  });
   eng::Prefab::RegisterComponent("ZhuangShiTool",
                                  [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker&) {

@@ -57,6 +57,7 @@ const LayerRole kRoles[] = {
     START(kouhongBeiJing, G::Paint),
     START(kouhongYinYing, G::Paint),
     START(kouhongGaoGuang, G::Paint),
+    START(saihongBeiJing, G::Paint),
     PAINT(yanying, biyanyingDiSeRight),
     PAINT(yanying, biyanyingYinYingSeRight),
     PAINT(yanying, biyanyingZhuGuangRight),

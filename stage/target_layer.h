@@ -29,7 +29,7 @@ class TargetLayer {
   LayerRef zuiba, fenbing, liangaoguang;
   LayerRef yanQiuRight, yanQiuLeft, yanBaiRight, yanBaiLeft, yanpiRight, yanpiLeft;
   LayerRef biyanRight, biyanLeft, shuangyanpiRight, shuangyanpiLeft, toufaoriginal, yifuoriginal;
-  LayerRef kouhongBeiJing, kouhongYinYing, kouhongGaoGuang;
+  LayerRef kouhongBeiJing, kouhongYinYing, kouhongGaoGuang, saihongBeiJing;
   LayerRef biyanyingDiSeRight, biyanyingYinYingSeRight, biyanyingZhuGuangRight, biyanyingLiangPianRight;
   LayerRef biyanyingDiSeLeft, biyanyingYinYingSeLeft, biyanyingZhuGuangLeft, biyanyingLiangPianLeft;
   LayerRef zhengdayanyingDiSeRight, zhengdayanyingYinYingSeRight, zhengdayanyingZhuGuangRight,

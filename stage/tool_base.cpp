@@ -193,6 +193,21 @@ eng::GameObject* ToolBase::LoadDotLineRect(const LayerRef& target, bool isOffset
   return outline;
 }
 
+eng::GameObject* ToolBase::LoadDotLinePieces(const LayerRef& target, bool isOffset) {
+  eng::GameObject* outline = LoadDotLineRect(target, isOffset);
+  eng::SpriteRenderer* sprite = target.Get();
+  if (!outline || !sprite || !sprite->GetSprite()) return outline;
+  const std::vector<eng::IntRect> pieces = DotLine::SeparatePieces(*sprite->GetSprite());
+  const eng::Vec3 offset = isOffset ? focusOnLayerOffset : eng::Vec3{};
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    // The first piece takes the shared outline; the others ride on it, so clearing it clears them all.
+    eng::GameObject* line = i == 0 ? outline : eng::GameObject::Instantiate(*Stage()->dotLineRect.Get(), outline);
+    line->SetActive(true);
+    if (DotLine* dots = line->GetComponent<DotLine>()) dots->InitFromSpritePiece(*sprite, pieces[i], offset);
+  }
+  return outline;
+}
+
 void ToolBase::ClearDotLineRect() {
   if (eng::GameObject* outline = dotLineRect.Get()) outline->Destroy();
   dotLineRect = nullptr;

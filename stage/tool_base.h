@@ -60,6 +60,8 @@ class ToolBase : public YaSingleMono<ToolBase> {
   static void FocusReset(float duration, std::function<void()> callback);
   void ResizeThenFocus(const LayerRef& target, float size);
   eng::GameObject* LoadDotLineRect(const LayerRef& target, bool isOffset);
+  // An outline around each piece of the layer that stands apart (both cheeks), gone together.
+  eng::GameObject* LoadDotLinePieces(const LayerRef& target, bool isOffset);
   static void ClearDotLineRect();
   void DragAreaControl();
   // A world position held inside the visible area of a camera of that size on a screen of that aspect.

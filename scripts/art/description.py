@@ -9,7 +9,7 @@ import re
 STEPS = ["TouFa", "TouShi", "ErHuan", "XiangLian", "YiFu"]
 ACCESSORIES = ["toufa", "toushi", "erhuan", "xianglian", "yifu"]
 TOP_TEXT = ["zuiba", "fenbing", "liangaoguang", "kouhongBeiJing", "kouhongYinYing", "kouhongGaoGuang",
-            "yanQiuRight", "yanQiuLeft", "meitongoriginal", "yanBaiRight", "yanBaiLeft", "yanpiRight",
+            "saihongBeiJing", "yanQiuRight", "yanQiuLeft", "meitongoriginal", "yanBaiRight", "yanBaiLeft", "yanpiRight",
             "yanpiLeft", "biyanRight", "biyanLeft", "shuangyanpiRight", "shuangyanpiLeft",
             "toufaoriginal", "yifuoriginal"]
 TOP_LISTS = ["bizigaoguang", "biziyinying", "saihong", "kouhong", *ACCESSORIES, "yanjing",
@@ -91,7 +91,7 @@ def check(desc):
         if len(got) != want or "" in got:
             raise ValueError(f"'{field}' needs {want} variants, the art has {len(got)}: {got}")
     required = ["zuiba", "toufaoriginal", "yifuoriginal", "kouhongBeiJing", "kouhongYinYing",
-                "kouhongGaoGuang"]
+                "kouhongGaoGuang", "saihongBeiJing"]
     missing = [k for k in required if not desc[k]] + [k for k in PAINT if not desc["yanying"][k]]
     if not desc["mianbu"]["zhexiablender"]:
         missing.append("mianbu.zhexiablender")

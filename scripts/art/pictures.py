@@ -12,7 +12,7 @@ PICTURE_DIRS = [("ui", "UI", 1.0), ("bg", "CaptureBG", 1.0), ("brush", "Brush", 
                 ("mixing", "Mixing", 1.0), ("stage", "Stage", 1.0)]
 # Source folder under assets/art/atlas -> atlas name; every SVG is one sprite named after its file.
 ATLASES = ["GuideImage", "ToolIcon"]
-TOOLS = ["YanYing", "KouHong"]
+TOOLS = ["YanYing", "KouHong", "SaiHong"]
 
 
 def svg_size(path):

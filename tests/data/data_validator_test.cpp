@@ -80,7 +80,7 @@ TEST(DataValidator, EachBreakageGivesALineNamingTheFault) {
       {"TaskConfig.json", "<S>Hello!", "<S>ID_777",
        "/careDescribeData/0/0: the text key ID_777 is not in MultiLanguage.txt for ChineseSimplified"},
       {"TaskConfig.json", "<S>Hello!", "<S>ID_777", "the text key ID_777 is not in MultiLanguage.txt for Thai"},
-      {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"Kouhong\"", "/0/Type: \"Kouhong\" is neither"},
+      {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"Kouhong\"", "/0/Type: \"Kouhong\" is none of"},
       {"LevelConfig.json", "\"Type\": \"KouHong\"", "\"Type\": \"KouHong\", \"Type\": \"YanYing\"",
        "LevelConfig.json: /0/Type: the member \"Type\" is given twice"},
       {"LevelConfig.json", "\"OriginColorNum\": [1, 1, 0]", "\"OriginColorNum\": [2, 2, 0]",

@@ -93,7 +93,7 @@ TEST(ColorMix, HalvesRoundToEvenAsTheScriptDoes) {
 // The records of a few made levels, pinned: the same number must make the same level everywhere.
 TEST(LevelMaker, AFewMadeLevelsArePinned) {
   const std::vector<std::string> pinned = {
-      "14 YanYing Made_14 target 107 162 130 shade 75 113 91 bases 149 175 94 / 35 120 79 / 137 191 217 recipe 1 1 1 "
+      "14 SaiHong Made_14 target 179 102 120 shade 125 71 84 bases 221 115 84 / 107 60 69 / 209 131 207 recipe 1 1 1 "
       "accessories 1 look 3 1 0 1 2 1 1 worn -1 -1 -1 -1 -1 inter [1] cards [3] [4] [2] [2] [3]",
       "15 KouHong Made_15 target 162 92 137 shade 113 64 96 bases 191 164 152 / 171 149 65 / 153 35 209 recipe 0 1 1 "
       "accessories 0 look 2 1 2 0 2 0 2 worn 2 4 3 -1 3 inter [] cards [] [] [] [] []",
@@ -101,11 +101,14 @@ TEST(LevelMaker, AFewMadeLevelsArePinned) {
       "accessories 0 look 2 3 0 1 2 1 2 worn 3 1 3 3 2 inter [] cards [] [] [] [] []",
       "100 YanYing Made_100 target 105 80 136 shade 74 56 95 bases 39 61 185 / 171 99 87 / 80 145 70 recipe 1 1 0 "
       "accessories 1 look 0 0 2 2 1 1 1 worn -1 -1 -1 -1 -1 inter [1] cards [2] [4] [3] [3] [1]",
+      "101 SaiHong Made_101 target 201 103 128 shade 141 72 90 bases 173 155 158 / 235 169 127 / 229 51 98 recipe 1 0 "
+      "1 "
+      "accessories 1 look 0 2 0 2 0 1 2 worn -1 -1 -1 -1 -1 inter [3 4] cards [1] [1 3] [1] [2 3] [1 3]",
       "1000 YanYing Made_1000 target 153 62 98 shade 107 43 69 bases 137 71 67 / 119 36 138 / 185 44 160 recipe 2 0 1 "
       "accessories 1 look 0 1 0 1 2 0 1 worn -1 -1 -1 -1 -1 inter [2] cards [2] [1 3] [1] [3] [1]",
       "999999 KouHong Made_999999 target 218 130 107 shade 153 91 75 bases 221 156 147 / 246 119 93 / 215 104 67 "
       "recipe 1 0 1 accessories 0 look 1 2 1 2 0 1 0 worn 4 2 -1 -1 -1 inter [] cards [] [] [] [] []"};
-  const int indices[] = {14, 15, 27, 100, 1000, LevelMaker::kLastLevel};
+  const int indices[] = {14, 15, 27, 100, 101, 1000, LevelMaker::kLastLevel};
   for (std::size_t i = 0; i < std::size(indices); ++i) EXPECT_EQ(Describe(LevelMaker::Make(indices[i])), pinned.at(i));
 }
 
@@ -129,7 +132,7 @@ TEST(LevelMaker, MadeLevelsKeepTheTablesRhythmAndRules) {
     SCOPED_TRACE(index);
     const LevelConfigData level = LevelMaker::Make(index);
     EXPECT_EQ(level.LevelIndex, index);
-    EXPECT_EQ(level.Type, index % 2 == 0 ? "YanYing" : "KouHong");
+    EXPECT_EQ(level.Type, index % 3 == 2 ? "SaiHong" : index % 2 == 0 ? "YanYing" : "KouHong");
     EXPECT_EQ(level.IsOpenZhuangShi, index % 3 == 0 ? 0 : 1);
     const std::vector<int>& recipe = level.OriginColorNum;
     const int drops = recipe[0] + recipe[1] + recipe[2];

@@ -87,7 +87,7 @@ TEST_F(CharacterSceneTest, ALevelOutsideTheTableOrAnUnknownLookIsRefused) {
     std::string args, says;
   };
   const Case cases[] = {
-      {"--scene character --level 14", "--level: no level 14 in the level table (levels 0 to 13)"},
+      {"--scene character --level 1000000", "--level: no level 1000000 (levels 0 to 999999)"},
       {"--scene character --level -1", "--level: no level -1"},
       {"--scene character --look glossy", "--look: no look named \"glossy\""},
       {"--scene game --level 2", "--level and --look are for --scene character"},

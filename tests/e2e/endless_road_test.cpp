@@ -54,8 +54,9 @@ TEST(EndlessRoad, FortyLevelsPlayInOrderPastTheTableAndCountEach) {
   const fs::path data = scratch.Path() / "data";
   const ParlorRun run = RunParlor("--headless --scene game --autoplay 40 --data-dir " + data.string());
   ASSERT_EQ(run.exitCode, 0) << run.output;
-  for (int level : {13, 14, 15, 39}) {
-    const std::string line = "level " + std::to_string(level) + (level % 2 ? " KouHong" : " YanYing") + " match 100%";
+  for (int level : {13, 14, 15, 17, 39}) {
+    const std::string kind = level < 14 ? (level % 2 ? "KouHong" : "YanYing") : parlor::LevelMaker::KindOf(level);
+    const std::string line = "level " + std::to_string(level) + " " + kind + " match 100%";
     EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
   }
   EXPECT_EQ(Stored(data, "CurLevelIndex"), 40);
@@ -81,23 +82,31 @@ TEST(EndlessRoad, FortyLevelsPlayInOrderPastTheTableAndCountEach) {
 }
 
 TEST(EndlessRoad, AMadeLevelPlaysTheSameInTwoRuns) {
-  std::vector<std::vector<std::string>> runs;
-  for (int attempt = 0; attempt < 2; ++attempt) {
-    ScratchFolder scratch;
-    const fs::path data = scratch.Path() / "data";
-    {
-      fs::create_directories(data);
-      eng::PrefStore store;
-      ASSERT_TRUE(store.Open((data / "prefs.db").string()));
-      store.SetInt("CurLevelIndex", 22);
-      store.Close();
+  struct Case {
+    int level;
+    const char* kind;
+  };
+  for (const Case& c : {Case{22, "YanYing"}, Case{17, "SaiHong"}}) {
+    SCOPED_TRACE(c.level);
+    std::vector<std::vector<std::string>> runs;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+      ScratchFolder scratch;
+      const fs::path data = scratch.Path() / "data";
+      {
+        fs::create_directories(data);
+        eng::PrefStore store;
+        ASSERT_TRUE(store.Open((data / "prefs.db").string()));
+        store.SetInt("CurLevelIndex", c.level);
+        store.Close();
+      }
+      const ParlorRun run = RunParlor("--headless --scene game --autoplay 1 --data-dir " + data.string());
+      ASSERT_EQ(run.exitCode, 0) << run.output;
+      const std::string line = "level " + std::to_string(c.level) + " " + c.kind + " match 100%";
+      ASSERT_NE(run.output.find(line), std::string::npos) << run.output;
+      std::vector<std::string> lines;
+      for (const GameEvent& e : GameEvents(data / "events.log")) lines.push_back(e.name + " " + e.properties.dump());
+      runs.push_back(lines);
     }
-    const ParlorRun run = RunParlor("--headless --scene game --autoplay 1 --data-dir " + data.string());
-    ASSERT_EQ(run.exitCode, 0) << run.output;
-    ASSERT_NE(run.output.find("level 22 YanYing match 100%"), std::string::npos) << run.output;
-    std::vector<std::string> lines;
-    for (const GameEvent& e : GameEvents(data / "events.log")) lines.push_back(e.name + " " + e.properties.dump());
-    runs.push_back(lines);
+    EXPECT_EQ(runs[0], runs[1]);
   }
-  EXPECT_EQ(runs[0], runs[1]);
 }

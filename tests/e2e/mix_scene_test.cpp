@@ -77,10 +77,11 @@ TEST_F(MixSceneTest, ColoursDraggedOntoThePaletteDropAndTheMatchFollowsEachDrop)
     EXPECT_TRUE(fs::exists(dir.Path() / "out" / (std::string(shot) + ".png"))) << shot;
 }
 
-TEST_F(MixSceneTest, TheLevelMustBeInTheTable) {
-  const ParlorRun run = RunParlor("--headless --scene mix --level 99 --data-dir " + (dir.Path() / "data").string());
+TEST_F(MixSceneTest, TheLevelMustBeOneThereIs) {
+  const ParlorRun run =
+      RunParlor("--headless --scene mix --level 1000000 --data-dir " + (dir.Path() / "data").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_NE(run.output.find("--level: no level 99"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--level: no level 1000000 (levels 0 to 999999)"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -30,7 +30,7 @@ class PaintSceneTest : public ::testing::Test {
   ScratchFolder dir;
 };
 
-TEST_F(PaintSceneTest, AWholeEyeshadowAndLipstickLevelArePainted) {
+TEST_F(PaintSceneTest, AWholeLevelOfEachKindIsPainted) {
   struct Case {
     int level;
     const char* script;
@@ -41,6 +41,7 @@ TEST_F(PaintSceneTest, AWholeEyeshadowAndLipstickLevelArePainted) {
        "paint_eyeshadow.txt",
        {"eyeshadow_start", "eyeshadow_mid_stroke", "eyeshadow_after_switch", "eyeshadow_end"}},
       {1, "paint_lipstick.txt", {"lipstick_start", "lipstick_end"}},
+      {17, "paint_blush.txt", {"blush_start", "blush_mid_stroke", "blush_end"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.script);
@@ -177,10 +178,11 @@ TEST_F(PaintSceneTest, AFailedExpectationStopsTheRunNamingTheLine) {
       << run.output;
 }
 
-TEST_F(PaintSceneTest, TheLevelMustBeInTheTable) {
-  const ParlorRun run = RunParlor("--headless --scene paint --level 99 --data-dir " + (dir.Path() / "data").string());
+TEST_F(PaintSceneTest, TheLevelMustBeOneThereIs) {
+  const ParlorRun run =
+      RunParlor("--headless --scene paint --level 1000000 --data-dir " + (dir.Path() / "data").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;
-  EXPECT_NE(run.output.find("--level: no level 99"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("--level: no level 1000000 (levels 0 to 999999)"), std::string::npos) << run.output;
 }
 
 }  // namespace

@@ -46,12 +46,25 @@ TEST(CharacterLookNames, ReadsLooksAndNamesAnUnknownOne) {
   }
 }
 
-TEST_F(CharacterLookTest, PackedLevelOutsideTheTableIsNamed) {
-  for (int index : {-1, 14, 1000}) {
+TEST_F(CharacterLookTest, LevelsPastTheTableAreMadeAndOnesOffTheRoadAreNamed) {
+  struct Case {
+    int index;
+    const char* type;
+  };
+  // Level 14 is the first made past the table, a blush level; the road ends at 999999.
+  for (const Case& c :
+       {Case{13, "KouHong"}, Case{14, "SaiHong"}, Case{999999, "KouHong"}, Case{-1, nullptr}, Case{1000000, nullptr}}) {
+    SCOPED_TRACE(c.index);
     std::string error;
-    EXPECT_FALSE(LoadPackedLevel(index, error));
-    EXPECT_NE(error.find("no level " + std::to_string(index)), std::string::npos) << error;
-    EXPECT_NE(error.find("levels 0 to 13"), std::string::npos) << error;
+    const std::optional<LevelConfigData> level = LoadPackedLevel(c.index, error);
+    ASSERT_EQ(level.has_value(), c.type != nullptr) << error;
+    if (level) {
+      EXPECT_EQ(level->LevelIndex, c.index);
+      EXPECT_EQ(level->Type, c.type);
+      continue;
+    }
+    EXPECT_NE(error.find("no level " + std::to_string(c.index)), std::string::npos) << error;
+    EXPECT_NE(error.find("levels 0 to 999999"), std::string::npos) << error;
   }
 }
 
@@ -66,9 +79,10 @@ TEST_F(CharacterLookTest, PaintedShowsEveryOpenEyePaintLayerTintedAsTheToolsLeav
        {&layers.kouhongBeiJing, &layers.kouhongYinYing, &layers.kouhongGaoGuang, &layers.zhengdayanyingDiSeRight,
         &layers.zhengdayanyingYinYingSeRight, &layers.zhengdayanyingZhuGuangRight, &layers.zhengdayanyingLiangPianRight,
         &layers.zhengdayanyingDiSeLeft, &layers.zhengdayanyingYinYingSeLeft, &layers.zhengdayanyingZhuGuangLeft,
-        &layers.zhengdayanyingLiangPianLeft})
+        &layers.zhengdayanyingLiangPianLeft, &layers.saihongBeiJing})
     EXPECT_TRUE(Shown(*shown)) << (*shown)->gameObject()->Name();
   EXPECT_FALSE(Shown(layers.zuiba));
+  EXPECT_FALSE(Shown(layers.saihong)) << "the printed blush gives way to the painted cheeks";
   EXPECT_FALSE(Shown(layers.biyanyingDiSeRight));
   EXPECT_FALSE(Shown(layers.biyanRight));
   EXPECT_EQ(Visible().count("kouhong_" + std::to_string(level.OriginKouHong)), 0u);
@@ -76,6 +90,7 @@ TEST_F(CharacterLookTest, PaintedShowsEveryOpenEyePaintLayerTintedAsTheToolsLeav
   EXPECT_EQ(layers.kouhongBeiJing->GetColor(), mixed);
   EXPECT_EQ(layers.kouhongYinYing->GetColor(), shading);
   EXPECT_EQ(layers.kouhongGaoGuang->GetColor(), eng::Color::White());
+  EXPECT_EQ(layers.saihongBeiJing->GetColor(), mixed);
   for (const LayerRef* base : {&layers.zhengdayanyingDiSeRight, &layers.zhengdayanyingDiSeLeft,
                                &layers.biyanyingDiSeRight, &layers.biyanyingDiSeLeft})
     EXPECT_EQ((*base)->GetColor(), shading) << (*base)->gameObject()->Name();

@@ -5,7 +5,9 @@
 
 #include "game_stage_fixture.h"
 #include "platform/scene/routine.h"
+#include "stage/dot_line.h"
 #include "stage/kou_hong_tool.h"
+#include "stage/sai_hong_tool.h"
 #include "stage/yan_ying_tool.h"
 
 namespace parlor {
@@ -29,6 +31,20 @@ class PaintingToolsTest : public GameStageTest {
     EXPECT_NE(tool, nullptr);
     Seconds(2.1f);
     return tool;
+  }
+  // Level 14, the first made past the table, is a blush level with the accessory steps.
+  SaiHongTool* Blush() {
+    UseLevel(14);
+    auto* tool = dynamic_cast<SaiHongTool*>(StartTool(mixed, shading));
+    EXPECT_NE(tool, nullptr);
+    Seconds(2.1f);
+    return tool;
+  }
+  // The painting tool of level 1 (lipstick), 2 (eyeshadow) or 14 (blush), arrived.
+  ToolBase* Painter(int level) {
+    if (level == 1) return Lipstick();
+    if (level == 14) return Blush();
+    return Eyeshadow();
   }
   const TargetLayer& L() const { return stage->globalLayer; }
   eng::GameObject* Base() const { return stage->curLevelBase.Get(); }
@@ -131,6 +147,58 @@ TEST_F(PaintingToolsTest, AWholeLipstickLevelAndItsGuidePanel) {
   EXPECT_TRUE(L().kouhongBeiJing->gameObject()->ActiveSelf()) << "the lipstick stays";
 }
 
+TEST_F(PaintingToolsTest, AWholeBlushLevelNeedsBothCheeks) {
+  SaiHongTool* tool = Blush();
+  ASSERT_TRUE(tool->IsCanDrag);
+  EXPECT_EQ(Base()->LocalScale().x, 2.f) << "the base zooms in, less than on the eyes or lips: both cheeks show";
+  // One outline round each cheek, and none across the nose between them.
+  ASSERT_TRUE(ToolBase::dotLineRect);
+  const eng::Rect cheeks = L().saihongBeiJing->WorldBounds();
+  const float middle = cheeks.x + cheeks.w / 2;
+  std::vector<DotLine*> outlines = ToolBase::dotLineRect->GetComponentsInChildren<DotLine>();
+  ASSERT_EQ(outlines.size(), 2u);
+  for (size_t i = 0; i < outlines.size(); ++i) {
+    const DotLine::Corners at = outlines[i]->Positions();
+    const float left = at[0].x, right = at[1].x;
+    SCOPED_TRACE(i);
+    EXPECT_LT(right - left, cheeks.w / 2);
+    EXPECT_TRUE(right < middle || left > middle) << left << " .. " << right << " around " << middle;
+    EXPECT_GE(left, cheeks.x - 0.01f);
+    EXPECT_LE(right, cheeks.x + cheeks.w + 0.01f);
+    EXPECT_GT(at[0].y, at[2].y);
+  }
+  EXPECT_NE(outlines[0]->Positions()[0].x < middle, outlines[1]->Positions()[0].x < middle) << "both cheeks";
+  EXPECT_EQ(screens->Count("steps description"), 1);
+  EXPECT_TRUE(L().saihongBeiJing->gameObject()->ActiveSelf());
+  EXPECT_EQ(L().saihongBeiJing->GetColor(), mixed);
+  EXPECT_FALSE(L().saihong->gameObject()->ActiveSelf()) << "the printed blush gives way";
+  // Her right cheek alone (the left half of the picture) is not enough.
+  const eng::Rect b = L().saihongBeiJing->WorldBounds();
+  eng::Vec2 at;
+  for (int row = 0; row <= 6; ++row)
+    for (int col = 0; col <= 8; ++col) {
+      const float x = b.x + b.w * 0.5f * (row % 2 ? 8 - col : col) / 8.f, y = b.y + b.h * row / 6.f;
+      at = eng::Camera::Main()->WorldToScreenPoint({x + kFingerShift.x, y + kFingerShift.y, 0});
+      if (row == 0 && col == 0) Press(at);
+      else MoveTo(at);
+    }
+  Release(at);
+  EXPECT_EQ(screens->Count("guide open SaiHong"), 1) << "a stroke shows how to brush";
+  EXPECT_EQ(screens->Count("guide close"), 1);
+  EXPECT_TRUE(tool->IsCanDrag) << "one cheek leaves the tool painting";
+  const float share = tool->drawable_BeiJing->GetPaintPercent();
+  EXPECT_GT(share, 0.2f);
+  EXPECT_LT(share, tool->drawable_BeiJing->finishPercent);
+  PaintOver(L().saihongBeiJing, kFingerShift);
+  EXPECT_FALSE(tool->IsCanDrag) << "both cheeks finish the step";
+  Seconds(1.1f);
+  EXPECT_EQ(screens->Count("btnGoZhuangShi"), 1) << "level 14 has the accessory steps";
+  EXPECT_EQ(stage->toolParent->ChildCount(), 0u);
+  Seconds(1.1f);
+  EXPECT_EQ(Base()->LocalScale().x, 1.f);
+  EXPECT_TRUE(L().saihongBeiJing->gameObject()->ActiveSelf()) << "the blush stays";
+}
+
 TEST_F(PaintingToolsTest, HomeMidZoomLeavesNothingRunningAndTheBaseAtItsRest) {
   for (float after : {0.5f, 1.5f, 2.5f}) {
     SCOPED_TRACE(after);
@@ -177,18 +245,20 @@ struct PaintCase {
 const PaintCase kPaintCases[] = {
     {"lipstick", 1, &TargetLayer::kouhongBeiJing},
     {"eyeshadow", 2, &TargetLayer::biyanyingDiSeRight},
+    {"blush", 14, &TargetLayer::saihongBeiJing},
 };
 
 bool Dragging(ToolBase* tool) {
   if (auto* eyes = dynamic_cast<YanYingTool*>(tool)) return eyes->isDragging;
   if (auto* lips = dynamic_cast<KouHongTool*>(tool)) return lips->isDragging;
+  if (auto* cheeks = dynamic_cast<SaiHongTool*>(tool)) return cheeks->isDragging;
   return false;
 }
 
 TEST_F(PaintingToolsTest, ADialogOverTheStageEndsTheStrokeAndItsSound) {
   for (const PaintCase& c : kPaintCases) {
     SCOPED_TRACE(c.name);
-    ToolBase* tool = c.level == 1 ? static_cast<ToolBase*>(Lipstick()) : Eyeshadow();
+    ToolBase* tool = Painter(c.level);
     const LayerRef& layer = L().*(c.layer);
     const eng::Vec2 at = ScreenAt(layer, kFingerShift);
     Press(at);
@@ -237,7 +307,7 @@ TEST_F(PaintingToolsTest, AMouseBrushPaintsUnderThePointerAFingerBrushAboveTheFi
   for (const PaintCase& c : kPaintCases)
     for (const PointerCase& p : kPointers) {
       SCOPED_TRACE(std::string(c.name) + " by " + p.name);
-      ToolBase* tool = c.level == 1 ? static_cast<ToolBase*>(Lipstick()) : Eyeshadow();
+      ToolBase* tool = Painter(c.level);
       const LayerRef& layer = L().*(c.layer);
       const eng::Vec2 at = ScreenAt(layer, p.pointerShift);
       eng::Input::QueuePointer(at, true, p.kind);

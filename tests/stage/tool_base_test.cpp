@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/render/texture.h"
 #include "stage/dot_line.h"
 #include "stage/eye_follow.h"
 #include "stage/stage_input_gate.h"
@@ -25,6 +30,44 @@ TEST(DotLineTest, FiveCornersAroundASpriteAndABoxCollider) {
   ExpectCorners(DotLine::SpriteCorners({200, 100}, 2.5f, {1, 2, 0}, {0, 4, 1}), -1.5f, 3.5f, 7.25f, 4.75f, 1);
   // A 2 x 1 box offset by (0.5, 0) on an object at (1, 2), the base at 2: 4 x 2 units around (1.5, 2).
   ExpectCorners(DotLine::BoxCorners({2, 1}, {0.5f, 0}, 2, {1, 2, 0}, {0, 0, 0}), -0.5f, 3.5f, 3, 1, 0);
+}
+
+// A picture drawn as rows of text: '#' a visible pixel, '.' one faint enough to show nothing, ' ' clear.
+eng::Sprite Picture(const std::vector<std::string>& rows) {
+  eng::Image image(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x) {
+      const char c = rows[y][x];
+      image.Set(x, y, {255, 255, 255, static_cast<uint8_t>(c == '#' ? 200 : c == '.' ? 10 : 0)});
+    }
+  const eng::IntRect bounds = image.Bounds();
+  return eng::Sprite("picture", std::make_shared<eng::Texture>(std::move(image)), bounds);
+}
+
+TEST(DotLineTest, SeparatePiecesAreTheVisibleBlobsBetweenEmptyColumns) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> rows;
+    std::vector<eng::IntRect> pieces;
+  };
+  const Case cases[] = {
+      {"two cheeks", {"         ", " ##   ## ", " ##   ###", "        #"}, {{1, 1, 2, 2}, {6, 1, 3, 3}}},
+      {"faint pixels part them", {"#..#", "#  #"}, {{0, 0, 1, 2}, {3, 0, 1, 2}}},
+      {"touching columns are one piece", {"#   ", " #  ", "  ##"}, {{0, 0, 4, 3}}},
+      {"nothing visible", {"....", "    "}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const eng::Sprite sprite = Picture(c.rows);
+    const std::vector<eng::IntRect> pieces = DotLine::SeparatePieces(sprite);
+    ASSERT_EQ(pieces.size(), c.pieces.size());
+    for (size_t i = 0; i < pieces.size(); ++i) {
+      EXPECT_EQ(pieces[i].x, c.pieces[i].x) << i;
+      EXPECT_EQ(pieces[i].y, c.pieces[i].y) << i;
+      EXPECT_EQ(pieces[i].w, c.pieces[i].w) << i;
+      EXPECT_EQ(pieces[i].h, c.pieces[i].h) << i;
+    }
+  }
 }
 
 TEST(ToolBaseTest, ADraggedToolStaysInTheVisibleArea) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/ui/toggle.h"
+#include "platform/ui/ui_image.h"
 #include "platform/ui/ui_text.h"
 #include "play/level_run.h"
 #include "play/player_options.h"
@@ -97,6 +98,32 @@ TEST_F(ScreensTest, TheBackButtonClosesTheTopDialogAndAsksBeforeLeavingALevelOrT
 TEST_F(ScreensTest, TheStepTitleCountsFromOneInThePlayersLanguage) {
   EXPECT_EQ(MainUI::TitleFor(0), "Step 1");
   EXPECT_EQ(MainUI::TitleFor(2), "Step 3");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ScreensTest, EachPaintingToolsGuideCardShowsItsOwnPictureAndText) {
+  struct Card {
+    const char* tool;
+    const char* key;
+  };
+  for (const Card& c : {Card{"YanYing", "ID_138"}, Card{"KouHong", "ID_141"}, Card{"SaiHong", "ID_440"}}) {
+    SCOPED_TRACE(c.tool);
+    GuidePanelUI* guide = ui->OnOpen<GuidePanelUI>(MakeArgs(std::string(c.tool)));
+    ASSERT_NE(guide, nullptr);
+    const eng::UiText* text = ScreenParts::Text(guide->txtGuide);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Text(), ScreenParts::Localized(c.key));
+    const eng::UiImage* image = ScreenParts::Image(guide->guideImage);
+    ASSERT_NE(image, nullptr);
+    ASSERT_TRUE(image->GetSprite());
+    EXPECT_EQ(image->GetSprite()->Name(), c.tool);
+    EXPECT_FALSE(image->GetSprite()->IsPlaceholder());
+    ui->OnClose<GuidePanelUI>();
+    Frames(30);
+  }
 }
 
 }  // namespace
