@@ -18,6 +18,7 @@ constexpr float kTau = 6.2831853f;
 constexpr float kDrag = 3.2f;
 constexpr float kGravity = -1100.f;
 constexpr float kRippleSeconds = 0.35f;
+constexpr float kSizeStep = 6.f;
 
 // The screen skin's party colours: pink, lilac, butter, mint, peach and white.
 constexpr std::array<eng::Color, 6> kConfetti = {{{1.f, 0.56f, 0.69f, 1},
@@ -41,6 +42,8 @@ const char* PictureOf(RewardBurst::Piece kind) {
   }
   return "UI/reward_sparkle";
 }
+
+float Stepped(float size) { return std::max(kSizeStep, std::round(size / kSizeStep) * kSizeStep); }
 
 // A selectable that takes taps on the pressed object or one of its parents.
 bool TakesTaps(eng::GameObject* object) {
@@ -69,7 +72,7 @@ bool RewardBurst::Add(const Particle& p) {
   return true;
 }
 
-void RewardBurst::Burst(eng::Vec2 at, int count, float reach) {
+void RewardBurst::Burst(eng::Vec2 at, int count, float reach, Spread spread) {
   if (MotionReduced()) {
     Glow(at, reach * 1.4f);
     return;
@@ -78,7 +81,10 @@ void RewardBurst::Burst(eng::Vec2 at, int count, float reach) {
   for (int i = 0; i < count; ++i) {
     Particle p;
     p.kind = i % 3 == 0 ? Piece::Sparkle : Piece::Confetti;
-    const float angle = unit(random_) * kTau;
+    // Sideways and down leaves out a cone of 130 degrees straight up.
+    const float angle = spread == Spread::Round
+                            ? unit(random_) * kTau
+                            : kTau * (0.25f + 65.f / 360.f) + unit(random_) * kTau * (230.f / 360.f);
     // Drag stops a piece at speed / kDrag; most land in the outer half of the reach.
     const float speed = reach * kDrag * (0.35f + 0.65f * std::sqrt(unit(random_)));
     p.position = at;
@@ -87,10 +93,10 @@ void RewardBurst::Burst(eng::Vec2 at, int count, float reach) {
     p.angle = unit(random_) * 360.f;
     p.spin = (unit(random_) - 0.5f) * 900.f;
     if (p.kind == Piece::Sparkle) {
-      p.size = 70 + 60 * unit(random_);
+      p.size = 56 + 44 * unit(random_);
       p.color = kSparkle[i % kSparkle.size()];
     } else {
-      p.size = 44 + 24 * unit(random_);
+      p.size = 40 + 22 * unit(random_);
       p.color = kConfetti[static_cast<size_t>(unit(random_) * kConfetti.size()) % kConfetti.size()];
     }
     if (!Add(p)) return;
@@ -163,6 +169,8 @@ void RewardBurst::DrawUi(eng::Renderer& renderer, eng::Rect rect, float alpha, e
         // Pops up, twinkles, shrinks away.
         size *= std::min(1.f, t * 8) * (1 - 0.5f * t) * (0.8f + 0.2f * std::sin(p.age * 30));
         fade = std::min(1.f, (1 - t) * 2.5f);
+        // A sparkle is drawn upright: it looks the same turned, and an upright draw costs half as much.
+        degrees = 0;
         break;
       case Piece::Confetti:
         fade = std::min(1.f, (1 - t) * 3);
@@ -179,7 +187,8 @@ void RewardBurst::DrawUi(eng::Renderer& renderer, eng::Rect rect, float alpha, e
         degrees = 0;
         break;
     }
-    const float w = size, h = p.kind == Piece::Confetti ? size * 0.6f * height : size;
+    // Sizes in steps of a few pixels, so that pieces share their resized pictures from frame to frame.
+    const float w = Stepped(size), h = Stepped(p.kind == Piece::Confetti ? size * 0.6f * height : size);
     const float x = rect.x + (p.position.x - screen.x), y = rect.y + (screen.y + screen.h - p.position.y);
     eng::Color c = p.color;
     c.a *= fade * alpha;

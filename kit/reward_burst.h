@@ -19,6 +19,8 @@ namespace parlor {
 class RewardBurst : public eng::Cloneable<RewardBurst, eng::UiGraphic> {
  public:
   enum class Piece { Sparkle, Confetti, Ring, Glow };
+  // Where a burst throws: all round, or sideways and down only (to keep what is above clear: her face).
+  enum class Spread { Round, SidesAndBelow };
   static constexpr size_t kMostPieces = 320;
   // The longest a piece lives, in seconds: every burst is over by then.
   static constexpr float kLongestLife = 1.3f;
@@ -32,7 +34,7 @@ class RewardBurst : public eng::Cloneable<RewardBurst, eng::UiGraphic> {
 
   // Throws `count` pieces, sparkles and confetti mixed, out from `at`, at most `reach` pixels; with motion
   // reduced, a glow in their place.
-  void Burst(eng::Vec2 at, int count, float reach);
+  void Burst(eng::Vec2 at, int count, float reach, Spread spread = Spread::Round);
   // A glow `size` pixels across that swells and fades in place: the still form of a burst.
   void Glow(eng::Vec2 at, float size);
   // A soft ring that grows and fades where a press landed (none with motion reduced).

@@ -22,11 +22,11 @@ const char* RewardMoment::ChimeFor(int strength) {
   return Clamped(strength) == kBiggest ? "Sound/chime_big" : "Sound/chime";
 }
 
-void RewardMoment::Celebrate(eng::Vec2 at, int strength) {
+void RewardMoment::Celebrate(eng::Vec2 at, int strength, RewardBurst::Spread spread) {
   Fun::Log("Reward moment: " + std::to_string(Clamped(strength)) +
            (RewardBurst::MotionReduced() ? " (motion reduced: a glow)" : " (a burst)"));
   if (AudioManager* audio = AudioManager::Ins.Get()) audio->PlayChime(eng::Resources::LoadAudio(ChimeFor(strength)));
-  if (RewardBurst* layer = RewardBurst::Ins.Get()) layer->Burst(at, PiecesFor(strength), ReachFor(strength));
+  if (RewardBurst* layer = RewardBurst::Ins.Get()) layer->Burst(at, PiecesFor(strength), ReachFor(strength), spread);
 }
 
 }  // namespace parlor

@@ -1,4 +1,5 @@
 #pragma once
+#include "kit/reward_burst.h"
 #include "platform/base/math.h"
 
 namespace parlor {
@@ -12,7 +13,7 @@ class RewardMoment {
 
   // Celebrates at `at` (a screen point: canvas pixels, origin at the bottom left) with `strength`
   // 1..3 (clamped).
-  static void Celebrate(eng::Vec2 at, int strength);
+  static void Celebrate(eng::Vec2 at, int strength, RewardBurst::Spread spread = RewardBurst::Spread::Round);
   // How many pieces a celebration of `strength` throws, and how far (pixels).
   static int PiecesFor(int strength);
   static float ReachFor(int strength);

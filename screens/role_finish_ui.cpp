@@ -89,7 +89,8 @@ void RoleFinishUI::Celebrate() {
   const int stars = MixRules::Stars(static_cast<float>(LevelRun::Main().Score()));
   eng::RectTransform* middleStar = ScreenParts::Rect(star2);
   const eng::Vec2 at = middleStar ? middleStar->CanvasCenter() : eng::Vec2{720, 1600};
-  RewardMoment::Celebrate(at, stars);
+  // Thrown from the stars sideways and down, clear of her face.
+  RewardMoment::Celebrate(at, stars, RewardBurst::Spread::SidesAndBelow);
   ViewLinks::Current().Cheer();
 }
 
