@@ -123,6 +123,27 @@ TEST(AudioOutTest, ThePaintLoopTheJingleAndTheRewardChimesSoundWhenTheyShould) {
       << "another sound after the finish";
 }
 
+// The board mixed to a match: nothing for the colours and the drop that does not match yet (the board's
+// buttons are silent), the reward chime for the drop that does, whole, and nothing after it.
+TEST(AudioOutTest, TheDropThatMatchesRingsTheChime) {
+  ScratchFolder dir;
+  const std::string wavPath = dir / "run.wav";
+  const ParlorRun run =
+      RunParlor("--headless --scene mix --level 0 --settings " + kSource +
+                "/tests/e2e/data/dev_settings.json --data-dir " + (dir / "data") + " --script " + kSource +
+                "/tests/e2e/scripts/audio_mix_match.txt --assets-dir " + kSource + "/assets --audio-out " + wavPath);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::optional<RecordedWav> wav = RecordedWav::Read(wavPath);
+  ASSERT_TRUE(wav) << "no WAV file written";
+  const std::vector<int> effects = EffectsOnly(*wav, Clip("bgm"));
+  // The second stroke is dropped as its 0.6 s drag ends, 4.3 s into the run.
+  const double chime = OnsetAfter(effects, 0);
+  EXPECT_NEAR(chime, 4.3, 0.1) << "a sound before the matching drop";
+  const double chimeEnd = ClipUntil(effects, chime, Clip("chime"), 0.9);
+  EXPECT_GT(chimeEnd - chime, 0.89) << "at " << chime << " s";
+  EXPECT_TRUE(SilentBetween(effects, chimeEnd + 0.01, wav->Seconds()));
+}
+
 // The file is refused before the run starts when it cannot be written, and the run writes nothing.
 TEST(AudioOutTest, AnAudioFileThatCannotBeWrittenIsRefusedUpFront) {
   ScratchFolder dir;
