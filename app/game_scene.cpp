@@ -19,6 +19,7 @@
 #include "kit/game_settings.h"
 #include "kit/gui_test_mgr.h"
 #include "kit/res_mgr.h"
+#include "kit/reward_burst.h"
 #include "kit/ui_mgr.h"
 #include "mixing/board_prefab_types.h"
 #include "platform/content/prefab.h"
@@ -27,6 +28,7 @@
 #include "platform/scene/world.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
+#include "play/player_options.h"
 #include "screens/screen_types.h"
 #include "stage/canvas_controller.h"
 #include "stage/character_rig_builder.h"
@@ -39,6 +41,9 @@
 namespace parlor {
 namespace {
 
+// Above the screens (0), below the verification dialogs (40 and up).
+constexpr int kRewardLayerOrder = 30;
+
 // The effect player comes with the manager; the background tune loops from the start.
 void AddAudio(eng::GameObject& managers) {
   auto* audio = managers.AddComponent<AudioManager>();
@@ -47,6 +52,16 @@ void AddAudio(eng::GameObject& managers) {
   audio->bgmSource->SetClip(eng::Resources::LoadAudio("Sound/bgm"));
   audio->bgmSource->SetLoop(true);
   audio->bgmSource->Play();
+}
+
+// The reward moments and the rings under pressed buttons, drawn over the screens and under the
+// verification and consent dialogs; the player's "reduce motion" is asked at each moment.
+void AddRewardLayer() {
+  eng::GameObject* layer = eng::GameObject::Create("RewardLayer");
+  layer->AddComponent<eng::Canvas>()->SetSortingOrder(kRewardLayerOrder);
+  layer->AddComponent<eng::RectTransform>();
+  layer->AddComponent<RewardBurst>();
+  RewardBurst::SetMotionReducedQuery([] { return PlayerOptions::ReduceMotion(); });
 }
 
 }  // namespace
@@ -119,6 +134,7 @@ void BuildGameScene(eng::World&) {
   ViewLinks::Install(std::make_shared<GameViewLinks>());
 
   eng::GameObject::Create("GUITestMgr")->AddComponent<GUITestMgr>();
+  AddRewardLayer();
   // The game's own consent dialog waits hidden above the screens.
   GDPRmgr::RegisterPrefabType();
   eng::Prefab::Instantiate(kConsentPrefab);

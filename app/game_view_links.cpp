@@ -7,6 +7,7 @@
 #include "platform/world2d/camera.h"
 #include "stage/canvas_controller.h"
 #include "stage/capture_still_image.h"
+#include "stage/character_cheer.h"
 #include "stage/role_bg_control.h"
 #include "stage/stage_input_gate.h"
 #include "stage/tool_base.h"
@@ -148,6 +149,7 @@ void GameViewLinks::UnfocusFinish(float seconds) {
 }
 
 void GameViewLinks::StopWink() { WinkMgr::Ins().StopWink(); }
+void GameViewLinks::Cheer() { CharacterCheer::Play(); }
 
 bool GameViewLinks::StageTakesTouches() { return StageInputGate::GetMouseButtonOnUse; }
 

@@ -21,6 +21,7 @@ class GameViewLinks : public ViewLinks {
   void FocusFinish(float seconds) override;
   void UnfocusFinish(float seconds) override;
   void StopWink() override;
+  void Cheer() override;
   bool CreatePaintingTool() override;
   bool PaintingUnderWay() override;
   std::size_t PaintUndoDepth() override;

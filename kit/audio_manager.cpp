@@ -25,6 +25,16 @@ void AudioManager::PlayAudioEffect(eng::AudioClipPtr audio, bool isLoop) {
   player.Play();
 }
 
+void AudioManager::PlayChime(const eng::AudioClipPtr& audio) {
+  if (!soundOn) return;
+  if (!audio) {
+    Fun::LogWarning("PlayChime: no sound clip given");
+    return;
+  }
+  EffectPlayer();
+  audioDevice->PlayChime(*audio);
+}
+
 void AudioManager::StopAudioEffect() { EffectPlayer().Stop(); }
 
 void AudioManager::SetSoundsOnOff(bool soundOn, bool musicOn) {

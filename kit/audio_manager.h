@@ -20,6 +20,9 @@ class AudioManager : public YaSingleMono<AudioManager> {
 
   // Nothing while effects are off; a new effect replaces the one playing.
   void PlayAudioEffect(eng::AudioClipPtr audio, bool isLoop = false);
+  // A reward chime on the device's chime channel: it rings over the effect playing (a tap, the finish
+  // jingle) without cutting it. Nothing while effects are off.
+  void PlayChime(const eng::AudioClipPtr& audio);
   // Stops the effect player whether effects are on or off.
   void StopAudioEffect();
   // An effect already playing keeps playing when effects go off.

@@ -6,6 +6,7 @@
 #include "ads/reward_video_offer.h"
 #include "data/config_mgr.h"
 #include "kit/fun.h"
+#include "kit/reward_moment.h"
 #include "mixing/board_surface_image.h"
 #include "platform/input/input.h"
 #include "platform/scene/game_object.h"
@@ -285,6 +286,7 @@ void ToningScript::UpdatePaint(eng::Vec2) {
 }
 
 void ToningScript::CalculateProgress() {
+  const float before = curProgress;
   const MixRules::Progress result = MixRules::Of(mOriginColorNum, mList);
   // A "Perfect+" watched for this mix keeps it at 100 through later drops, until the board is reset.
   curProgress = perfectEarned_ ? 100.f : result.progress;
@@ -292,6 +294,8 @@ void ToningScript::CalculateProgress() {
   Fun::Log("目前已点击次数 - >>" + std::to_string(k[0]) + "|" + std::to_string(k[1]) + "|" + std::to_string(k[2]));
   UpdateTextHint(k[0], k[1], k[2]);
   ResetProgress();
+  // The drop that makes the mix match is celebrated over the board.
+  if (before < 100 && curProgress >= 100) RewardMoment::Celebrate(CanvasCenter(mTargetRoot), RewardMoment::kSmallest);
 }
 
 float ToningScript::CalculateCurProgress() const { return MixRules::LookAhead(mOriginColorNum, mList, Level_1_index); }

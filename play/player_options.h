@@ -10,6 +10,7 @@ class PlayerOptions {
   // Preference keys: 1 on, 0 or absent off.
   static constexpr const char* kColorBlindAidKey = Progress::kColorBlindAidKey;
   static constexpr const char* kLargeTextKey = Progress::kLargeTextKey;
+  static constexpr const char* kReduceMotionKey = Progress::kReduceMotionKey;
   // How much larger the large text size is than the normal one.
   static constexpr float kLargeTextScale = 1.25f;
 
@@ -18,6 +19,9 @@ class PlayerOptions {
   static bool LargeText();
   // Stores the choice; the screens put TextScale() into effect.
   static void SetLargeText(bool on);
+  // Fewer moving things: the celebrations keep their sound and a glow, and lose their pieces and bounce.
+  static bool ReduceMotion();
+  static void SetReduceMotion(bool on);
   // The scale of every text for the stored text size.
   static float TextScale();
   // The desktop window as it was left: its size in screen units (0 x 0 while none is kept) and the full screen.

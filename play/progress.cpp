@@ -232,6 +232,12 @@ void Progress::SetLargeText(bool on) {
   store_.Save();
 }
 
+bool Progress::ReduceMotion() const { return store_.GetInt(kReduceMotionKey, 0) == 1; }
+void Progress::SetReduceMotion(bool on) {
+  store_.SetInt(kReduceMotionKey, on ? 1 : 0);
+  store_.Save();
+}
+
 std::pair<int, int> Progress::WindowSize() const {
   const int width = store_.GetInt(kWindowWidthKey, 0), height = store_.GetInt(kWindowHeightKey, 0);
   if (width <= 0 || height <= 0) return {0, 0};

@@ -91,6 +91,10 @@ class Progress {
   void SetColorBlindAid(bool on);
   bool LargeText() const;
   void SetLargeText(bool on);
+  // Reduced motion: the reward moments without their flying pieces, no bounce, no press rings (off while absent).
+  static constexpr const char* kReduceMotionKey = "ReduceMotion";
+  bool ReduceMotion() const;
+  void SetReduceMotion(bool on);
   // The desktop window as it was last left: its size in screen units (0 x 0 while none is kept) and
   // whether it filled the screen.
   static constexpr const char* kWindowWidthKey = "WindowWidth";

@@ -4,6 +4,7 @@
 #include "ads/event_catalogue.h"
 #include "data/gp_localize_mgr.h"
 #include "kit/event_mgr.h"
+#include "kit/reward_moment.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
 #include "platform/ui/rect_transform.h"
@@ -54,7 +55,10 @@ void RoleFinishUI::OnOpen(ArgTuplePtr tuple) {
   eng::Handle<RoleFinishUI> self(this);
   HoldTapsWhile(ScreenParts::MoveTo(rectTransform, {0, 0}, AnimDuration)).OnComplete([self] {
     if (!self) return;
-    if (ViewMatchRate* banner = self->Banner()) banner->Play(LevelRun::Main().Score());
+    if (ViewMatchRate* banner = self->Banner())
+      banner->Play(LevelRun::Main().Score(), [self] {
+        if (self) self->Celebrate();
+      });
   });
   ViewLinks::Current().FocusFinish(AnimDuration);
   ViewLinks::Current().StopWink();
@@ -79,6 +83,15 @@ void RoleFinishUI::ShowResult() {
     if (GPLocalizeMgr* texts = GPLocalizeMgr::Ins.Get()) text->SetFont(texts->CurFont());
   const char* line = stars == 3 ? (Util::Random(0, 2) == 0 ? "ID_164" : "ID_165") : stars == 2 ? "ID_433" : "ID_434";
   ScreenParts::SetText(txtInfo, ScreenParts::Localized(line));
+}
+
+void RoleFinishUI::Celebrate() {
+  const int stars = MixRules::Stars(static_cast<float>(LevelRun::Main().Score()));
+  eng::RectTransform* middleStar = ScreenParts::Rect(star2);
+  const eng::Vec2 at = middleStar ? middleStar->CanvasCenter() : eng::Vec2{720, 1600};
+  // Thrown from the stars sideways and down, clear of her face.
+  RewardMoment::Celebrate(at, stars, RewardBurst::Spread::SidesAndBelow);
+  ViewLinks::Current().Cheer();
 }
 
 void RoleFinishUI::CountLevel() { LevelRun::Main().Finish(); }

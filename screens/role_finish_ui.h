@@ -44,6 +44,8 @@ class RoleFinishUI : public eng::Cloneable<RoleFinishUI, BaseUI> {
   void ShowResult();
   // A level offered another try is counted only when the player moves on.
   void CountLevel();
+  // The count-up's end: a burst over the stars (bigger for more of them), a chime and her happy reaction.
+  void Celebrate();
 };
 
 }  // namespace parlor

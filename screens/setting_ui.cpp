@@ -47,6 +47,11 @@ void SettingUI::OnInit() {
       PlayerOptions::SetLargeText(on);
       eng::UiText::SetScale(PlayerOptions::TextScale());
     });
+  if (eng::Toggle* t = ScreenParts::Toggle(toggleReduceMotion))
+    t->OnValueChanged().AddListener([](bool on) {
+      ScreenParts::PlaySound("tap");
+      PlayerOptions::SetReduceMotion(on);
+    });
   for (const auto* toggle : {&toggleSound, &toggleMusic})
     if (eng::Toggle* t = ScreenParts::Toggle(*toggle))
       t->OnValueChanged().AddListener([this](bool) {
@@ -109,6 +114,7 @@ void SettingUI::ChangeVibration() {
 void SettingUI::RefreshPlayerOptions() {
   Show(toggleColorAid, PlayerOptions::ColorBlindAid());
   Show(toggleLargeText, PlayerOptions::LargeText());
+  Show(toggleReduceMotion, PlayerOptions::ReduceMotion());
 }
 
 void SettingUI::OnClickPrivacyBtn() {
@@ -133,7 +139,8 @@ void SettingUI::RegisterPrefabType() {
                                                  {"btnService", &SettingUI::btnService},
                                                  {"btnClose", &SettingUI::btnClose},
                                                  {"toggleColorAid", &SettingUI::toggleColorAid},
-                                                 {"toggleLargeText", &SettingUI::toggleLargeText}});
+                                                 {"toggleLargeText", &SettingUI::toggleLargeText},
+                                                 {"toggleReduceMotion", &SettingUI::toggleReduceMotion}});
 }
 
 }  // namespace parlor

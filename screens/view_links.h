@@ -46,6 +46,8 @@ class ViewLinks {
   virtual void UnfocusFinish(float seconds) { (void)seconds; }
   // She stops blinking, with her eyes open.
   virtual void StopWink() {}
+  // Her happy reaction: a blink and a little bounce.
+  virtual void Cheer() {}
   // Creates the level's painting tool with the level's committed mix; false when the stage could not.
   virtual bool CreatePaintingTool() { return false; }
   // The painting step's undo and clear: whether the tool takes strokes now, how many strokes it can take

@@ -12,14 +12,14 @@ float ViewMatchRate::Width() const {
   return rect ? rect->Size().x : 0;
 }
 
-void ViewMatchRate::Play(int matchRate) {
+void ViewMatchRate::Play(int matchRate, std::function<void()> counted) {
   eng::Handle<ViewMatchRate> self(this);
   Util::TweenNumber(
       0, static_cast<float>(matchRate), kCountSeconds,
       [self](float value) {
         if (self) ScreenParts::SetText(self->txtMatchRate, RateText(value));
       },
-      nullptr, this);
+      std::move(counted), this);
   const eng::Vec2 at = ScreenParts::Anchored(rectTransform);
   ScreenParts::Kill(rectTransform);
   ScreenParts::SetAnchored(rectTransform, {-Width(), at.y});

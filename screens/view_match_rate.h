@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "platform/scene/component.h"
 #include "screens/screen_parts.h"
 
@@ -12,7 +14,8 @@ class ViewMatchRate : public eng::Cloneable<ViewMatchRate> {
 
   ScreenParts::Ref rectTransform, txtMatchRate;
 
-  void Play(int matchRate);
+  // `counted` runs once the number has reached the rate.
+  void Play(int matchRate, std::function<void()> counted = {});
   void OnReset();
   // The banner's text for a counted value: truncated, with "%".
   static std::string RateText(float value);

@@ -109,6 +109,7 @@ void KouHongTool::Drag() {
     if (DrawableExt* s = drawable_GaoGuang.Get()) s->JudgeWin();
     if (DrawableExt* s = drawable_YinYing.Get()) s->JudgeWin();
     if (layer) SetShown(layer->zuiba, false);
+    CelebrateLook();
     MoveOut();
   }
 }

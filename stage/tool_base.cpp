@@ -4,12 +4,14 @@
 #include <cstdio>
 
 #include "kit/fun.h"
+#include "kit/reward_moment.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/world2d/box_collider_2d.h"
 #include "platform/world2d/camera.h"
 #include "play/progress.h"
 #include "stage/canvas_controller.h"
+#include "stage/character_cheer.h"
 #include "stage/character_rig_builder.h"
 #include "stage/dot_line.h"
 #include "stage/stage_input_gate.h"
@@ -88,6 +90,24 @@ eng::Vec2 ToolBase::PointerLift(eng::Vec2 touchLift) { return eng::Input::IsMous
 eng::Vec3 ToolBase::PointerWorld() {
   eng::Camera* camera = eng::Camera::Main();
   return camera ? camera->ScreenToWorldPoint(eng::Input::PointerPosition()) : eng::Vec3{};
+}
+
+void ToolBase::CelebrateLook() const {
+  eng::Camera* camera = eng::Camera::Main();
+  // The middle of the painted pictures (their objects' pivots may sit elsewhere).
+  eng::Vec3 sum;
+  int count = 0;
+  for (const eng::Handle<DrawableExt>& surface : PaintSurfaces())
+    if (DrawableExt* s = surface.Get(); s && s->targetRenderer) {
+      const eng::Rect box = s->targetRenderer->WorldBounds();
+      sum = sum + eng::Vec3{box.x + box.w / 2, box.y + box.h / 2, 0};
+      ++count;
+    }
+  const eng::Vec2 middle{eng::Camera::kCanvasWidth / 2.f, eng::Camera::kCanvasHeight / 2.f};
+  RewardMoment::Celebrate(
+      camera && count ? camera->WorldToScreenPoint(sum * (1.f / static_cast<float>(count))) : middle,
+      RewardMoment::kSmallest);
+  CharacterCheer::Play();
 }
 
 void ToolBase::OpenUpEye() {

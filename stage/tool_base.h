@@ -100,6 +100,8 @@ class ToolBase : public YaSingleMono<ToolBase> {
   void PlayAnimation(const std::string& name, bool loop);
   // The pointer's world position under the main camera.
   static eng::Vec3 PointerWorld();
+  // The finished look's moment: a burst over the painted surfaces, a chime and her happy reaction.
+  void CelebrateLook() const;
   // How far the brush is held off the pointer: `touchLift` lifts it out from under a finger, a mouse
   // covers nothing and paints right under its pointer.
   static eng::Vec2 PointerLift(eng::Vec2 touchLift);

@@ -175,6 +175,7 @@ void YanYingTool::FinishPainting() {
   ShowAll(biYanYingLeft, false);
   ShowAll(zhengDaYanYingRight, true);
   ShowAll(zhengDaYanYingLeft, true);
+  CelebrateLook();
   FocusReset(1, nullptr);
   ClearDotLineRect();
   Track(eng::TweenService::Main().Move(gameObject(), startPos, 1).OnComplete(Guarded([this] {

@@ -5,7 +5,8 @@
 
 namespace eng {
 
-// What the game's two players need from the sound hardware: one effect channel and one music stream.
+// What the game's players need from the sound hardware: one effect channel, one music stream, and a chime
+// channel for the short reward sounds that ring over an effect without cutting it.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
@@ -13,6 +14,8 @@ class AudioDevice {
   virtual void PlayEffect(const AudioClip& clip, bool loop) = 0;
   virtual void StopEffect() = 0;
   virtual bool EffectPlaying() const = 0;
+  // A new chime replaces the one ringing; effects and music go on under it.
+  virtual void PlayChime(const AudioClip& clip) = 0;
   virtual void PlayMusic(const AudioClip& clip, bool loop) = 0;
   virtual void StopMusic() = 0;
   virtual bool MusicPlaying() const = 0;

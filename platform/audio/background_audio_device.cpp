@@ -67,6 +67,12 @@ bool BackgroundAudioDevice::EffectPlaying() const {
   return device_ ? device_->EffectPlaying() : asked_.loopingEffect.has_value();
 }
 
+// A chime asked while the device opens is a moment gone by when it has opened: it is not kept.
+void BackgroundAudioDevice::PlayChime(const AudioClip& clip) {
+  std::lock_guard lock(mutex_);
+  if (device_) device_->PlayChime(clip);
+}
+
 void BackgroundAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
   std::lock_guard lock(mutex_);
   if (device_) return device_->PlayMusic(clip, loop);

@@ -32,6 +32,7 @@ class BackgroundAudioDevice : public AudioDevice {
   void PlayEffect(const AudioClip& clip, bool loop) override;
   void StopEffect() override;
   bool EffectPlaying() const override;
+  void PlayChime(const AudioClip& clip) override;
   void PlayMusic(const AudioClip& clip, bool loop) override;
   void StopMusic() override;
   bool MusicPlaying() const override;

@@ -11,7 +11,7 @@
 
 namespace eng {
 namespace {
-constexpr int kEffectChannel = 0;
+constexpr int kEffectChannel = 0, kChimeChannel = 1;
 }
 
 std::shared_ptr<MixerAudioDevice> MixerAudioDevice::TryOpen() {
@@ -23,7 +23,7 @@ std::shared_ptr<MixerAudioDevice> MixerAudioDevice::TryOpen() {
     return nullptr;
   }
   mix->Init(MIX_INIT_OGG | MIX_INIT_MP3);
-  mix->AllocateChannels(1);
+  mix->AllocateChannels(2);
   return std::shared_ptr<MixerAudioDevice>(new MixerAudioDevice(*mix));
 }
 
@@ -36,18 +36,27 @@ MixerAudioDevice::~MixerAudioDevice() {
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-void MixerAudioDevice::PlayEffect(const AudioClip& clip, bool loop) {
+void* MixerAudioDevice::Chunk(const AudioClip& clip) {
   auto& chunk = chunks_[clip.file];
   if (!chunk) {
     Mix_Chunk* loaded = mix_.LoadWAV_RW(SDL_RWFromFile(clip.file.c_str(), "rb"), 1);
     if (!loaded) {
       Log::Error("cannot play sound \"" + clip.name + "\": " + SDL_GetError());
       chunks_.erase(clip.file);
-      return;
+      return nullptr;
     }
     chunk = std::shared_ptr<void>(loaded, [free = mix_.FreeChunk](void* c) { free(static_cast<Mix_Chunk*>(c)); });
   }
-  mix_.PlayChannelTimed(kEffectChannel, static_cast<Mix_Chunk*>(chunk.get()), loop ? -1 : 0, -1);
+  return chunk.get();
+}
+
+void MixerAudioDevice::PlayEffect(const AudioClip& clip, bool loop) {
+  if (void* chunk = Chunk(clip))
+    mix_.PlayChannelTimed(kEffectChannel, static_cast<Mix_Chunk*>(chunk), loop ? -1 : 0, -1);
+}
+
+void MixerAudioDevice::PlayChime(const AudioClip& clip) {
+  if (void* chunk = Chunk(clip)) mix_.PlayChannelTimed(kChimeChannel, static_cast<Mix_Chunk*>(chunk), 0, -1);
 }
 
 void MixerAudioDevice::StopEffect() { mix_.HaltChannel(kEffectChannel); }

@@ -76,6 +76,11 @@ void RecordingAudioDevice::StopEffect() {
   effect_ = {};
 }
 
+void RecordingAudioDevice::PlayChime(const AudioClip& clip) {
+  playing_->PlayChime(clip);
+  chime_ = {Decoded(clip), 0, false};
+}
+
 void RecordingAudioDevice::PlayMusic(const AudioClip& clip, bool loop) {
   playing_->PlayMusic(clip, loop);
   music_ = {Decoded(clip), 0, loop};
@@ -118,6 +123,7 @@ void RecordingAudioDevice::Advance(double seconds) {
   if (frames == 0) return;
   std::vector<int32_t> mix(frames * WavFileWriter::kChannels, 0);
   MixInto(mix, effect_, true);
+  MixInto(mix, chime_, true);
   if (!musicPaused_) MixInto(mix, music_, !musicMuted_);
   std::vector<int16_t> out(mix.size());
   for (size_t i = 0; i < mix.size(); ++i) out[i] = static_cast<int16_t>(std::clamp(mix[i], -32768, 32767));

@@ -13,7 +13,7 @@ namespace eng {
 // Passes every request on to the device that plays it, and mixes the same effect channel and music stream
 // in software into a WAV file, on the game's clock: Advance adds the sound of each frame's time. WAV clips
 // are mixed (converted to 16-bit stereo at 44.1 kHz); a clip of another kind is silent in the file (logged
-// once per clip). The mix follows the mixer's rules: a new effect replaces the one playing, muted music
+// once per clip). The mix follows the mixer's rules: a new effect (or chime) replaces the one playing, muted music
 // runs on unheard, paused music holds its place.
 class RecordingAudioDevice : public AudioDevice {
  public:
@@ -27,6 +27,7 @@ class RecordingAudioDevice : public AudioDevice {
   void PlayEffect(const AudioClip& clip, bool loop) override;
   void StopEffect() override;
   bool EffectPlaying() const override { return playing_->EffectPlaying(); }
+  void PlayChime(const AudioClip& clip) override;
   void PlayMusic(const AudioClip& clip, bool loop) override;
   void StopMusic() override;
   bool MusicPlaying() const override { return playing_->MusicPlaying(); }
@@ -47,7 +48,7 @@ class RecordingAudioDevice : public AudioDevice {
   std::shared_ptr<AudioDevice> playing_;
   WavFileWriter file_;
   std::map<std::string, Samples> decoded_;  // by file; null for one that does not decode
-  Voice effect_, music_;
+  Voice effect_, chime_, music_;
   bool musicMuted_ = false, musicPaused_ = false;
   double clock_ = 0;
 };

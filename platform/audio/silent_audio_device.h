@@ -7,10 +7,9 @@
 namespace eng {
 
 // Plays nothing and writes down what was asked, one line per request, for tests and headless runs:
-// "effect play NAME", "effect loop NAME", "effect stop", "music play NAME", "music loop NAME", "music stop",
-// "music mute", "music unmute", "music pause", "music resume".
-// A one-shot effect counts as playing until it is stopped or replaced (no clock here). Only the latest
-// requests are kept, so a long headless run does not pile them up.
+// "effect play NAME", "effect loop NAME", "effect stop", "chime NAME", "music play NAME", "music loop NAME", "music
+// stop", "music mute", "music unmute", "music pause", "music resume". A one-shot effect counts as playing until it is
+// stopped or replaced (no clock here). Only the latest requests are kept, so a long headless run does not pile them up.
 class SilentAudioDevice : public AudioDevice {
  public:
   static constexpr size_t kKeptRequests = 256;
@@ -18,6 +17,7 @@ class SilentAudioDevice : public AudioDevice {
   void PlayEffect(const AudioClip& clip, bool loop) override;
   void StopEffect() override;
   bool EffectPlaying() const override { return effectPlaying_; }
+  void PlayChime(const AudioClip& clip) override { Note("chime " + clip.name); }
   void PlayMusic(const AudioClip& clip, bool loop) override;
   void StopMusic() override;
   bool MusicPlaying() const override { return musicPlaying_; }

@@ -116,6 +116,21 @@ def jingle():
     return out
 
 
+def chime(notes, length):
+    """A short sparkling chime: bell notes rising, each ringing out under the next."""
+    out = [0.0] * secs(length)
+    for start, midi in notes:
+        s0 = secs(start)
+        f = note_hz(midi)
+        for i in range(len(out) - s0):
+            t = i / RATE
+            out[s0 + i] += (bell(f, t) + 0.3 * math.sin(TAU * 2 * f * t) * math.exp(-t * 8)) * min(1, i / 40)
+    tail = secs(0.08)
+    for i in range(tail):
+        out[len(out) - tail + i] *= 1 - i / tail
+    return out
+
+
 def add_voice(buf, start, length, fn):
     """Adds fn(t) into a circular buffer, so notes that ring past the end wrap to the start."""
     n = len(buf)
@@ -160,6 +175,9 @@ def main():
         "tool_out": (whoosh(rng, False), 0.7),
         "finish": (jingle(), 0.75),
         "bgm": (tune(), 0.5),
+        # the reward moments: a match, a finished look, a won level (the bigger one for three stars)
+        "chime": (chime([(0.0, 88), (0.07, 91), (0.14, 96)], 0.9), 0.5),
+        "chime_big": (chime([(0.0, 84), (0.08, 88), (0.16, 91), (0.24, 96), (0.36, 100), (0.44, 103)], 1.5), 0.55),
     }
     for name, (samples, peak) in clips.items():
         write_wav(os.path.join(out_dir, f"{name}.wav"), samples, peak)

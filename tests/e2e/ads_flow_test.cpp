@@ -18,10 +18,10 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// From the home page to level 5's mixing board.
+// From the home page to level 5's mixing board (her chat takes about 7.5 s untapped).
 constexpr const char* kToMixing = R"(wait 1
 tap Canvas/HomePageUI/BtnStart
-wait 8
+wait 10
 tap Canvas/TaskUI/Panel/BtnStartTask
 wait 2
 )";

@@ -44,6 +44,15 @@ double OnsetAfter(const std::vector<int>& sound, double from) {
   return -1;
 }
 
+// The sound with the clip, begun at `onset` (as ClipUntil lines it up), taken out: what rings over it.
+std::vector<int> Without(std::vector<int> sound, double onset, const RecordedWav& clip) {
+  size_t lead = 0;
+  while (lead < clip.samples.size() && clip.samples[lead] == 0) ++lead;
+  const size_t start = At(onset) - std::min(At(onset), lead);
+  for (size_t k = 0; k < clip.samples.size() && start + k < sound.size(); ++k) sound[start + k] -= clip.samples[k];
+  return sound;
+}
+
 // Until when, in seconds, the sound from `onset` on is the clip (looped, up to `most` seconds), sample for
 // sample. The onset is the first sample that is not zero: the clip may begin with zeros of its own.
 double ClipUntil(const std::vector<int>& sound, double onset, const RecordedWav& clip, double most) {
@@ -57,8 +66,9 @@ double ClipUntil(const std::vector<int>& sound, double onset, const RecordedWav&
 }
 
 // A lipstick level painted in one stroke and finished: the tool's entrance, the paint loop for as long as the
-// stroke lasts, the finish chime when the finish screen opens, and nothing else besides the tune.
-TEST(AudioOutTest, ThePaintLoopAndTheFinishChimeSoundWhenTheyShould) {
+// stroke lasts, the reward chime of the finished look, the finish jingle when the finish screen opens, the
+// stars' chime when its count-up ends, and nothing else besides the tune.
+TEST(AudioOutTest, ThePaintLoopTheJingleAndTheRewardChimesSoundWhenTheyShould) {
   ScratchFolder dir;
   const std::string wavPath = dir / "run.wav";
   const ParlorRun run = RunParlor("--headless --scene paint --level 1 --settings " + kSource +
@@ -88,16 +98,50 @@ TEST(AudioOutTest, ThePaintLoopAndTheFinishChimeSoundWhenTheyShould) {
   EXPECT_NEAR(paint, 6.5, 0.05);
   // The loop is far longer than its one-second clip: it plays for the whole stroke and stops with it.
   EXPECT_NEAR(ClipUntil(effects, paint, Clip("lipstick_paint"), 10) - paint, 2.5, 0.05) << "from " << paint << " s";
-  EXPECT_TRUE(SilentBetween(effects, paint + 2.55, 9.5)) << "the paint loop goes on after the stroke";
-  const double toolOut = OnsetAfter(effects, paint + 2.55);
+  // The stroke that finishes the look rings the reward chime at once, whole, and then nothing until the tool leaves.
+  const double lookChime = OnsetAfter(effects, paint + 2.5);
+  EXPECT_NEAR(lookChime, paint + 2.5, 0.05) << "the paint loop goes on after the stroke";
+  const double lookChimeEnd = ClipUntil(effects, lookChime, Clip("chime"), 0.9);
+  EXPECT_GT(lookChimeEnd - lookChime, 0.89) << "at " << lookChime << " s";
+  EXPECT_TRUE(SilentBetween(effects, lookChimeEnd + 0.01, 9.5));
+  const double toolOut = OnsetAfter(effects, lookChimeEnd + 0.01);
   EXPECT_GT(toolOut, 9.5);
   EXPECT_LT(toolOut, 10.8);
   const double left = ClipUntil(effects, toolOut, Clip("tool_out"), 0.7);
   EXPECT_GT(left - toolOut, 0.2) << "at " << toolOut << " s";
-  // The chime takes the effect channel from the tool's sound and plays whole (2.2 s).
-  const double chime = OnsetAfter(effects, left);
-  EXPECT_GT(ClipUntil(effects, chime, Clip("finish"), 2.2) - chime, 2.19) << "at " << chime << " s";
-  EXPECT_TRUE(SilentBetween(effects, chime + 2.21, wav->Seconds()));
+  // The finish jingle takes the effect channel from the tool's sound and plays whole (2.2 s), and the stars'
+  // chime rings over it as the count-up ends (0.5 s slide, 15 steps of 0.05 s): three stars, the big one.
+  const double jingle = OnsetAfter(effects, left);
+  const std::vector<int> overJingle = Without(effects, jingle, Clip("finish"));
+  const double starsChime = OnsetAfter(overJingle, jingle + 0.01);
+  EXPECT_NEAR(starsChime, jingle + 1.25, 0.1);
+  EXPECT_GT(ClipUntil(overJingle, starsChime, Clip("chime_big"), 1.5) - starsChime, 1.49)
+      << "at " << starsChime << " s";
+  const std::vector<int> jingleAlone = Without(effects, starsChime, Clip("chime_big"));
+  EXPECT_GT(ClipUntil(jingleAlone, jingle, Clip("finish"), 2.2) - jingle, 2.19) << "at " << jingle << " s";
+  EXPECT_TRUE(SilentBetween(Without(overJingle, starsChime, Clip("chime_big")), jingle, wav->Seconds()))
+      << "another sound after the finish";
+}
+
+// The board mixed to a match: nothing for the colours and the drop that does not match yet (the board's
+// buttons are silent), the reward chime for the drop that does, whole, and nothing after it.
+TEST(AudioOutTest, TheDropThatMatchesRingsTheChime) {
+  ScratchFolder dir;
+  const std::string wavPath = dir / "run.wav";
+  const ParlorRun run =
+      RunParlor("--headless --scene mix --level 0 --settings " + kSource +
+                "/tests/e2e/data/dev_settings.json --data-dir " + (dir / "data") + " --script " + kSource +
+                "/tests/e2e/scripts/audio_mix_match.txt --assets-dir " + kSource + "/assets --audio-out " + wavPath);
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  const std::optional<RecordedWav> wav = RecordedWav::Read(wavPath);
+  ASSERT_TRUE(wav) << "no WAV file written";
+  const std::vector<int> effects = EffectsOnly(*wav, Clip("bgm"));
+  // The second stroke is dropped as its 0.6 s drag ends, 4.3 s into the run.
+  const double chime = OnsetAfter(effects, 0);
+  EXPECT_NEAR(chime, 4.3, 0.1) << "a sound before the matching drop";
+  const double chimeEnd = ClipUntil(effects, chime, Clip("chime"), 0.9);
+  EXPECT_GT(chimeEnd - chime, 0.89) << "at " << chime << " s";
+  EXPECT_TRUE(SilentBetween(effects, chimeEnd + 0.01, wav->Seconds()));
 }
 
 // The file is refused before the run starts when it cannot be written, and the run writes nothing.

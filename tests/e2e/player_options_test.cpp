@@ -11,8 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The colour-blind aid and the text size are kept in the preference store the moment they are switched:
-// a run killed right after switching them leaves them on for the next run, in the same SQLite file.
+// The colour-blind aid, the text size and reduced motion are kept in the preference store the moment they are
+// switched: a run killed right after switching them leaves them on for the next runs, in the same SQLite file,
+// and the next match on the board is celebrated without flying pieces.
 TEST(PlayerOptionsTest, TheNewSwitchesSurviveAKill) {
   ScratchFolder scratch;
   const std::string source = PARLOR_SOURCE_DIR;
@@ -39,6 +40,10 @@ TEST(PlayerOptionsTest, TheNewSwitchesSurviveAKill) {
 
   const ParlorRun second = RunParlor(common + "check_options.txt");
   EXPECT_EQ(second.exitCode, 0) << second.output;
+  const ParlorRun mixing = RunParlor(
+      " --headless --scene mix --level 0 --settings " + source + "/tests/e2e/data/dev_settings.json --data-dir " +
+      data + " --assets-dir " + source + "/assets --script " + source + "/tests/e2e/scripts/mix_reduced_motion.txt");
+  EXPECT_EQ(mixing.exitCode, 0) << mixing.output;
 }
 
 }  // namespace

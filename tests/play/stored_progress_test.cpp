@@ -41,6 +41,7 @@ TEST(StoredProgress, AFileWrittenUnderTheGamesKeysReadsBackThroughProgress) {
     written.SetInt("VibrateOn", 0);
     written.SetInt("ColorBlindAid", 1);
     written.SetInt("LargeText", 1);
+    written.SetInt("ReduceMotion", 1);
     written.SetInt("KouHong", 1);
     written.SetInt("juese_03_finished", 1);
     written.SetInt("juese_03_yanyingfinish_", 1);
@@ -73,6 +74,7 @@ TEST(StoredProgress, AFileWrittenUnderTheGamesKeysReadsBackThroughProgress) {
   EXPECT_FALSE(progress.VibrateOn());
   EXPECT_TRUE(progress.ColorBlindAid());
   EXPECT_TRUE(progress.LargeText());
+  EXPECT_TRUE(progress.ReduceMotion());
   EXPECT_TRUE(progress.GuideSeen("KouHong"));
   EXPECT_FALSE(progress.GuideSeen("YanYing"));
   EXPECT_TRUE(progress.StepFinished("juese_03", "_yanyingfinish_"));

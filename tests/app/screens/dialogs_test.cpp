@@ -40,11 +40,12 @@ TEST_F(ScreensTest, EachSwitchStartsOnIsStoredAtOnceAndTheStageWaitsWhileTheSett
   ui->OnClose<SettingUI>();
 }
 
-TEST_F(ScreensTest, TheColourAidAndLargeTextStartOffAndAreStoredAtOnce) {
+TEST_F(ScreensTest, TheColourAidLargeTextAndReducedMotionStartOffAndAreStoredAtOnce) {
   SettingUI* settings = ui->OnOpen<SettingUI>();
   ASSERT_NE(settings, nullptr);
   for (const Switch& s :
-       {Switch{"ColorAid", PlayerOptions::kColorBlindAidKey}, Switch{"LargeText", PlayerOptions::kLargeTextKey}}) {
+       {Switch{"ColorAid", PlayerOptions::kColorBlindAidKey}, Switch{"LargeText", PlayerOptions::kLargeTextKey},
+        Switch{"ReduceMotion", PlayerOptions::kReduceMotionKey}}) {
     SCOPED_TRACE(s.key);
     eng::Toggle* toggle =
         settings->gameObject()->Find(std::string("SettingUI_window/") + s.row + "/Toggle")->GetComponent<eng::Toggle>();
@@ -55,6 +56,7 @@ TEST_F(ScreensTest, TheColourAidAndLargeTextStartOffAndAreStoredAtOnce) {
   }
   EXPECT_FLOAT_EQ(eng::UiText::Scale(), PlayerOptions::kLargeTextScale) << "large text takes effect at once";
   EXPECT_TRUE(PlayerOptions::ColorBlindAid());
+  EXPECT_TRUE(PlayerOptions::ReduceMotion());
   settings->gameObject()->Find("SettingUI_window/LargeText/Toggle")->GetComponent<eng::Toggle>()->PointerClick();
   EXPECT_FLOAT_EQ(eng::UiText::Scale(), 1.f);
   EXPECT_EQ(eng::PrefStore::Main().GetInt(PlayerOptions::kLargeTextKey, -1), 0);
