@@ -286,7 +286,6 @@ void ToningScript::UpdatePaint(eng::Vec2) {
 }
 
 void ToningScript::CalculateProgress() {
-  const float before = curProgress;
   const MixRules::Progress result = MixRules::Of(mOriginColorNum, mList);
   // A "Perfect+" watched for this mix keeps it at 100 through later drops, until the board is reset.
   curProgress = perfectEarned_ ? 100.f : result.progress;
@@ -294,8 +293,6 @@ void ToningScript::CalculateProgress() {
   Fun::Log("目前已点击次数 - >>" + std::to_string(k[0]) + "|" + std::to_string(k[1]) + "|" + std::to_string(k[2]));
   UpdateTextHint(k[0], k[1], k[2]);
   ResetProgress();
-  // The drop that makes the mix match is celebrated over the board.
-  if (before < 100 && curProgress >= 100) RewardMoment::Celebrate(CanvasCenter(mTargetRoot), RewardMoment::kSmallest);
 }
 
 float ToningScript::CalculateCurProgress() const { return MixRules::LookAhead(mOriginColorNum, mList, Level_1_index); }
@@ -318,6 +315,8 @@ void ToningScript::ResetProgress() {
 void ToningScript::ShowLiveMatch() {
   if (!liveMatch.Show(curProgress)) return;
   Fun::Log("The mix matches: 100%");
+  // The drop (or the "Perfect+") that makes the mix match is celebrated over the board.
+  RewardMoment::Celebrate(CanvasCenter(mTargetRoot), RewardMoment::kSmallest);
   mixMatched_.Invoke();
 }
 
