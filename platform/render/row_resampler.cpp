@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/render/frame_blend.h"
+#include "platform/render/tap_table.h"
 
 namespace eng {
 
@@ -11,15 +12,19 @@ using Tap = BilinearRows::Tap;
 
 RowResampler::RowResampler(ConstPixelView src, IntRect from, int width, int height, bool flipX, bool flipY,
                            int column_begin, int column_end, IntRect changed)
-    : src_(src), from_(from), changed_(changed.Intersect(from)), height_(height), flipY_(flipY) {
+    : src_(src), from_(from), changed_(changed.Intersect(from)) {
   begin_ = column_end;
   end_ = column_begin;
   if (changed_.Empty() || width <= 0 || height <= 0) return;
+  rows_ = TapTable::For(height, from.y, from.h, flipY);
+  const std::shared_ptr<const TapTable> columns = TapTable::For(width, from.x, from.w, flipX);
   // The columns whose taps reach into the change, and the source columns they read.
+  column_begin = std::max(column_begin, 0);
+  column_end = std::min(column_end, width);
   taps_.resize(std::max(0, column_end - column_begin));
   int src_x0 = from.Right(), src_x1 = from.x;
   for (int i = column_begin; i < column_end; ++i) {
-    const Tap t = BilinearRows::TapFor(i, width, from.x, from.w, flipX);
+    const Tap t = (*columns)[i];
     taps_[i - column_begin] = t;
     if (t.second >= changed_.x && t.first < changed_.Right()) {
       begin_ = std::min(begin_, i), end_ = std::max(end_, i + 1);
@@ -37,7 +42,7 @@ RowResampler::RowResampler(ConstPixelView src, IntRect from, int width, int heig
 }
 
 bool RowResampler::Reaches(int row) const {
-  const Tap ty = BilinearRows::TapFor(row, height_, from_.y, from_.h, flipY_);
+  const Tap& ty = (*rows_)[row];
   return ty.second >= changed_.y && ty.first < changed_.Bottom();
 }
 
@@ -56,7 +61,7 @@ const uint16_t* RowResampler::Weighed(int source, int slot) {
 }
 
 void RowResampler::Row(int row, Rgba8* out) {
-  const Tap ty = BilinearRows::TapFor(row, height_, from_.y, from_.h, flipY_);
+  const Tap& ty = (*rows_)[row];
   const uint16_t* top = Weighed(ty.first, 0);
   const uint16_t* bottom = Weighed(ty.second, 1);
   BilinearRows::Vertical(top, bottom, static_cast<int>(taps_.size()), ty.weight, out);

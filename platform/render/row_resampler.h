@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/render/bilinear_rows.h"
 #include "platform/render/pixel_view.h"
+#include "platform/render/tap_table.h"
 
 namespace eng {
 
@@ -41,8 +43,7 @@ class RowResampler {
   };
   ConstPixelView src_;
   IntRect from_, changed_;
-  int height_ = 0;
-  bool flipY_ = false;
+  std::shared_ptr<const TapTable> rows_;
   int begin_ = 0, end_ = 0, sourceBegin_ = 0, span_ = 0;
   std::vector<BilinearRows::Tap> taps_;
   std::vector<uint16_t> premultiplied_;
