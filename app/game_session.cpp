@@ -177,7 +177,8 @@ void GameSession::Loop(const SceneRegistry::Builder& scene) {
     ++ran_;
     if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
     else if (!window_) DrawPendingCaptures();
-    if (frameStats_) RecordFrame(start - lastStart, begun.polling + (Clock::now() - start), ran_ == 1);
+    if (frameStats_)
+      RecordFrame(start - lastStart, begun.polling + (Clock::now() - start), ran_ == 1, begun.pointerMoves);
     lastStart = start;
     SaveEveryKFrames();
     if (script_ && script_->Failed()) break;
@@ -200,9 +201,12 @@ void GameSession::DrawPendingCaptures() {
   if (eng::Camera::AnyPendingCapture()) eng::SceneRenderer::Render(world_, capture_.GetRenderer(), &ui_);
 }
 
-void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first) {
+void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first,
+                              int pointerMoves) {
   using Ms = std::chrono::duration<double, std::milli>;
   eng::FrameStats::Frame frame;
+  frame.done_ms = Ms(eng::FrameStats::Clock::now().time_since_epoch()).count();
+  frame.pointer_moves = pointerMoves;
   frame.interval_ms = first ? 0 : Ms(interval).count();
   frame.work_ms = Ms(work).count();
   if (window_) {
