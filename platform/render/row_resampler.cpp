@@ -46,25 +46,64 @@ bool RowResampler::Reaches(int row) const {
   return ty.second >= changed_.y && ty.first < changed_.Bottom();
 }
 
-const uint16_t* RowResampler::Weighed(int source, int slot) {
+RowResampler::WeighedRow& RowResampler::Weighed(int source, int slot) {
   WeighedRow& r = cache_[slot];
   if (r.source != source) {
     if (cache_[1 - slot].source == source) std::swap(r, cache_[1 - slot]);
     if (r.source != source) {
       r.source = source;
       r.lanes.resize(4 * taps_.size());
-      BilinearRows::Premultiply(src_.Row(source) + sourceBegin_, span_, premultiplied_.data());
-      BilinearRows::Horizontal(premultiplied_.data(), taps_.data(), static_cast<int>(taps_.size()), r.lanes.data());
+      // Only the columns whose taps read a visible pixel are weighed: the others are clear in every lane.
+      const Rgba8* pixels = src_.Row(source) + sourceBegin_;
+      int visibleBegin = 0, visibleEnd = span_;
+      while (visibleBegin < visibleEnd && pixels[visibleBegin].a == 0) ++visibleBegin;
+      while (visibleEnd > visibleBegin && pixels[visibleEnd - 1].a == 0) --visibleEnd;
+      const int n = static_cast<int>(taps_.size());
+      auto reads = [&](const Tap& t) {
+        return (t.first >= visibleBegin && t.first < visibleEnd) || (t.second >= visibleBegin && t.second < visibleEnd);
+      };
+      r.begin = 0, r.end = n;
+      while (r.begin < r.end && !reads(taps_[r.begin])) ++r.begin;
+      while (r.end > r.begin && !reads(taps_[r.end - 1])) --r.end;
+      if (r.begin < r.end) {
+        // The taps there read one clear pixel at most either side of the visible ones.
+        const int first = std::max(0, visibleBegin - 1), last = std::min(span_, visibleEnd + 1);
+        BilinearRows::Premultiply(pixels + first, last - first, premultiplied_.data() + 4 * first);
+        BilinearRows::Horizontal(premultiplied_.data(), taps_.data() + r.begin, r.end - r.begin,
+                                 r.lanes.data() + 4 * r.begin);
+      }
     }
   }
-  return r.lanes.data();
+  return r;
+}
+
+void RowResampler::Clear(WeighedRow& r, int begin, int end) {
+  if (r.begin >= r.end) r.begin = r.end = begin;
+  std::fill(r.lanes.begin() + 4 * begin, r.lanes.begin() + 4 * std::max(begin, std::min(end, r.begin)), uint16_t{0});
+  std::fill(r.lanes.begin() + 4 * std::min(end, std::max(begin, r.end)), r.lanes.begin() + 4 * end, uint16_t{0});
+  r.begin = std::min(r.begin, begin), r.end = std::max(r.end, end);
+}
+
+std::pair<int, int> RowResampler::VisibleRow(int row, Rgba8* out) {
+  const Tap& ty = (*rows_)[row];
+  WeighedRow& top = Weighed(ty.first, 0);
+  // A row that samples one source row reads it twice (weighing it again would move it out of `top`).
+  WeighedRow& bottom = ty.second == ty.first ? top : Weighed(ty.second, 1);
+  const bool topShows = top.begin < top.end, bottomShows = bottom.begin < bottom.end;
+  if (!topShows && !bottomShows) return {0, 0};
+  const int begin = std::min(topShows ? top.begin : bottom.begin, bottomShows ? bottom.begin : top.begin);
+  const int end = std::max(topShows ? top.end : bottom.end, bottomShows ? bottom.end : top.end);
+  Clear(top, begin, end);
+  Clear(bottom, begin, end);
+  BilinearRows::Vertical(top.lanes.data() + 4 * begin, bottom.lanes.data() + 4 * begin, end - begin, ty.weight,
+                         out + begin);
+  return {begin, end};
 }
 
 void RowResampler::Row(int row, Rgba8* out) {
-  const Tap& ty = (*rows_)[row];
-  const uint16_t* top = Weighed(ty.first, 0);
-  const uint16_t* bottom = Weighed(ty.second, 1);
-  BilinearRows::Vertical(top, bottom, static_cast<int>(taps_.size()), ty.weight, out);
+  const auto [begin, end] = VisibleRow(row, out);
+  std::fill(out, out + begin, Rgba8{});
+  std::fill(out + end, out + taps_.size(), Rgba8{});
 }
 
 void RowResampler::Draw(PixelView dst, ConstPixelView src, IntRect from, int width, int height, bool flipX, bool flipY,
@@ -80,11 +119,13 @@ void RowResampler::Draw(PixelView dst, ConstPixelView src, IntRect from, int wid
   line.resize(area.w);
   // Clear pixels of the resized row are clear in every lane, so blending the whole row touches only what a
   // copy's visible span would.
+  const int skipped = rows.Begin() - (area.x - x);
   for (int row = area.y; row < area.Bottom(); ++row) {
-    rows.Row(row - y, line.data());
-    Rgba8* d = dst.Row(row) + area.x;
-    if (plain) FrameBlend::BlendRow(d, line.data(), area.w);
-    else FrameBlend::BlendRowTinted(d, line.data(), area.w, factors);
+    const auto [begin, end] = rows.VisibleRow(row - y, line.data());
+    if (begin >= end) continue;
+    Rgba8* d = dst.Row(row) + area.x + skipped + begin;
+    if (plain) FrameBlend::BlendRow(d, line.data() + begin, end - begin);
+    else FrameBlend::BlendRowTinted(d, line.data() + begin, end - begin, factors);
   }
 }
 
