@@ -1,6 +1,7 @@
 #include "platform/render/row_resampler.h"
 
 #include <algorithm>
+#include <cstring>
 #include <utility>
 
 #include "platform/render/frame_blend.h"
@@ -9,6 +10,27 @@
 namespace eng {
 
 using Tap = BilinearRows::Tap;
+
+namespace {
+
+// The columns [first, second) from the first pixel of the row with alpha to the last one (empty when none).
+std::pair<int, int> VisibleColumns(const Rgba8* row, int n) {
+  // Two pixels at a time: both alphas clear.
+  constexpr uint64_t kAlphas = 0xFF000000FF000000ull;
+  auto clearPair = [&](int i) {
+    uint64_t two;
+    std::memcpy(&two, row + i, sizeof two);
+    return (two & kAlphas) == 0;
+  };
+  int begin = 0, end = n;
+  while (begin + 2 <= end && clearPair(begin)) begin += 2;
+  while (begin < end && row[begin].a == 0) ++begin;
+  while (end - 2 >= begin && clearPair(end - 2)) end -= 2;
+  while (end > begin && row[end - 1].a == 0) --end;
+  return {begin, end};
+}
+
+}  // namespace
 
 RowResampler::RowResampler(ConstPixelView src, IntRect from, int width, int height, bool flipX, bool flipY,
                            int column_begin, int column_end, IntRect changed)
@@ -55,16 +77,23 @@ RowResampler::WeighedRow& RowResampler::Weighed(int source, int slot) {
       r.lanes.resize(4 * taps_.size());
       // Only the columns whose taps read a visible pixel are weighed: the others are clear in every lane.
       const Rgba8* pixels = src_.Row(source) + sourceBegin_;
-      int visibleBegin = 0, visibleEnd = span_;
-      while (visibleBegin < visibleEnd && pixels[visibleBegin].a == 0) ++visibleBegin;
-      while (visibleEnd > visibleBegin && pixels[visibleEnd - 1].a == 0) --visibleEnd;
+      const auto [visibleBegin, visibleEnd] = VisibleColumns(pixels, span_);
+      // A tap reads a visible pixel when its second one is not left of them and its first not right of them;
+      // the taps run one way along the row, so those are one run of them.
+      const Tap* taps = taps_.data();
       const int n = static_cast<int>(taps_.size());
-      auto reads = [&](const Tap& t) {
-        return (t.first >= visibleBegin && t.first < visibleEnd) || (t.second >= visibleBegin && t.second < visibleEnd);
-      };
-      r.begin = 0, r.end = n;
-      while (r.begin < r.end && !reads(taps_[r.begin])) ++r.begin;
-      while (r.end > r.begin && !reads(taps_[r.end - 1])) --r.end;
+      if (n > 0 && taps[0].first > taps[n - 1].first) {
+        r.begin = static_cast<int>(
+            std::partition_point(taps, taps + n, [&](const Tap& t) { return t.first >= visibleEnd; }) - taps);
+        r.end = static_cast<int>(
+            std::partition_point(taps, taps + n, [&](const Tap& t) { return t.second >= visibleBegin; }) - taps);
+      } else {
+        r.begin = static_cast<int>(
+            std::partition_point(taps, taps + n, [&](const Tap& t) { return t.second < visibleBegin; }) - taps);
+        r.end = static_cast<int>(
+            std::partition_point(taps, taps + n, [&](const Tap& t) { return t.first < visibleEnd; }) - taps);
+      }
+      if (visibleBegin >= visibleEnd) r.begin = r.end = 0;
       if (r.begin < r.end) {
         // The taps there read one clear pixel at most either side of the visible ones.
         const int first = std::max(0, visibleBegin - 1), last = std::min(span_, visibleEnd + 1);
