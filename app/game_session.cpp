@@ -207,6 +207,10 @@ void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::na
   eng::FrameStats::Frame frame;
   frame.done_ms = Ms(eng::FrameStats::Clock::now().time_since_epoch()).count();
   frame.pointer_moves = pointerMoves;
+  if (autoplay_) {
+    frame.shown = autoplay_->Screen();
+    std::replace(frame.shown.begin(), frame.shown.end(), ' ', '_');
+  }
   frame.interval_ms = first ? 0 : Ms(interval).count();
   frame.work_ms = Ms(work).count();
   if (window_) {
