@@ -279,16 +279,20 @@ void Renderer::Flush() {
 }
 
 int Renderer::KeepSettledLayers() {
-  if (const int kept = settled_.Check(frame_, background_)) return kept;
-  const int worth = SettledLayers::WorthKeeping(frame_, drawn_);
-  if (worth == 0) return 0;
-  // Drawn once in full, then kept while the draws under the changes stay as they are.
-  Image picture;
-  picture.Reinitialize(width_, height_, false);
-  const std::vector<DrawCommand> under(frame_.begin(), frame_.begin() + worth);
-  DrawRects(picture, under, {picture.Bounds()});
-  settled_.Keep(std::move(picture), frame_, worth, background_);
-  return worth;
+  int count = settled_.Check(frame_, background_);
+  if (count == 0) {
+    count = SettledLayers::WorthKeeping(frame_, drawn_);
+    if (count == 0) return 0;
+    Image picture;
+    picture.Reinitialize(width_, height_, false);
+    settled_.Start(std::move(picture), frame_, count, background_);
+  }
+  if (settled_.Complete()) return count;
+  // A quarter of the canvas a frame, so that no one frame pays for drawing all of it.
+  const std::vector<DrawCommand> under(frame_.begin(), frame_.begin() + count);
+  const IntRect rows = settled_.NextRows(height_ / 4 + 1);
+  DrawRects(settled_.MutablePicture(), under, {rows});
+  return settled_.Complete() ? count : 0;
 }
 
 void Renderer::KeepCopiesInUse() {

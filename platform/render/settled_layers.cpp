@@ -31,8 +31,9 @@ int SettledLayers::WorthKeeping(const std::vector<DrawCommand>& frame, const std
   return worth;
 }
 
-void SettledLayers::Keep(Image picture, const std::vector<DrawCommand>& frame, int count, Rgba8 background) {
+void SettledLayers::Start(Image picture, const std::vector<DrawCommand>& frame, int count, Rgba8 background) {
   picture_ = std::move(picture);
+  made_ = 0;
   draws_.assign(frame.begin(), frame.begin() + count);
   for (DrawCommand& d : draws_) {
     d.texture = nullptr;
@@ -41,7 +42,14 @@ void SettledLayers::Keep(Image picture, const std::vector<DrawCommand>& frame, i
   background_ = background;
 }
 
+IntRect SettledLayers::NextRows(int rows) {
+  const IntRect next{0, made_, picture_.Width(), std::clamp(rows, 0, picture_.Height() - made_)};
+  made_ += next.h;
+  return next;
+}
+
 void SettledLayers::Drop() {
+  made_ = 0;
   draws_.clear();
   picture_ = Image();
 }

@@ -17,9 +17,14 @@ class SettledLayers {
   // How many first draws of `frame` are worth a picture: those up to the last costly one (a large resize
   // drawn straight from its picture) among the first draws that look as they did in the last frame, `drawn`.
   static int WorthKeeping(const std::vector<DrawCommand>& frame, const std::vector<DrawCommand>& drawn);
-  // Keeps `picture`: the canvas after the first `count` draws of `frame` over `background`.
-  void Keep(Image picture, const std::vector<DrawCommand>& frame, int count, Rgba8 background);
+  // Starts keeping `picture` as the canvas after the first `count` draws of `frame` over `background`,
+  // drawn a few rows at a time (NextRows) until it is Complete.
+  void Start(Image picture, const std::vector<DrawCommand>& frame, int count, Rgba8 background);
+  // The next `rows` rows of the picture to draw, counted as drawn.
+  IntRect NextRows(int rows);
+  bool Complete() const { return made_ >= picture_.Height(); }
   const Image& Picture() const { return picture_; }
+  Image& MutablePicture() { return picture_; }
   void Drop();
 
  private:
@@ -30,6 +35,7 @@ class SettledLayers {
   std::vector<DrawCommand> draws_;
   Rgba8 background_;
   Image picture_;
+  int made_ = 0;  // rows drawn so far
 };
 
 }  // namespace eng

@@ -38,6 +38,16 @@ struct ZoomedStage {
     renderer->Draw(paint, {0, 0, 120, 80}, {500, 500, 360, 240}, Color::White());
     renderer->Canvas();
   }
+  // Paints until a frame resizes nothing (the kept picture is drawn over a few frames); false when none
+  // does within a dozen.
+  bool Settle() {
+    for (int frame = 0; frame < 12; ++frame) {
+      Stroke();
+      Frame();
+      if (renderer->LastFrame().resampled == 0) return true;
+    }
+    return false;
+  }
   void Stroke() {
     const IntRect dab{(strokes * 7) % 100, 20, 12, 12};
     paint->MutablePixels().Fill(dab, {static_cast<uint8_t>(40 * strokes), 60, 200, 255});
@@ -79,21 +89,13 @@ TEST(SettledLayersTest, PaintingOverASettledZoomResizesNothing) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ZoomedStage stage;
-    for (int still = 0; still < 3; ++still) {
-      stage.Stroke();
-      stage.Frame();
-    }
-    ASSERT_EQ(stage.renderer->LastFrame().resampled, 0) << "settled and painting";
+    ASSERT_TRUE(stage.Settle()) << "settled and painting";
     c.change(stage);
     stage.Stroke();
     stage.Frame();
     EXPECT_EQ(stage.renderer->LastFrame().resampled > 0, c.resizes);
-    for (int still = 0; still < 3; ++still) {
-      stage.Stroke();
-      stage.Frame();
-    }
-    EXPECT_EQ(stage.renderer->LastFrame().resampled, 0) << "settled again";
+    EXPECT_TRUE(stage.Settle()) << "settled again";
     EXPECT_EQ(stage.renderer->Checked().differed, 0);
-    EXPECT_EQ(stage.renderer->Checked().frames, 7);
+    EXPECT_GT(stage.renderer->Checked().frames, 3);
   }
 }
