@@ -28,6 +28,8 @@ class AutoPlayer {
   void Step(double now);
   bool Done() const { return finished_ >= levels_ || !stuck_.empty(); }
   bool Failed() const { return !stuck_.empty(); }
+  // The screen it is playing (empty before the first).
+  const std::string& Screen() const { return lastScreen_; }
   // The screen it got stuck on.
   const std::string& Stuck() const { return stuck_; }
   int FinishedLevels() const { return finished_; }

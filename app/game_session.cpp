@@ -185,7 +185,8 @@ bool GameSession::Frame() {
   ++ran_;
   if (!window_ && options_.checkRedraw) DrawForRedrawCheck();
   else if (!window_) DrawPendingCaptures();
-  if (frameStats_) RecordFrame(start - lastStart_, begun.polling + (Clock::now() - start), ran_ == 1);
+  if (frameStats_)
+    RecordFrame(start - lastStart_, begun.polling + (Clock::now() - start), ran_ == 1, begun.pointerMoves);
   lastStart_ = start;
   SaveEveryKFrames();
   if (script_ && script_->Failed()) return false;
@@ -208,9 +209,16 @@ void GameSession::DrawPendingCaptures() {
   if (eng::Camera::AnyPendingCapture()) eng::SceneRenderer::Render(world_, capture_.GetRenderer(), &ui_);
 }
 
-void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first) {
+void GameSession::RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first,
+                              int pointerMoves) {
   using Ms = std::chrono::duration<double, std::milli>;
   eng::FrameStats::Frame frame;
+  frame.done_ms = Ms(eng::FrameStats::Clock::now().time_since_epoch()).count();
+  frame.pointer_moves = pointerMoves;
+  if (autoplay_) {
+    frame.shown = autoplay_->Screen();
+    std::replace(frame.shown.begin(), frame.shown.end(), ' ', '_');
+  }
   frame.interval_ms = first ? 0 : Ms(interval).count();
   frame.work_ms = Ms(work).count();
   if (window_) {

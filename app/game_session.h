@@ -57,7 +57,7 @@ class GameSession {
   void DrawForRedrawCheck();
   // The renderer the player's frames go through: the window's, or headless the capture's.
   eng::Renderer& FrameRenderer();
-  void RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first);
+  void RecordFrame(std::chrono::nanoseconds interval, std::chrono::nanoseconds work, bool first, int pointerMoves);
 
   RunOptions options_;
   std::unique_ptr<eng::ScriptedPointer> script_;

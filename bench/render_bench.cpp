@@ -256,6 +256,46 @@ static void BM_ZoomFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_ZoomFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+// A frame of painting over the settled zoom: the same eight layers held at 2.5 times, a brush dab on a
+// paint layer above them every frame. Only the dab's pixels are drawn again, from the kept picture of the
+// settled layers. The argument is the number of threads (0: the shared pool).
+static void BM_PaintOverSettledZoom(benchmark::State& state) {
+  constexpr int kW = 1260, kH = 1760;
+  std::vector<TexturePtr> layers;
+  for (int i = 0; i < 8; ++i) {
+    Image art(kW, kH);
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) {
+        const float d = std::hypot((x - kW / 2.f) / (kW / 2.f), (y - kH / 2.f) / (kH / 2.f)) + i * 0.05f;
+        art.Set(x, y,
+                {static_cast<uint8_t>(x + i * 30), static_cast<uint8_t>(y), 90,
+                 Rgba8::ToByte(std::clamp(4.f - 4.f * d, 0.f, 1.f))});
+      }
+    layers.push_back(std::make_shared<Texture>(std::move(art)));
+  }
+  auto paint = std::make_shared<Texture>(Image(300, 200));
+  auto renderer = Renderer::CreateHeadless(Camera::kCanvasWidth, Camera::kCanvasHeight);
+  std::unique_ptr<WorkerPool> own;
+  if (state.range(0) > 0) renderer->UsePool(*(own = std::make_unique<WorkerPool>(state.range(0))));
+  state.counters["threads"] = own ? own->Threads() : WorkerPool::Shared().Threads();
+  int dab = 0;
+  for (auto _ : state) {
+    const IntRect at{(dab * 13) % 280, (dab * 7) % 180, 20, 20};
+    paint->MutablePixels().Fill(at, {200, 60, 120, 255});
+    paint->MarkChanged(at);
+    ++dab;
+    renderer->Clear({0.9f, 0.85f, 0.8f, 1});
+    const float w = kW * 2.5f, h = kH * 2.5f;
+    for (const TexturePtr& layer : layers)
+      renderer->Draw(layer, {0, 0, kW, kH},
+                     {Camera::kCanvasWidth / 2.f - w / 2, Camera::kCanvasHeight / 2.f - h / 2, w, h}, Color::White());
+    renderer->Draw(paint, {0, 0, 300, 200}, {420, 1000, 750, 500}, Color::White());
+    benchmark::DoNotOptimize(renderer->Canvas().Data());
+  }
+  state.counters["resampled_px"] = static_cast<double>(renderer->LastFrame().resampled);
+}
+BENCHMARK(BM_PaintOverSettledZoom)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
 static void BM_FrameMemcpy(benchmark::State& state) {
   Image a(Camera::kCanvasWidth, Camera::kCanvasHeight, {1, 2, 3, 4}), b(Camera::kCanvasWidth, Camera::kCanvasHeight);
   for (auto _ : state) {

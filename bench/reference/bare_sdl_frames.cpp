@@ -84,8 +84,11 @@ int main(int argc, char** argv) {
   for (int n = 0; n < frames && !quit; ++n) {
     const Clock::time_point polled = Clock::now();
     SDL_Event event;
-    while (SDL_PollEvent(&event))
+    int pointerMoves = 0;
+    while (SDL_PollEvent(&event)) {
       if (event.type == SDL_QUIT) quit = true;
+      if (event.type == SDL_MOUSEMOTION) ++pointerMoves;
+    }
     const Clock::time_point paced = Clock::now();
     if (n > 0 && paced - last < min_frame) std::this_thread::sleep_for(min_frame - (paced - last));
     const Clock::time_point start = Clock::now();
@@ -114,6 +117,8 @@ int main(int argc, char** argv) {
     figures.work_ms = Ms(paced - polled).count() + Ms(end - start).count();
     figures.draw_ms = Ms(end - start).count();
     figures.pixels = kWidth * kHeight;
+    figures.done_ms = Ms(end.time_since_epoch()).count();
+    figures.pointer_moves = pointerMoves;
     stats.Add(figures);
     last = start;
   }

@@ -22,7 +22,7 @@ bool FrameStats::Open(const std::string& path, std::string& error) {
     error = "cannot write \"" + path + "\": " + std::strerror(errno);
     return false;
   }
-  std::fputs("# frame interval_ms work_ms draw_ms pixels\n", file_);
+  std::fputs("# frame interval_ms work_ms draw_ms pixels done_ms pointer_moves shown\n", file_);
   return true;
 }
 
@@ -38,7 +38,8 @@ void FrameStats::Add(const Frame& frame) {
   work_.push_back(frame.work_ms);
   draw_.push_back(frame.draw_ms);
   pixels_ += frame.pixels;
-  std::fprintf(file_, "%zu %.3f %.3f %.3f %ld\n", n, frame.interval_ms, frame.work_ms, frame.draw_ms, frame.pixels);
+  std::fprintf(file_, "%zu %.3f %.3f %.3f %ld %.3f %d %s\n", n, frame.interval_ms, frame.work_ms, frame.draw_ms,
+               frame.pixels, frame.done_ms, frame.pointer_moves, frame.shown.empty() ? "-" : frame.shown.c_str());
 }
 
 double FrameStats::Percentile(std::vector<double> values, double p) {

@@ -29,6 +29,9 @@ class FrameStats {
     double work_ms = 0;      // the main thread busy: events, game logic, drawing, upload, present
     double draw_ms = 0;      // drawing and uploading the frame
     long pixels = 0;         // pixels redrawn
+    double done_ms = 0;      // when the work ended (the present), on Clock from its epoch
+    int pointer_moves = 0;   // mouse motions the frame read
+    std::string shown;       // what the frame showed (a screen's name, one word), if known
   };
   void Add(const Frame& frame);
   // The summary line; the file is closed. Also done by the destructor.

@@ -152,8 +152,10 @@ WindowHost::FrameStart WindowHost::BeginFrame() {
   FrameStart start;
   start.seconds = clock_.Tick();
   const auto polling = std::chrono::steady_clock::now();
+  pointerMoves_ = 0;
   start.open = PollEvents();
   start.polling = std::chrono::steady_clock::now() - polling;
+  start.pointerMoves = pointerMoves_;
   return start;
 }
 
@@ -250,7 +252,10 @@ void WindowHost::Handle(const SDL_Event& event) {
         input_.MouseButton(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
       break;
     case SDL_MOUSEMOTION:
-      if (event.motion.which != SDL_TOUCH_MOUSEID) input_.MouseMotion(event.motion.x, event.motion.y);
+      if (event.motion.which != SDL_TOUCH_MOUSEID) {
+        input_.MouseMotion(event.motion.x, event.motion.y);
+        ++pointerMoves_;
+      }
       break;
     case SDL_MOUSEWHEEL:
       // As the system reports it, so a "natural scrolling" setting holds in the game too.

@@ -49,6 +49,7 @@ class WindowHost {
     bool open = true;
     float seconds = 0;
     std::chrono::nanoseconds polling{0};
+    int pointerMoves = 0;  // mouse motions read
   };
   // Sleeps out the frame's time, then handles what the window saw meanwhile, so an event reaches the
   // present that follows it.
@@ -78,6 +79,7 @@ class WindowHost {
   int windowedWidth_ = 0;
   int windowedHeight_ = 0;
   bool fullscreen_ = false;
+  int pointerMoves_ = 0;
   std::function<void(const WindowPlacement&)> onPlacement_;
 };
 

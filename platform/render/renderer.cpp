@@ -183,10 +183,14 @@ void Renderer::Execute(const DrawCommand& d, PixelView dst, IntRect clip) const 
       FrameBlend::CopyStraight(dst, d.texture->Pixels().View().Sub(d.from), d.at.x, d.at.y, d.tint, clip);
       break;
     case DrawCommand::Kind::Copy:
-      if (d.copy) FrameBlend::Copy(dst, *d.copy, d.at.x + d.window.x, d.at.y + d.window.y, d.tint, clip);
-      else
+      if (d.copy) {
+        FrameBlend::Copy(dst, *d.copy, d.at.x + d.window.x, d.at.y + d.window.y, d.tint, clip);
+      } else {
+        const IntRect area = d.bounds.Intersect(clip);
+        resampled_ += static_cast<long>(area.w) * area.h;
         RowResampler::Draw(dst, d.texture->Pixels().View(), d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window,
                            d.at.x, d.at.y, d.tint, clip);
+      }
       break;
     case DrawCommand::Kind::CopyTurned:
       FrameBlend::CopyTurned(dst, *d.copy, d.to, d.pivot, d.degrees, d.tint, clip);
@@ -251,7 +255,10 @@ void Renderer::Flush() {
   if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_)) dirty.AddAll();
   else FrameDiff::Compare(drawn_, drawnAt_, frame_, dirty);
   const std::vector<IntRect> rects = dirty.Rects();
-  DrawRects(canvas_, frame_, rects);
+  resampled_ = 0;
+  const int below = rects.empty() ? 0 : KeepSettledLayers();
+  DrawRects(canvas_, frame_, rects, true, below);
+  lastFrame_.resampled = resampled_;
   if (checkRedraws_) CompareWithFullRedraw();
   long pixels = 0;
   for (const IntRect& r : rects) {
@@ -271,6 +278,23 @@ void Renderer::Flush() {
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
+int Renderer::KeepSettledLayers() {
+  int count = settled_.Check(frame_, background_);
+  if (count == 0) {
+    count = SettledLayers::WorthKeeping(frame_, drawn_);
+    if (count == 0) return 0;
+    Image picture;
+    picture.Reinitialize(width_, height_, false);
+    settled_.Start(std::move(picture), frame_, count, background_);
+  }
+  if (settled_.Complete()) return count;
+  // A quarter of the canvas a frame, so that no one frame pays for drawing all of it.
+  const std::vector<DrawCommand> under(frame_.begin(), frame_.begin() + count);
+  const IntRect rows = settled_.NextRows(height_ / 4 + 1);
+  DrawRects(settled_.MutablePicture(), under, {rows});
+  return settled_.Complete() ? count : 0;
+}
+
 void Renderer::KeepCopiesInUse() {
   std::vector<const ScaledCopy*> inUse;
   for (const DrawCommand& d : frame_)
@@ -279,7 +303,7 @@ void Renderer::KeepCopiesInUse() {
 }
 
 void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects,
-                         bool skipHidden) const {
+                         bool skipHidden, int settled) const {
   if (rects.empty()) return;
   const int width = target.Width(), height = target.Height();
   // Bands of rows with about the same number of pixels to draw.
@@ -312,8 +336,14 @@ void Renderer::DrawRects(Image& target, const std::vector<DrawCommand>& draws, c
       else pieces.push_back({area, -1});
     }
     for (const OpaqueCover::Piece& piece : pieces) {
-      if (piece.first < 0) target.Fill(piece.rect, background_);
-      for (size_t k = std::max(0, piece.first); k < draws.size(); ++k) {
+      int first = std::max(0, piece.first);
+      if (first < settled) {
+        target.CopyFrom(settled_.Picture().View(), piece.rect, piece.rect.x, piece.rect.y);
+        first = settled;
+      } else if (piece.first < 0) {
+        target.Fill(piece.rect, background_);
+      }
+      for (size_t k = first; k < draws.size(); ++k) {
         const DrawCommand& d = draws[k];
         if (!d.bounds.Intersect(piece.rect).Empty()) Execute(d, view, d.clip.Intersect(piece.rect));
       }

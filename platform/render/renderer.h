@@ -1,4 +1,5 @@
 #pragma once
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <memory>
@@ -10,6 +11,7 @@
 #include "platform/render/draw_command.h"
 #include "platform/render/image.h"
 #include "platform/render/scaled_copy_cache.h"
+#include "platform/render/settled_layers.h"
 #include "platform/render/texture.h"
 #include "platform/render/window_presenter.h"
 
@@ -92,6 +94,8 @@ class Renderer {
   struct FrameFigures {
     double draw_ms = 0;
     long pixels = 0;
+    // Pixels resized straight from their pictures (a zoom's layers, none once it has settled).
+    long resampled = 0;
   };
   const FrameFigures& LastFrame() const { return lastFrame_; }
 
@@ -105,9 +109,12 @@ class Renderer {
   // Draws the frame's changes onto the canvas.
   void Flush();
   // Fills the rectangles of `target` with the background and draws `draws` into them, in bands on the pool;
-  // `skipHidden` leaves out what opaque draws above would hide.
+  // `skipHidden` leaves out what opaque draws above would hide; the first `settled` draws are taken from
+  // the kept picture of them.
   void DrawRects(Image& target, const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects,
-                 bool skipHidden = true) const;
+                 bool skipHidden = true, int settled = 0) const;
+  // How many first draws of the frame the kept picture of settled layers stands for (made now if worth it).
+  int KeepSettledLayers();
   void CompareWithFullRedraw();
   // Whether a resized draw is drawn straight from its texture this frame instead of from a copy.
   bool DrawsWithoutCopy(const DrawCommand& d) const;
@@ -125,6 +132,8 @@ class Renderer {
   bool offscreenActive_ = false;
   IntRect clip_;
   ScaledCopyCache copies_;
+  SettledLayers settled_;
+  mutable std::atomic<long> resampled_{0};
   WorkerPool* pool_ = nullptr;
 
   // This frame's draws, and those of the frame the canvas shows.

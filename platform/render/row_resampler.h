@@ -1,9 +1,12 @@
 #pragma once
 #include <cstdint>
+#include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/render/bilinear_rows.h"
 #include "platform/render/pixel_view.h"
+#include "platform/render/tap_table.h"
 
 namespace eng {
 
@@ -26,6 +29,8 @@ class RowResampler {
   bool Reaches(int row) const;
   // Writes columns [Begin, End) of output row `row` to out[0 .. End − Begin).
   void Row(int row, Rgba8* out);
+  // Writes only the part [first, second) of out[0 .. End − Begin) that is not clear, and returns it.
+  std::pair<int, int> VisibleRow(int row, Rgba8* out);
 
   // Draws the `window` (output pixels) of `from` of `src` resized to `width` x `height`, the resized picture's
   // top-left pixel at (x, y), tinted, inside `clip`: the very pixels FrameBlend::Copy draws from a copy of it.
@@ -33,16 +38,18 @@ class RowResampler {
                    IntRect window, int x, int y, Rgba8 tint, IntRect clip);
 
  private:
-  const uint16_t* Weighed(int source, int slot);
-
   struct WeighedRow {
     int source = -1;
+    // The columns [begin, end) weighed; the others are clear.
+    int begin = 0, end = 0;
     std::vector<uint16_t> lanes;
   };
+  WeighedRow& Weighed(int source, int slot);
+  // Clears the lanes of [begin, end) outside the weighed columns, which then take them in.
+  static void Clear(WeighedRow& r, int begin, int end);
   ConstPixelView src_;
   IntRect from_, changed_;
-  int height_ = 0;
-  bool flipY_ = false;
+  std::shared_ptr<const TapTable> rows_;
   int begin_ = 0, end_ = 0, sourceBegin_ = 0, span_ = 0;
   std::vector<BilinearRows::Tap> taps_;
   std::vector<uint16_t> premultiplied_;

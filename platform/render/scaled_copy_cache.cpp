@@ -8,6 +8,7 @@
 
 #include "platform/render/bilinear_rows.h"
 #include "platform/render/row_resampler.h"
+#include "platform/render/tap_table.h"
 
 namespace eng {
 
@@ -146,8 +147,9 @@ IntRect ScaledCopyCache::OutputArea(IntRect changed, IntRect from, int width, in
   if (changed.Empty() || width <= 0 || height <= 0) return {};
   auto span = [](int outSize, int start, int size, bool mirrored, int c0, int c1) {
     int lo = outSize, hi = 0;
+    const std::shared_ptr<const TapTable> taps = TapTable::For(outSize, start, size, mirrored);
     for (int i = 0; i < outSize; ++i) {
-      Tap t = BilinearRows::TapFor(i, outSize, start, size, mirrored);
+      const Tap& t = (*taps)[i];
       if (t.second >= c0 && t.first < c1) lo = std::min(lo, i), hi = std::max(hi, i + 1);
     }
     return std::pair{lo, hi};
