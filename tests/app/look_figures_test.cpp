@@ -213,6 +213,7 @@ TEST_F(LookFiguresTest, TextsFitTheirBoxesAndLargeTextEnlargesThemInEveryLanguag
       {"Screens/RoleFinishUI", "Panel/BtnRetry/Label", ""},
       {"Screens/HomePageUI", "LevelBadge/Level", "ID_436"},
       {"Screens/HomePageUI", "LevelBadge/Stars", "=360"},
+      {"Screens/StepsDescriptionUI", "Banner/Text", "ID_440"},
       {"Screens/GuidePanelUI", "Card/Text", "ID_440"},
   };
   const auto table = eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/MultiLanguage.txt");
