@@ -8,6 +8,7 @@
 #include "platform/render/renderer.h"
 #include "platform/scene/game_object.h"
 #include "platform/scene/game_time.h"
+#include "platform/ui/rect_transform.h"
 #include "platform/ui/selectable.h"
 
 namespace parlor {
@@ -124,6 +125,24 @@ void RewardBurst::Ripple(eng::Vec2 at) {
   Add(p);
 }
 
+void RewardBurst::KeepClear(eng::GameObject* area) {
+  if (!area) return;
+  std::erase_if(keptClear_, [](const eng::Handle<eng::GameObject>& kept) { return !kept; });
+  for (const eng::Handle<eng::GameObject>& kept : keptClear_)
+    if (kept.Get() == area) return;
+  keptClear_.emplace_back(area);
+}
+
+std::vector<eng::Rect> RewardBurst::ClearRects() {
+  std::vector<eng::Rect> rects;
+  for (const eng::Handle<eng::GameObject>& kept : keptClear_) {
+    eng::GameObject* area = kept.Get();
+    const eng::RectTransform* rect = area ? area->GetComponent<eng::RectTransform>() : nullptr;
+    if (rect && area->ActiveInHierarchy()) rects.push_back(rect->CanvasRect());
+  }
+  return rects;
+}
+
 void RewardBurst::Update() {
   RippleOnPress();
   Advance(eng::Time::DeltaTime());
@@ -159,6 +178,7 @@ void RewardBurst::DrawUi(eng::Renderer& renderer, eng::Rect rect, float alpha, e
   if (pieces_.empty() || alpha <= 0) return;
   // The rectangle on the screen (origin bottom left) against the one drawn into (origin top left).
   const eng::Rect screen = CanvasRect();
+  const std::vector<eng::Rect> clear = ClearRects();
   for (const Particle& p : pieces_) {
     const eng::SpritePtr& sprite = SpriteOf(p.kind);
     if (!sprite) continue;
@@ -189,6 +209,13 @@ void RewardBurst::DrawUi(eng::Renderer& renderer, eng::Rect rect, float alpha, e
     }
     // Sizes in steps of a few pixels, so that pieces share their resized pictures from frame to frame.
     const float w = Stepped(size), h = Stepped(p.kind == Piece::Confetti ? size * 0.6f * height : size);
+    // A piece touching a kept-clear area, however it is turned, is behind it.
+    const float extent = std::hypot(w, h);
+    const auto meets = [&](const eng::Rect& area) {
+      return std::fabs(p.position.x - (area.x + area.w / 2)) < (area.w + extent) / 2 &&
+             std::fabs(p.position.y - (area.y + area.h / 2)) < (area.h + extent) / 2;
+    };
+    if (std::any_of(clear.begin(), clear.end(), meets)) continue;
     const float x = rect.x + (p.position.x - screen.x), y = rect.y + (screen.y + screen.h - p.position.y);
     eng::Color c = p.color;
     c.a *= fade * alpha;

@@ -39,6 +39,9 @@ class RewardBurst : public eng::Cloneable<RewardBurst, eng::UiGraphic> {
   void Glow(eng::Vec2 at, float size);
   // A soft ring that grows and fades where a press landed (none with motion reduced).
   void Ripple(eng::Vec2 at);
+  // Pieces pass behind `area` (a panel with text to read, a button) whenever it is shown: none is drawn
+  // over its rectangle. Kept until the area is destroyed.
+  void KeepClear(eng::GameObject* area);
   // Rings where the pointer presses a control that takes taps; on unless switched off.
   void SetRipplesOnPress(bool on) { ripplesOnPress_ = on; }
   size_t Alive() const { return pieces_.size(); }
@@ -65,12 +68,15 @@ class RewardBurst : public eng::Cloneable<RewardBurst, eng::UiGraphic> {
   bool Add(const Particle& p);
   void RippleOnPress();
   const eng::SpritePtr& SpriteOf(Piece kind);
+  // The rectangles of the kept-clear areas shown now (screen points).
+  std::vector<eng::Rect> ClearRects();
 
   static inline std::function<bool()> reducedQuery_;
 
   std::vector<Particle> pieces_;
   std::minstd_rand random_{20270103};
   std::array<eng::SpritePtr, 4> sprites_;
+  std::vector<eng::Handle<eng::GameObject>> keptClear_;
   bool ripplesOnPress_ = true;
 };
 

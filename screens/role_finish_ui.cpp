@@ -4,6 +4,7 @@
 #include "ads/event_catalogue.h"
 #include "data/gp_localize_mgr.h"
 #include "kit/event_mgr.h"
+#include "kit/reward_burst.h"
 #include "kit/reward_moment.h"
 #include "kit/ui_mgr.h"
 #include "kit/util.h"
@@ -89,7 +90,14 @@ void RoleFinishUI::Celebrate() {
   const int stars = MixRules::Stars(static_cast<float>(LevelRun::Main().Score()));
   eng::RectTransform* middleStar = ScreenParts::Rect(star2);
   const eng::Vec2 at = middleStar ? middleStar->CanvasCenter() : eng::Vec2{720, 1600};
-  // Thrown from the stars sideways and down, clear of her face.
+  // Thrown from the stars sideways and down, clear of her face; the closing line and the buttons below
+  // stay in front of the pieces.
+  if (RewardBurst* layer = RewardBurst::Ins.Get()) {
+    eng::GameObject* line = txtInfo.Get();
+    layer->KeepClear(line ? line->Parent() : nullptr);
+    layer->KeepClear(btnNext.Get());
+    layer->KeepClear(btnRetry.Get());
+  }
   RewardMoment::Celebrate(at, stars, RewardBurst::Spread::SidesAndBelow);
   ViewLinks::Current().Cheer();
 }

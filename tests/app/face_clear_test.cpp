@@ -1,6 +1,6 @@
 // Nothing covers her face while she is painted or shown on the finish screen: the step banner, the
 // tutorial card, the tips and the ad banners stay off the rectangle of her brows, eyes and lips at the
-// zoom of the moment. The kept lipstick and eyeshadow levels are played whole, in each language.
+// zoom of the moment. A lipstick, an eyeshadow and a blush level are played whole, in each language.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -58,6 +58,10 @@ const Level kLevels[] = {
      "scrub Stage/LevelParent/LevelBase/juese_03/juese_03/biyanyingDiSeRight 2 0 -141\n"
      "wait 2.4\n"
      "scrub Stage/LevelParent/LevelBase/juese_03/juese_03/biyanyingDiSeLeft 2.5 0 -141\n"
+     "wait 2.3\n"},
+    {17, "blush",
+     "wait 6.5\n"
+     "scrub Stage/LevelParent/LevelBase/juese_03/juese_03/saihongBeiJing 2.5 0 -141\n"
      "wait 2.3\n"},
 };
 // How long the finish screen is watched after the painting: its slide, the score and the photo's tip.

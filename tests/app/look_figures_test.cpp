@@ -72,6 +72,17 @@ TEST_F(LookFiguresTest, TextsStandOutFromWhatIsBehindThem) {
       {"Mixing/MixColorUI", "Wish/Hint", "Wish", 4.5},
       {"Screens/RoleFinishUI", "Panel/MatchRate/Art/Rate", "Panel/MatchRate/Art", 3},
       {"Screens/RoleFinishUI", "Panel/MatchRate/Art/Title", "Panel/MatchRate/Art", 4.5},
+      {"Mixing/MixColorUI", "ColorMenu/Match/Percent", "Background", 4.5},
+      {"Mixing/MixColorUI", "ColorMenu/Reset/Label", "ColorMenu/Reset", 4.5},
+      {"Mixing/MixColorUI", "ColorMenu/Confirm/Label", "ColorMenu/Confirm", 4.5},
+      {"Screens/TaskUI", "Panel/Header/Level", "Panel/Header", 4.5},
+      {"Screens/SettingUI", "SettingUI_window/ReduceMotion/Label", "SettingUI_window", 4.5},
+      {"Screens/RoleFinishUI", "Panel/Info/Text", "Panel/Info", 4.5},
+      {"Screens/RoleFinishUI", "Panel/BtnRetry/Label", "Panel/BtnRetry", 3},
+      {"Screens/HomePageUI", "LevelBadge/Level", "LevelBadge", 4.5},
+      {"Screens/HomePageUI", "LevelBadge/Stars", "LevelBadge", 4.5},
+      {"Screens/StepsDescriptionUI", "Banner/Text", "Banner", 4.5},
+      {"Screens/GuidePanelUI", "Card/Text", "Card", 4.5},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.prefab) + ": " + c.text + " on " + c.backdrop);
@@ -103,6 +114,14 @@ TEST_F(LookFiguresTest, PicturesKeepClearOfTheScreensSides) {
       {"Screens/RoleFinishUI", "Panel/MatchRate"},
       {"Screens/RoleFinishUI", "Panel/Info"},
       {"Screens/RoleFinishUI", "Panel/BtnNext"},
+      {"Screens/RoleFinishUI", "Panel/BtnRetry"},
+      {"Screens/RoleFinishUI", "Panel/Stars"},
+      {"Screens/HomePageUI", "LevelBadge"},
+      {"Screens/TaskUI", "Panel/Header/Head"},
+      {"Mixing/MixColorUI", "ColorMenu/Reset"},
+      {"Mixing/MixColorUI", "ColorMenu/Match"},
+      {"Mixing/MixColorUI", "ColorMenu/Confirm"},
+      {"Screens/SettingUI", "SettingUI_window/ReduceMotion"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.prefab) + ": " + c.node);
@@ -166,6 +185,110 @@ TEST_F(LookFiguresTest, LargeTextEnlargesTheMixingTextsInEveryLanguage) {
     EXPECT_GE(label->FittedSize(w, h), label->FontSize() * 1.2) << "\"" << label->Text() << "\" in " << w << " x " << h;
     root->Parent()->Destroy();
     managers->Destroy();
+    world->Tick(kDt);
+  }
+}
+
+TEST_F(LookFiguresTest, TextsFitTheirBoxesAndLargeTextEnlargesThemInEveryLanguage) {
+  // Titles (24 sp and up) are large already: they need only fit.
+  constexpr int kTitleSize = 84;
+  struct Case {
+    const char* prefab;
+    const char* text;
+    // What the screen writes there: a key of the text table ("{0}" a three-figure number), or "=" and
+    // the text itself; empty when the prefab names its own key.
+    const char* shown;
+  };
+  const Case cases[] = {
+      {"Mixing/MixColorUI", "ColorMenu/Match/Percent", "=100%"},
+      {"Mixing/MixColorUI", "ColorMenu/Reset/Label", ""},
+      {"Mixing/MixColorUI", "ColorMenu/Confirm/Label", ""},
+      {"Screens/TaskUI", "Panel/Header/Level", "ID_436"},
+      {"Screens/TaskUI", "Panel/Header/Title", ""},
+      {"Screens/SettingUI", "SettingUI_window/ReduceMotion/Label", ""},
+      {"Screens/RoleFinishUI", "Panel/Info/Text", "ID_164"},
+      {"Screens/RoleFinishUI", "Panel/Info/Text", "ID_165"},
+      {"Screens/RoleFinishUI", "Panel/Info/Text", "ID_433"},
+      {"Screens/RoleFinishUI", "Panel/Info/Text", "ID_434"},
+      {"Screens/RoleFinishUI", "Panel/BtnRetry/Label", ""},
+      {"Screens/HomePageUI", "LevelBadge/Level", "ID_436"},
+      {"Screens/HomePageUI", "LevelBadge/Stars", "=360"},
+      {"Screens/StepsDescriptionUI", "Banner/Text", "ID_440"},
+      {"Screens/GuidePanelUI", "Card/Text", "ID_440"},
+  };
+  const auto table = eng::FileSystem::ReadText(std::string(PARLOR_SOURCE_DIR) + "/assets/Local/MultiLanguage.txt");
+  ASSERT_TRUE(table);
+  for (const char* language : {"English", "ChineseSimplified", "Thai"}) {
+    eng::DeviceInfo::SetLanguageOverride(language);
+    eng::GameObject* managers = eng::GameObject::Create("Managers");
+    auto* texts = managers->AddComponent<GPLocalizeMgr>();
+    ASSERT_TRUE(texts->OnInit(*table));
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(language) + ": " + c.prefab + " " + c.text + " " + c.shown);
+      eng::UiText::SetScale(1);
+      eng::GameObject* root = Build(c.prefab);
+      ASSERT_NE(root, nullptr);
+      // The texts take their language when they start.
+      world->Tick(kDt);
+      eng::GameObject* node = root->Find(c.text);
+      ASSERT_NE(node, nullptr);
+      auto* label = node->GetComponent<eng::UiText>();
+      const std::string shown = c.shown;
+      if (shown.starts_with("=")) {
+        label->SetText(shown.substr(1));
+      } else if (!shown.empty()) {
+        std::string text = texts->GetLocalizedValue(shown);
+        if (const size_t slot = text.find("{0}"); slot != std::string::npos) text.replace(slot, 3, "120");
+        label->SetText(text);
+        label->SetFont(texts->CurFont());
+      }
+      ASSERT_FALSE(label->Text().empty());
+      const eng::Vec2 box = node->GetComponent<eng::RectTransform>()->Size();
+      const int w = static_cast<int>(box.x), h = static_cast<int>(box.y);
+      EXPECT_LE(label->PreferredHeight(), box.y) << "\"" << label->Text() << "\" is cut off in " << w << " x " << h;
+      eng::UiText::SetScale(1.25f);
+      if (label->FontSize() < kTitleSize) {
+        EXPECT_GE(label->FittedSize(w, h), label->FontSize() * 1.2)
+            << "\"" << label->Text() << "\" in " << w << " x " << h;
+      }
+      root->Parent()->Destroy();
+      world->Tick(kDt);
+    }
+    managers->Destroy();
+    world->Tick(kDt);
+  }
+}
+
+TEST_F(LookFiguresTest, ControlsShownSideBySideKeepAFingersGapBetweenThem) {
+  constexpr float kGap = 28;
+  struct Case {
+    const char* prefab;
+    const char* a;
+    const char* b;
+  };
+  const Case cases[] = {
+      {"Mixing/MixColorUI", "ColorMenu/Reset", "ColorMenu/Confirm"},
+      {"Mixing/MixColorUI", "ColorMenu/Colour1", "ColorMenu/Colour2"},
+      {"Mixing/MixColorUI", "ColorMenu/Colour2", "ColorMenu/Colour3"},
+      {"Screens/SettingUI", "SettingUI_window/LargeText/Toggle", "SettingUI_window/ReduceMotion/Toggle"},
+      {"Screens/SettingUI", "SettingUI_window/ReduceMotion/Toggle", "SettingUI_window/BtnPrivacy"},
+      {"Screens/SettingUI", "SettingUI_window/BtnPrivacy", "SettingUI_window/BtnService"},
+      {"Screens/HomePageUI", "BtnStart", "BtnGallery"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.prefab) + ": " + c.a + " and " + c.b);
+    eng::GameObject* root = Build(c.prefab);
+    ASSERT_NE(root, nullptr);
+    eng::GameObject* a = root->Find(c.a);
+    eng::GameObject* b = root->Find(c.b);
+    ASSERT_TRUE(a && b);
+    const eng::Rect ra = a->GetComponent<eng::RectTransform>()->CanvasRect();
+    const eng::Rect rb = b->GetComponent<eng::RectTransform>()->CanvasRect();
+    // The gap along whichever axis separates them.
+    const float across = std::max(rb.x - (ra.x + ra.w), ra.x - (rb.x + rb.w));
+    const float along = std::max(rb.y - (ra.y + ra.h), ra.y - (rb.y + rb.h));
+    EXPECT_GE(std::max(across, along), kGap);
+    root->Parent()->Destroy();
     world->Tick(kDt);
   }
 }

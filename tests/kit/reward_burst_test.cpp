@@ -9,10 +9,13 @@
 #include "platform/audio/silent_audio_device.h"
 #include "platform/content/resources.h"
 #include "platform/input/input.h"
+#include "platform/render/renderer.h"
+#include "platform/services/file_system.h"
 #include "platform/ui/button.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/rect_transform.h"
 #include "platform/ui/ui_image.h"
+#include "platform/world2d/camera.h"
 #include "support/core_fixture.h"
 
 namespace parlor {
@@ -167,6 +170,54 @@ TEST_F(RewardBurstTest, TheChimeRingsOverTheEffectPlayingWithoutStoppingIt) {
     Frames(2);
     EXPECT_EQ(device->Requests(), c.requests);
     EXPECT_EQ(device->EffectPlaying(), c.playing != nullptr) << "the chime stopped the effect";
+  }
+}
+
+TEST_F(RewardBurstTest, PiecesPassBehindAKeptClearAreaWhileItIsShown) {
+  eng::FileSystem::SetAssetsDir(std::string(PARLOR_SOURCE_DIR) + "/assets");
+  // A panel across the screen just below where the burst is thrown down from.
+  eng::GameObject* panel = eng::GameObject::Create("Panel", layer->gameObject());
+  auto* panelRect = panel->AddComponent<eng::RectTransform>();
+  panelRect->SetSizeDelta({1240, 300});
+  panelRect->SetAnchoredPosition({0, -400});
+  const eng::Rect area = panelRect->CanvasRect();
+  const eng::Vec2 from{720, area.y + area.h + 60};
+  struct Case {
+    const char* label;
+    bool kept;
+    bool shown;
+    bool piecesOverIt;
+  };
+  // In this order: an area stays kept clear once asked.
+  const Case cases[] = {
+      {"not kept clear", false, true, true},
+      {"kept clear and shown", true, true, false},
+      {"kept clear but hidden", true, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    if (c.kept) layer->KeepClear(panel);
+    panel->SetActive(c.shown);
+    layer->Clear();
+    layer->Burst(from, 90, 400, RewardBurst::Spread::SidesAndBelow);
+    Frames(20);
+    auto renderer = eng::Renderer::CreateHeadless(eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight);
+    renderer->Clear(eng::Color::Black());
+    // Drawn where the layer lies on the screen, so a picture's pixel is a screen point.
+    const eng::Rect on = layer->CanvasRect();
+    layer->DrawUi(*renderer, {on.x, eng::Camera::kCanvasHeight - on.y - on.h, on.w, on.h}, 1, eng::Color::White());
+    const eng::Image& frame = renderer->Canvas();
+    // Rows of the picture run from the top.
+    int lit = 0, litElsewhere = 0;
+    for (int y = 0; y < frame.Height(); ++y)
+      for (int x = 0; x < frame.Width(); ++x) {
+        const eng::Rgba8 px = frame.At(x, y);
+        if (px.r + px.g + px.b == 0) continue;
+        const bool inside = area.Contains(static_cast<float>(x) + 0.5f, frame.Height() - y - 0.5f);
+        (inside ? lit : litElsewhere) += 1;
+      }
+    EXPECT_GT(litElsewhere, 0) << "the burst drew nothing";
+    EXPECT_EQ(lit > 0, c.piecesOverIt) << lit << " lit pixels over the panel";
   }
 }
 
