@@ -1,0 +1,56 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/base/rect.h"
+#include "platform/render/draw_command.h"
+#include "platform/render/gpu_texture_cache.h"
+#include "platform/render/image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
+
+namespace eng {
+
+// Composes a frame's draws on the GPU through SDL's renderer: every picture a texture of its own (sent up
+// once, then only where it changed), each draw a textured quad blended premultiplied as the CPU path blends,
+// into a canvas-sized target that is kept between frames, so only the rectangles that changed are drawn
+// again. The window shows the target letterboxed.
+class GpuCompositor {
+ public:
+  // Null, with `error` set, when the window has no GPU renderer that can draw into textures.
+  static std::unique_ptr<GpuCompositor> Create(SDL_Window* window, int canvasWidth, int canvasHeight,
+                                               std::string& error);
+  ~GpuCompositor();
+  GpuCompositor(const GpuCompositor&) = delete;
+  GpuCompositor& operator=(const GpuCompositor&) = delete;
+
+  // Draws `draws` over the background into `rects` of the target (pictures must be readable where the GPU
+  // copy is not current: see NeedsPixels).
+  void Draw(const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects, Rgba8 background);
+  // Shows the target in the window; nothing when nothing was drawn since the last time unless `again`.
+  void Present(bool again);
+  // The target's pixels, read back from the GPU (screenshots and photos).
+  bool ReadBack(Image& out);
+  // Whether drawing `texture` needs its pixels (the GPU copy is missing or older).
+  bool NeedsPixels(const Texture& texture) const { return !textures_->IsCurrent(texture); }
+
+  std::string Name() const;
+  const GpuTextureCache& Textures() const { return *textures_; }
+
+ private:
+  GpuCompositor() = default;
+  void DrawOne(const DrawCommand& d);
+  bool SetClip(const IntRect& clip);
+
+  SDL_Renderer* renderer_ = nullptr;
+  SDL_Texture* target_ = nullptr;
+  int width_ = 0, height_ = 0;
+  int blendMode_ = 0;
+  std::unique_ptr<GpuTextureCache> textures_;
+  bool drawnSincePresent_ = true;
+};
+
+}  // namespace eng
