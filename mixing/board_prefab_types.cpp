@@ -56,6 +56,9 @@ void BoardPrefabTypes::BindElements(ToningScript& board, GameObject& node, eng::
       {"mBubbleButton", &board.bubble.mBubbleButton},
       {"mTutorialImage", &board.tutorial.mTutorialImage},
       {"mTutorialImage2", &board.tutorial.mTutorialImage2},
+      {"mLiveMatchFill", &board.liveMatch.fill},
+      {"mLiveMatchText", &board.liveMatch.percent},
+      {"mLiveMatchGlow", &board.liveMatch.glow},
   };
   for (int i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);

@@ -178,6 +178,17 @@ void ToningScript::InitButton() {
 }
 
 void ToningScript::ClickColorButton(int index) {
+  // The release of a touch that dragged its colour away and back onto the button presses nothing more.
+  if (pressDrag.Took()) return;
+  PressColour(index);
+}
+
+void ToningScript::TakeByDragging(int index) {
+  PressColour(index);
+  phase_ = PressPhase::kPending;
+}
+
+void ToningScript::PressColour(int index) {
   if (GameObject* pointer = mPointer.Get()) {
     // The pointer's pop when a colour is taken.
     auto& tweens = eng::TweenService::Main();
@@ -215,14 +226,18 @@ void ToningScript::Update() {
   // there: its release is no drop (the pressed colour stays pending).
   if (takesTouches_ && !takesTouches_()) {
     isDragging = false;
+    pressDrag.End();
     return;
   }
   if (eng::Input::PointerDown()) {
     isDragging = true;
+    // The colours take drags once the board is set up, as they take taps.
+    if (initialized_) pressDrag.Begin(eng::Input::PointerPosition(), mButton);
     return;
   }
   const eng::Vec2 finger = eng::Input::PointerPosition();
   if (eng::Input::PointerHeld() && isDragging) {
+    if (const int dragged = pressDrag.Moved(finger); dragged >= 0) TakeByDragging(dragged);
     if (GameObject* pointer = mPointer.Get()) {
       const eng::Vec2 off = finger - CanvasCenter(mPointer);
       pointer->SetLocalPosition(pointer->LocalPosition() + eng::Vec3{off.x, off.y, 0});
@@ -237,6 +252,7 @@ void ToningScript::Update() {
   if (eng::Input::PointerUp() && isDragging) {
     isDragging = false;
     HandleRelease(finger);
+    pressDrag.End();
   }
 }
 
@@ -292,6 +308,13 @@ void ToningScript::ResetProgress() {
   Write(mProgressText, MixRules::NumberText(curProgress) + "%");
   if (auto* fill = Part<eng::UiImage>(mCurProgress)) fill->SetFillAmount(curProgress / 100.f);
   Show(mAdvertButton, showReward != 0 && curProgress != 100);
+  ShowLiveMatch();
+}
+
+void ToningScript::ShowLiveMatch() {
+  if (!liveMatch.Show(curProgress)) return;
+  Fun::Log("The mix matches: 100%");
+  mixMatched_.Invoke();
 }
 
 void ToningScript::ClickConfirmButton() {
@@ -374,6 +397,8 @@ void ToningScript::ClickResetButton() {
   Tint(mPointImage, eng::Color::White());
   curProgress = 0;
   perfectEarned_ = false;
+  // The bar under the colours shows the fresh board; the confirm menu's keeps its last value.
+  ShowLiveMatch();
   // A board on its way out keeps no target it would never show.
   if (!gameObject()->IsDestroying()) painter.InitPaint();
   UpdateTextHint(0, 0, 0);
@@ -421,6 +446,7 @@ void ToningScript::OnRewardFailedCallback() {}
 
 void ToningScript::OnDestroy() {
   tutorial.Stop();
+  liveMatch.Stop();
   bubble.Stop();
   painter.Release();
 }

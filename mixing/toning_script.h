@@ -11,8 +11,11 @@
 #include "mixing/board_painter.h"
 #include "mixing/board_tutorial.h"
 #include "mixing/bubble_drift.h"
+#include "mixing/colour_press_drag.h"
+#include "mixing/live_match.h"
 #include "platform/base/handle.h"
 #include "platform/base/math.h"
+#include "platform/base/ui_event.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 #include "play/mix_rules.h"
@@ -86,6 +89,8 @@ class ToningScript : public eng::Component {
   // The match percentage 0..100.
   float Progress() const { return curProgress; }
   PressPhase Phase() const { return phase_; }
+  // Raised each time the match comes up to 100 (a drop or a "Perfect+"), as the bar starts to glow.
+  eng::UiEvent<>& OnMixMatched() { return mixMatched_; }
 
  protected:
   void Update() override;
@@ -97,6 +102,12 @@ class ToningScript : public eng::Component {
   friend class BoardTestAccess;
 
   void ClickColorButton(int index);
+  void PressColour(int index);
+  // The colour a touch that began on its button has dragged away: pending at once, as no release on
+  // the button is to come.
+  void TakeByDragging(int index);
+  // The percentage under the colours, which follows every drop and the reset.
+  void ShowLiveMatch();
   void InitTarget();
   void TakeTheStageHand(eng::GameObject* hand);
   void InitConfig();
@@ -142,6 +153,9 @@ class ToningScript : public eng::Component {
   BoardTutorial tutorial;
   BoardPainter painter;
   BoardColorAid colorAid;
+  LiveMatch liveMatch;
+  ColourPressDrag pressDrag;
+  eng::UiEvent<> mixMatched_;
   eng::Handle<eng::Camera> mCamera;
 
   bool initialized_ = false;

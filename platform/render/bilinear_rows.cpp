@@ -6,6 +6,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
 #endif
 
 #include "platform/render/blend_kernels.h"
@@ -209,6 +211,104 @@ BilinearRows::Visible VisibleSse(const Rgba8* row, int n) {
   }
   return Finish(v, run);
 }
+#elif defined(__ARM_NEON)
+inline const uint8_t* Bytes(const Rgba8* p) { return reinterpret_cast<const uint8_t*>(p); }
+
+// Exact a·b/255 on bytes: the rounded quotient of the 16-bit product, (t + (t >> 8)) >> 8 with t = a·b + 128.
+inline uint8x8_t Mul8(uint8x8_t a, uint8x8_t b) {
+  const uint16x8_t t = vmull_u8(a, b);
+  return vraddhn_u16(t, vrshrq_n_u16(t, 8));
+}
+
+// Eight pixels at a time, as planes of one channel each; the alpha plane stays itself.
+void PremultiplyNeon(const Rgba8* src, int n, uint16_t* out) {
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    const uint8x8x4_t px = vld4_u8(Bytes(src + i));
+    const uint8x8_t alpha = px.val[3];
+    const uint16x8x4_t lanes = {{vmovl_u8(Mul8(px.val[0], alpha)), vmovl_u8(Mul8(px.val[1], alpha)),
+                                 vmovl_u8(Mul8(px.val[2], alpha)), vmovl_u8(alpha)}};
+    vst4q_u16(out + 4 * i, lanes);
+  }
+  PremultiplyPlain(src + i, n - i, out + 4 * i);
+}
+
+void WidenNeon(const Rgba8* src, int n, uint16_t* out) {
+  int i = 0;
+  for (; i + 4 <= n; i += 4) {
+    const uint8x16_t px = vld1q_u8(Bytes(src + i));
+    vst1q_u16(out + 4 * i, vmovl_u8(vget_low_u8(px)));
+    vst1q_u16(out + 4 * i + 8, vmovl_high_u8(px));
+  }
+  WidenPlain(src + i, n - i, out + 4 * i);
+}
+
+// One output column: a tap's two neighbouring pixels come in one load (a weight of 0 reads the next pixel,
+// or the clear one after the row, for nothing); 16-bit products wrap as the plain loop's do.
+inline uint16x4_t HorizontalOne(const uint16_t* row, const BilinearRows::Tap& t) {
+  const uint16x8_t pair = vld1q_u16(row + 4 * t.first);
+  return vmla_n_u16(vmul_n_u16(vget_low_u16(pair), static_cast<uint16_t>(256 - t.weight)), vget_high_u16(pair),
+                    static_cast<uint16_t>(t.weight));
+}
+
+void HorizontalNeon(const uint16_t* row, const BilinearRows::Tap* taps, int n, uint16_t* out) {
+  int i = 0;
+  for (; i + 2 <= n; i += 2)
+    vst1q_u16(out + 4 * i, vcombine_u16(HorizontalOne(row, taps[i]), HorizontalOne(row, taps[i + 1])));
+  HorizontalPlain(row, taps + i, n - i, out + 4 * i);
+}
+
+void VerticalNeon(const uint16_t* top, const uint16_t* bottom, int n, int weight, Rgba8* out) {
+  const uint16_t keep = static_cast<uint16_t>(256 - weight), take = static_cast<uint16_t>(weight);
+  // Two output pixels: 32-bit sums, their rounded high halves cut to bytes as the plain loop's are.
+  auto two = [&](const uint16_t* t, const uint16_t* b) {
+    const uint16x8_t a = vld1q_u16(t), c = vld1q_u16(b);
+    const uint32x4_t lo = vmlal_n_u16(vmull_n_u16(vget_low_u16(a), keep), vget_low_u16(c), take);
+    const uint32x4_t hi = vmlal_high_n_u16(vmull_high_n_u16(a, keep), c, take);
+    return vmovn_u16(vcombine_u16(vrshrn_n_u32(lo, 16), vrshrn_n_u32(hi, 16)));
+  };
+  int i = 0;
+  for (; i + 4 <= n; i += 4)
+    vst1q_u8(reinterpret_cast<uint8_t*>(out + i),
+             vcombine_u8(two(top + 4 * i, bottom + 4 * i), two(top + 4 * i + 8, bottom + 4 * i + 8)));
+  VerticalPlain(top + 4 * i, bottom + 4 * i, n - i, weight, out + i);
+}
+
+// The alpha bytes of eight pixels.
+inline uint8x8_t Alphas(const Rgba8* p) { return vld4_u8(Bytes(p)).val[3]; }
+
+BilinearRows::Visible VisibleNeon(const Rgba8* row, int n) {
+  BilinearRows::Visible v{n, n, true, n, n};
+  int i = 0;
+  while (i + 8 <= n && vmaxv_u8(Alphas(row + i)) == 0) i += 8;
+  for (; i < n && !row[i].a; ++i) {}
+  if (i >= n) return v;
+  v.begin = i;
+  int end = n;
+  while (end - 8 >= v.begin && vmaxv_u8(Alphas(row + end - 8)) == 0) end -= 8;
+  while (!row[end - 1].a) --end;
+  v.end = end;
+  // Eight pixels at a time: all opaque, none, or looked at one by one.
+  LongestRun run;
+  for (i = v.begin; i + 8 <= v.end; i += 8) {
+    const uint8x8_t alpha = Alphas(row + i);
+    if (vminv_u8(alpha) == 255) {
+      run.Opaque(i);
+    } else if (vmaxv_u8(vceq_u8(alpha, vdup_n_u8(255))) == 0) {
+      run.Break(i);
+    } else {
+      for (int k = 0; k < 8; ++k) {
+        if (row[i + k].a == 255) run.Opaque(i + k);
+        else run.Break(i + k);
+      }
+    }
+  }
+  for (; i < v.end; ++i) {
+    if (row[i].a == 255) run.Opaque(i);
+    else run.Break(i);
+  }
+  return Finish(v, run);
+}
 #endif
 
 }  // namespace
@@ -217,6 +317,8 @@ void BilinearRows::Premultiply(const Rgba8* src, int n, uint16_t* out, bool vect
   std::fill_n(out + 4 * n, 4, uint16_t{0});
 #if defined(__SSE2__)
   if (vectorised) return PremultiplySse(src, n, out);
+#elif defined(__ARM_NEON)
+  if (vectorised) return PremultiplyNeon(src, n, out);
 #endif
   PremultiplyPlain(src, n, out);
 }
@@ -238,6 +340,8 @@ void BilinearRows::Widen(const Rgba8* src, int n, uint16_t* out, bool vectorised
   std::fill_n(out + 4 * n, 4, uint16_t{0});
 #if defined(__SSE2__)
   if (vectorised) return WidenSse(src, n, out);
+#elif defined(__ARM_NEON)
+  if (vectorised) return WidenNeon(src, n, out);
 #endif
   WidenPlain(src, n, out);
 }
@@ -245,6 +349,8 @@ void BilinearRows::Widen(const Rgba8* src, int n, uint16_t* out, bool vectorised
 void BilinearRows::Horizontal(const uint16_t* row, const Tap* taps, int n, uint16_t* out, bool vectorised) {
 #if defined(__SSE2__)
   if (vectorised) return HorizontalSse(row, taps, n, out);
+#elif defined(__ARM_NEON)
+  if (vectorised) return HorizontalNeon(row, taps, n, out);
 #endif
   HorizontalPlain(row, taps, n, out);
 }
@@ -253,6 +359,8 @@ void BilinearRows::Vertical(const uint16_t* top, const uint16_t* bottom, int n, 
                             bool vectorised) {
 #if defined(__SSE2__)
   if (vectorised) return VerticalSse(top, bottom, n, weight, out);
+#elif defined(__ARM_NEON)
+  if (vectorised) return VerticalNeon(top, bottom, n, weight, out);
 #endif
   VerticalPlain(top, bottom, n, weight, out);
 }
@@ -260,6 +368,8 @@ void BilinearRows::Vertical(const uint16_t* top, const uint16_t* bottom, int n, 
 BilinearRows::Visible BilinearRows::VisibleSpan(const Rgba8* row, int n, bool vectorised) {
 #if defined(__SSE2__)
   if (vectorised) return VisibleSse(row, n);
+#elif defined(__ARM_NEON)
+  if (vectorised) return VisibleNeon(row, n);
 #endif
   return VisiblePlain(row, n);
 }

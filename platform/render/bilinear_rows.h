@@ -10,7 +10,7 @@ namespace eng {
 // output row, rounded:
 //   out = (H[top]·(256 − wy) + H[bottom]·wy + 32768) >> 16,  H = P[first]·(256 − wx) + P[second]·wx
 // A source row is weighed once for every output row that samples it. Every loop has a vector version
-// (SSE2) and a plain one; both give the same bytes, and `vectorised` false takes the plain one.
+// (SSE2 or NEON) and a plain one; both give the same bytes, and `vectorised` false takes the plain one.
 class BilinearRows {
  public:
   // Where one output column (or row) samples: two source pixels and the weight of the second, 0..255.

@@ -7,6 +7,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
 #endif
 
 #include "platform/render/blend_kernels.h"
@@ -79,6 +81,43 @@ void BlendRowSse(Rgba8* d, const Rgba8* s, int n, Rgba8 f) {
     d[i] = Over(d[i], p);
   }
 }
+#elif defined(__ARM_NEON)
+// Exact a·b/255 on bytes: the rounded quotient of the 16-bit product, (t + (t >> 8)) >> 8 with t = a·b + 128.
+inline uint8x8_t Mul8(uint8x8_t a, uint8x8_t b) {
+  const uint16x8_t t = vmull_u8(a, b);
+  return vraddhn_u16(t, vrshrq_n_u16(t, 8));
+}
+// Eight pixels at a time, loaded as planes of one channel each.
+template <bool kTinted, bool kStraight>
+void BlendRowNeon(Rgba8* d, const Rgba8* s, int n, Rgba8 f) {
+  const uint8x8_t factors[4] = {vdup_n_u8(f.r), vdup_n_u8(f.g), vdup_n_u8(f.b), vdup_n_u8(f.a)};
+  int i = 0;
+  for (; i + 8 <= n; i += 8) {
+    uint8x8x4_t src = vld4_u8(reinterpret_cast<const uint8_t*>(s + i));
+    const uint8x8_t alpha = src.val[3];
+    if (vmaxv_u8(alpha) == 0) continue;
+    if constexpr (!kTinted) {
+      if (vminv_u8(alpha) == 255) {
+        vst4_u8(reinterpret_cast<uint8_t*>(d + i), src);
+        continue;
+      }
+    }
+    if constexpr (kTinted)
+      for (int ch = 0; ch < 4; ++ch) src.val[ch] = Mul8(src.val[ch], factors[ch]);
+    if constexpr (kStraight)
+      for (int ch = 0; ch < 3; ++ch) src.val[ch] = Mul8(src.val[ch], src.val[3]);
+    uint8x8x4_t dst = vld4_u8(reinterpret_cast<const uint8_t*>(d + i));
+    const uint8x8_t keep = vmvn_u8(src.val[3]);
+    for (int ch = 0; ch < 4; ++ch) dst.val[ch] = vqadd_u8(src.val[ch], Mul8(dst.val[ch], keep));
+    vst4_u8(reinterpret_cast<uint8_t*>(d + i), dst);
+  }
+  for (; i < n; ++i) {
+    if (!s[i].a) continue;
+    Rgba8 p = kTinted ? Scale(s[i], f) : s[i];
+    if (kStraight) p = Premultiply(p);
+    d[i] = Over(d[i], p);
+  }
+}
 #endif
 
 }  // namespace
@@ -87,33 +126,35 @@ Rgba8 FrameBlend::Factors(Rgba8 tint) {
   return {Mul(tint.r, tint.a), Mul(tint.g, tint.a), Mul(tint.b, tint.a), tint.a};
 }
 
-void FrameBlend::BlendRow(Rgba8* d, const Rgba8* s, int n) {
+void FrameBlend::BlendRow(Rgba8* d, const Rgba8* s, int n, bool vectorised) {
 #if defined(__SSE2__)
-  BlendRowSse<false, false>(d, s, n, {});
-#else
+  if (vectorised) return BlendRowSse<false, false>(d, s, n, {});
+#elif defined(__ARM_NEON)
+  if (vectorised) return BlendRowNeon<false, false>(d, s, n, {});
+#endif
   for (int i = 0; i < n; ++i)
     if (s[i].a) d[i] = Over(d[i], s[i]);
-#endif
 }
 
-void FrameBlend::BlendRowTinted(Rgba8* d, const Rgba8* s, int n, Rgba8 factors) {
+void FrameBlend::BlendRowTinted(Rgba8* d, const Rgba8* s, int n, Rgba8 factors, bool vectorised) {
 #if defined(__SSE2__)
-  BlendRowSse<true, false>(d, s, n, factors);
-#else
+  if (vectorised) return BlendRowSse<true, false>(d, s, n, factors);
+#elif defined(__ARM_NEON)
+  if (vectorised) return BlendRowNeon<true, false>(d, s, n, factors);
+#endif
   for (int i = 0; i < n; ++i)
     if (s[i].a) d[i] = Over(d[i], Scale(s[i], factors));
-#endif
 }
 
-void FrameBlend::BlendRowStraight(Rgba8* d, const Rgba8* s, int n, Rgba8 tint) {
+void FrameBlend::BlendRowStraight(Rgba8* d, const Rgba8* s, int n, Rgba8 tint, bool vectorised) {
   const bool plain = tint == Rgba8{255, 255, 255, 255};
 #if defined(__SSE2__)
-  if (plain) BlendRowSse<false, true>(d, s, n, tint);
-  else BlendRowSse<true, true>(d, s, n, tint);
-#else
+  if (vectorised) return plain ? BlendRowSse<false, true>(d, s, n, tint) : BlendRowSse<true, true>(d, s, n, tint);
+#elif defined(__ARM_NEON)
+  if (vectorised) return plain ? BlendRowNeon<false, true>(d, s, n, tint) : BlendRowNeon<true, true>(d, s, n, tint);
+#endif
   for (int i = 0; i < n; ++i)
     if (s[i].a) d[i] = Over(d[i], Premultiply(plain ? s[i] : Scale(s[i], tint)));
-#endif
 }
 
 void FrameBlend::CopyStraight(PixelView dst, ConstPixelView src, int x, int y, Rgba8 tint, IntRect clip) {

@@ -29,10 +29,12 @@ class FrameBlend {
   static void Fill(PixelView dst, IntRect area, Rgba8 colour);
 
   // `n` premultiplied pixels over `d`; with a tint, `s` is first multiplied by it (premultiplied factors).
-  static void BlendRow(Rgba8* d, const Rgba8* s, int n);
-  static void BlendRowTinted(Rgba8* d, const Rgba8* s, int n, Rgba8 factors);
+  // Each row loop has a vector version (SSE2 or NEON) and a plain one; both give the same bytes, and
+  // `vectorised` false takes the plain one.
+  static void BlendRow(Rgba8* d, const Rgba8* s, int n, bool vectorised = true);
+  static void BlendRowTinted(Rgba8* d, const Rgba8* s, int n, Rgba8 factors, bool vectorised = true);
   // The same for straight-alpha pixels, multiplied by a straight tint.
-  static void BlendRowStraight(Rgba8* d, const Rgba8* s, int n, Rgba8 tint);
+  static void BlendRowStraight(Rgba8* d, const Rgba8* s, int n, Rgba8 tint, bool vectorised = true);
   // The premultiplied factors of a straight tint.
   static Rgba8 Factors(Rgba8 tint);
 };

@@ -2,6 +2,8 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#elif defined(__ARM_NEON)
+#include <arm_neon.h>
 #endif
 
 namespace eng {
@@ -38,6 +40,37 @@ void RowSse(const Rgba8* src, int n, const PixelSwizzle::Order& o, uint32_t* dst
   }
   RowPlain(src + i, n - i, o, dst + i);
 }
+#elif defined(__ARM_NEON) && !defined(__ARM_BIG_ENDIAN)
+// Whether each channel has a byte of its own, so that the row is one byte shuffle.
+bool WholeBytes(const PixelSwizzle::Order& o) {
+  const int shifts[4] = {o.r, o.g, o.b, o.a};
+  int seen = 0;
+  for (int shift : shifts) {
+    if (shift < 0 || shift > 24 || shift % 8 != 0) return false;
+    seen |= 1 << (shift / 8);
+  }
+  return seen == 0xF;
+}
+
+// Four pixels at a time: one table lookup puts each channel's byte in its place (the alpha byte's index is
+// out of the table, which gives 0), then the alpha byte is made opaque.
+void RowNeon(const Rgba8* src, int n, const PixelSwizzle::Order& o, uint32_t* dst) {
+  if (!WholeBytes(o)) return RowPlain(src, n, o, dst);
+  uint8_t index[16];
+  for (int p = 0; p < 4; ++p) {
+    index[4 * p + o.r / 8] = static_cast<uint8_t>(4 * p);
+    index[4 * p + o.g / 8] = static_cast<uint8_t>(4 * p + 1);
+    index[4 * p + o.b / 8] = static_cast<uint8_t>(4 * p + 2);
+    index[4 * p + o.a / 8] = 0xFF;
+  }
+  const uint8x16_t shuffle = vld1q_u8(index);
+  const uint8x16_t opaque = vreinterpretq_u8_u32(vdupq_n_u32(0xFFu << o.a));
+  const uint8_t* from = reinterpret_cast<const uint8_t*>(src);
+  uint8_t* to = reinterpret_cast<uint8_t*>(dst);
+  int i = 0;
+  for (; i + 4 <= n; i += 4) vst1q_u8(to + 4 * i, vorrq_u8(vqtbl1q_u8(vld1q_u8(from + 4 * i), shuffle), opaque));
+  RowPlain(src + i, n - i, o, dst + i);
+}
 #endif
 
 }  // namespace
@@ -54,6 +87,8 @@ bool PixelSwizzle::OrderFor(int bytesPerPixel, uint32_t rmask, uint32_t gmask, u
 void PixelSwizzle::Row(const Rgba8* src, int n, const Order& order, uint32_t* dst, bool vectorised) {
 #if defined(__SSE2__)
   if (vectorised) return RowSse(src, n, order, dst);
+#elif defined(__ARM_NEON) && !defined(__ARM_BIG_ENDIAN)
+  if (vectorised) return RowNeon(src, n, order, dst);
 #endif
   RowPlain(src, n, order, dst);
 }

@@ -6,7 +6,7 @@
 namespace eng {
 
 // RGBA rows copied into a window's own order of four bytes a pixel (one byte a channel, in any order), made
-// opaque on the way: a window shows colour, not the canvas's alpha. The vector loop (SSE2) and the plain one
+// opaque on the way: a window shows colour, not the canvas's alpha. The vector loop (SSE2 or NEON) and the plain one
 // give the same bytes; `vectorised` false takes the plain one.
 class PixelSwizzle {
  public:

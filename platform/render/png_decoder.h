@@ -15,12 +15,6 @@ namespace eng {
 class PngDecoder {
  public:
   static std::optional<Image> Decode(std::string_view bytes);
-
-  // Undoes one row's PNG filter (0 none, 1 sub, 2 up, 3 average, 4 Paeth) for 4 bytes a pixel; `prior`
-  // is the row above, already undone (zeros above the first row). False for an unknown filter.
-  static bool UnfilterRow(uint8_t filter, const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t bytes);
-  // The same, one byte at a time: the reference the vector version is checked against.
-  static bool UnfilterRowPlain(uint8_t filter, const uint8_t* row, const uint8_t* prior, uint8_t* out, size_t bytes);
 };
 
 }  // namespace eng

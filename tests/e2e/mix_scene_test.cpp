@@ -63,6 +63,20 @@ TEST_F(MixSceneTest, OnlyReleasesInTheDropAreaAfterAPressCountAndOnlyTheLastPres
   EXPECT_EQ(LinesStarting(run.output, {"mix: committed"}), std::vector<std::string>{});
 }
 
+TEST_F(MixSceneTest, ColoursDraggedOntoThePaletteDropAndTheMatchFollowsEachDrop) {
+  const ParlorRun run = Mix(6, "mix_drag_live.txt");
+  ASSERT_EQ(run.exitCode, 0) << run.output;
+  // The reset after the commit empties the bar.
+  EXPECT_EQ(LinesStarting(run.output, {"Live match", "The mix matches"}),
+            (std::vector<std::string>{"Live match: 33%", "Live match: 66%", "Live match: 100%", "The mix matches: 100%",
+                                      "Live match: 33%", "Live match: 0%"}));
+  const std::vector<std::string> committed = LinesStarting(run.output, {"mix: committed"});
+  ASSERT_EQ(committed.size(), 1u);
+  EXPECT_NE(committed[0].find("progress 33"), std::string::npos) << committed[0];
+  for (const char* shot : {"mix_live_66", "mix_live_glow"})
+    EXPECT_TRUE(fs::exists(dir.Path() / "out" / (std::string(shot) + ".png"))) << shot;
+}
+
 TEST_F(MixSceneTest, TheLevelMustBeInTheTable) {
   const ParlorRun run = RunParlor("--headless --scene mix --level 99 --data-dir " + (dir.Path() / "data").string());
   EXPECT_EQ(run.exitCode, 2) << run.output;

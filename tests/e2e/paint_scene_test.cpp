@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "e2e/run_parlor.h"
@@ -108,6 +110,61 @@ TEST_F(PaintSceneTest, UndoAndClearPutBackWhatWasOnScreenAndTheShareFollows) {
     EXPECT_GT(steps["stroke2"][layer].gameShare, first.gameShare);
     EXPECT_TRUE(SamePixels(steps["undo"][layer].mask, first.mask)) << "the undo puts back the mask of stroke 1";
     EXPECT_EQ(steps["clear"][layer].gameShare, 0.f);
+  }
+}
+
+// The rows of a mask painted above alpha 10 in its middle column, as (first, last); (-1, -1) for none.
+std::pair<int, int> PaintedRowsMidway(const eng::Image& mask) {
+  int first = -1, last = -1;
+  for (int y = 0; y < mask.Height(); ++y)
+    if (mask.At(mask.Width() / 2, y).a > 10) {
+      if (first < 0) first = y;
+      last = y;
+    }
+  return {first, last};
+}
+
+TEST_F(PaintSceneTest, AMouseStrokeAcrossTheMiddleOfHerLipsPaintsTheMiddleAFingersPaintsAboveIt) {
+  // The same stroke with a finger: the lipstick is held above the finger so that it stays in sight.
+  std::ifstream kept(std::string(PARLOR_SOURCE_DIR) + "/tests/e2e/scripts/paint_lips_mouse.txt");
+  std::string script((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>());
+  const std::string mouse = "pointer mouse";
+  ASSERT_NE(script.find(mouse), std::string::npos);
+  std::ofstream(dir.Path() / "paint_lips_touch.txt")
+      << script.replace(script.find(mouse), mouse.size(), "pointer touch");
+  struct Case {
+    const char* label;
+    std::string script;
+    bool middlePainted;
+  };
+  const Case cases[] = {
+      {"mouse", std::string(PARLOR_SOURCE_DIR) + "/tests/e2e/scripts/paint_lips_mouse.txt", true},
+      {"finger", (dir.Path() / "paint_lips_touch.txt").string(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    fs::remove_all(dir.Path() / "out");
+    fs::create_directories(dir.Path() / "out");
+    const fs::path previous = fs::current_path();
+    fs::current_path(dir.Path());
+    const std::string source = PARLOR_SOURCE_DIR;
+    const ParlorRun run = RunParlor("--headless --scene paint --level 1 --data-dir " + (dir.Path() / "data").string() +
+                                    " --script " + c.script + " --assets-dir " + source + "/assets");
+    fs::current_path(previous);
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    const std::map<std::string, DumpedSurface> surfaces = ReadDump(dir.Path() / "out" / "lips");
+    ASSERT_EQ(surfaces.count("kouhongBeiJing"), 1u);
+    const eng::Image& lips = surfaces.at("kouhongBeiJing").mask;
+    const auto [first, last] = PaintedRowsMidway(lips);
+    ASSERT_GE(first, 0) << "the stroke paints the lips";
+    const int middle = lips.Height() / 2;
+    EXPECT_EQ(lips.At(lips.Width() / 2, middle).a > 10, c.middlePainted);
+    if (c.middlePainted) {
+      // The painted band lies about the middle, not along an edge.
+      EXPECT_NEAR((first + last) / 2.0, middle, lips.Height() / 8.0) << first << ".." << last;
+    } else {
+      EXPECT_LT(last, middle) << "the finger's paint lands in the upper half";
+    }
   }
 }
 

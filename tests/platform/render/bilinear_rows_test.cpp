@@ -37,6 +37,10 @@ TEST(BilinearRowsTest, VectorLoopsMatchThePlainOnes) {
       BilinearRows::Premultiply(source.data(), n, pre.data());
       BilinearRows::Premultiply(source.data(), n, plainPre.data(), false);
       ASSERT_EQ(pre, plainPre);
+      std::vector<uint16_t> wide(4 * (n + 1), 7), plainWide(4 * (n + 1), 9);
+      BilinearRows::Widen(source.data(), n, wide.data());
+      BilinearRows::Widen(source.data(), n, plainWide.data(), false);
+      ASSERT_EQ(wide, plainWide);
       const BilinearRows::Visible seen = BilinearRows::VisibleSpan(source.data(), n);
       const BilinearRows::Visible plainSeen = BilinearRows::VisibleSpan(source.data(), n, false);
       ASSERT_EQ(std::tie(seen.begin, seen.end, seen.opaque, seen.solidBegin, seen.solidEnd),
@@ -101,6 +105,7 @@ TEST(BilinearRowsTest, VisibleSpanFindsTheShownColumns) {
       {"opaque run with a clear gap", row(19, clear, {{5, opaque}, {7, opaque}}), {5, 8, false, 5, 6}},
       {"half pixel in the tail", row(18, opaque, {{17, half}}), {0, 18, false, 0, 17}},
       {"half pixel in the body", row(40, opaque, {{0, clear}, {39, clear}, {12, half}}), {1, 39, false, 13, 39}},
+      {"almost opaque pixel in the body", row(24, opaque, {{12, {9, 9, 9, 254}}}), {0, 24, false, 0, 12}},
       // Runs that start and end inside a group of four and across groups; the longer one wins, the first of
       // two equal ones.
       {"two runs, the second longer",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "platform/render/frame_blend.h"
 #include "platform/render/scaled_copy_cache.h"
@@ -35,6 +36,54 @@ TEST(FrameBlendTest, TurnedCopyScannedNearItsRectangleDrawsWhatTheWholeBoxDraws)
           for (int y = 0; y < 96; ++y)
             for (int x = 0; x < 96; ++x) ASSERT_EQ(scanned.At(x, y), whole.At(x, y)) << x << "," << y;
         }
+      }
+    }
+  }
+}
+
+// The vector row loops give the very bytes of the plain ones: every kind of row, at lengths around the
+// vector widths, from unaligned starts, over clear, opaque and part-covered pixels, with and without a tint.
+TEST(FrameBlendTest, VectorRowLoopsMatchThePlainOnes) {
+  enum Kind { kPremultiplied, kTinted, kStraight };
+  struct Case {
+    const char* name;
+    Kind kind;
+    Rgba8 tint;
+  } cases[] = {
+      {"premultiplied", kPremultiplied, {255, 255, 255, 255}},
+      {"premultiplied, tinted", kTinted, {200, 90, 255, 170}},
+      {"premultiplied, tint without alpha", kTinted, {255, 255, 255, 0}},
+      {"straight", kStraight, {255, 255, 255, 255}},
+      {"straight, tinted", kStraight, {30, 255, 140, 220}},
+  };
+  std::mt19937 rng(17);
+  auto byte = [&] { return static_cast<uint8_t>(rng() & 255); };
+  for (const Case& c : cases) {
+    for (int n : {0, 1, 3, 4, 5, 7, 8, 9, 15, 16, 17, 31, 33, 260}) {
+      for (int offset : {0, 1, 3}) {
+        SCOPED_TRACE(testing::Message() << c.name << ", " << n << " pixels from pixel " << offset);
+        // Runs of clear and opaque pixels, whole groups of them, among part-covered ones.
+        std::vector<Rgba8> source(n + offset);
+        for (int i = 0; i < n + offset; ++i) {
+          const int group = i / 8 % 4;
+          const uint8_t a = group == 0 ? 0 : group == 1 ? 255 : i % 5 == 0 ? 0 : i % 5 == 1 ? 255 : byte();
+          source[i] = {byte(), byte(), byte(), a};
+          // A premultiplied colour is never above its alpha.
+          if (c.kind != kStraight)
+            source[i] = {static_cast<uint8_t>(source[i].r % (a + 1)), static_cast<uint8_t>(source[i].g % (a + 1)),
+                         static_cast<uint8_t>(source[i].b % (a + 1)), a};
+        }
+        std::vector<Rgba8> fast(n + offset + 1);
+        for (Rgba8& p : fast) p = {byte(), byte(), byte(), byte()};
+        std::vector<Rgba8> plain = fast;
+        for (bool vectorised : {true, false}) {
+          Rgba8* d = (vectorised ? fast : plain).data() + offset;
+          const Rgba8* s = source.data() + offset;
+          if (c.kind == kPremultiplied) FrameBlend::BlendRow(d, s, n, vectorised);
+          if (c.kind == kTinted) FrameBlend::BlendRowTinted(d, s, n, FrameBlend::Factors(c.tint), vectorised);
+          if (c.kind == kStraight) FrameBlend::BlendRowStraight(d, s, n, c.tint, vectorised);
+        }
+        ASSERT_EQ(fast, plain);
       }
     }
   }

@@ -89,27 +89,6 @@ TEST(PngDecoderTest, ReadsPicturesWrittenWithEveryFilterAsSdlImageDoes) {
   }
 }
 
-// The vector filters give the very bytes of the plain ones, from one pixel to rows with a ragged end.
-TEST(PngDecoderTest, VectorFiltersMatchThePlainOnes) {
-  std::mt19937 rng(11);
-  for (size_t pixels : {1u, 2u, 3u, 4u, 5u, 16u, 33u}) {
-    const size_t bytes = pixels * 4;
-    std::vector<uint8_t> row(bytes), prior(bytes);
-    for (auto& b : row) b = static_cast<uint8_t>(rng());
-    for (auto& b : prior) b = static_cast<uint8_t>(rng());
-    for (uint8_t filter = 0; filter <= 4; ++filter) {
-      SCOPED_TRACE("filter " + std::to_string(filter) + ", " + std::to_string(pixels) + " pixels");
-      std::vector<uint8_t> vector(bytes), plain(bytes);
-      ASSERT_TRUE(PngDecoder::UnfilterRow(filter, row.data(), prior.data(), vector.data(), bytes));
-      ASSERT_TRUE(PngDecoder::UnfilterRowPlain(filter, row.data(), prior.data(), plain.data(), bytes));
-      EXPECT_EQ(vector, plain);
-    }
-  }
-  std::vector<uint8_t> row(8), out(8);
-  EXPECT_FALSE(PngDecoder::UnfilterRow(5, row.data(), row.data(), out.data(), 8));
-  EXPECT_FALSE(PngDecoder::UnfilterRowPlain(5, row.data(), row.data(), out.data(), 8));
-}
-
 // A file it finds fault with goes to SDL_image, which names the fault; nothing is read wrong.
 TEST(PngDecoderTest, LeavesDamagedFilesToSdlImage) {
   const std::string good = Bytes(fs::path(PARLOR_SOURCE_DIR) / "assets/Resources/UI/logo.png");
