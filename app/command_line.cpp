@@ -39,6 +39,9 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
                  "Seconds of game time per headless frame (default 1/60); in a window, every frame takes this step "
                  "whatever time it took (to compare runs frame for frame)")
       ->check(CLI::Range(0.001f, eng::Time::kMaxDeltaTime));
+  uint32_t seed = 0;
+  cli.add_option("--seed", seed,
+                 "Draw the game's random choices (backdrops, blinks) from this seed, the same in every run");
   cli.add_option("--script", options.scriptPath, "Play a script of pointer input");
   cli.add_option("--data-dir", options.dataDir, "Keep progress in this folder");
   cli.add_option("--assets-dir", options.assetsDir, "Use the packed assets in this folder (data makers' copies)")
@@ -112,6 +115,7 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   options.characterOptionsGiven = cli.count("--level") || cli.count("--look");
   options.lookGiven = cli.count("--look") > 0;
   options.fixedStepInWindow = cli.count("--dt") > 0;
+  if (cli.count("--seed")) options.seed = seed;
   return CheckValues(options, screenshotEvery);
 }
 

@@ -24,6 +24,7 @@
 #include "data/app_const.h"
 #include "data/data_validator.h"
 #include "kit/game_settings.h"
+#include "kit/util.h"
 #include "platform/base/log.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -181,6 +182,7 @@ int RunParlor(int argc, char** argv) {
   RunOptions options;
   if (std::optional<int> exit = CommandLine::Parse(argc, argv, options)) return *exit;
   if (options.validateDir) return ValidateDataMain(*options.validateDir, std::cout);
+  if (options.seed) Util::SeedRandom(*options.seed);
   CheckedInput input;
   if (std::optional<int> exit = CheckInput(options, input)) return *exit;
   if (std::optional<int> exit = OpenServices(options, input)) return *exit;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@ struct RunOptions {
   std::optional<int> frames;
   float dt = 1.f / 60.f;
   bool fixedStepInWindow = false;  // --dt given: a window's frames take that step too
+  std::optional<uint32_t> seed;    // the random choices' seed; none: a fresh one each run
   std::string scriptPath;
   int autoplay = 0;  // play this many levels by itself
   std::string dataDir;

@@ -7,10 +7,14 @@
 #include "platform/base/log.h"
 #include "platform/render/blend_kernels.h"
 #include "platform/render/frame_blend.h"
+#include "platform/render/gpu_stretch.h"
 #include "platform/render/letterbox.h"
 
 namespace eng {
 namespace {
+
+// A turned picture's copy no frame drew for this many frames (a tool put away) gives its memory back.
+constexpr uint64_t kTurnedFramesKept = 90;
 
 SDL_Color ColourOf(Rgba8 premultiplied) { return {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a}; }
 
@@ -58,6 +62,8 @@ std::unique_ptr<GpuCompositor> GpuCompositor::Create(SDL_Window* window, int can
 }
 
 GpuCompositor::~GpuCompositor() {
+  for (auto& [key, entry] : turned_)
+    if (entry.gpu) SDL_DestroyTexture(entry.gpu);
   textures_.reset();
   if (target_) SDL_DestroyTexture(target_);
   if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -81,6 +87,15 @@ void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vecto
     textures_->EndFrame();
     return;
   }
+  ++frame_;
+  // Turned pictures' copies are made first: drawing into them leaves the canvas target.
+  for (const DrawCommand& d : draws)
+    if (d.kind == DrawCommand::Kind::CopyTurned && d.texture)
+      for (const IntRect& r : rects)
+        if (!d.bounds.Intersect(r).Empty()) {
+          TurnedCopy(d);
+          break;
+        }
   SDL_SetRenderTarget(renderer_, target_);
   const Rgba8 back = Premultiplied(background);
   for (const IntRect& r : rects) {
@@ -99,7 +114,63 @@ void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vecto
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   textures_->EndFrame();
+  std::erase_if(turned_, [this](auto& item) {
+    const bool gone = frame_ - item.second.lastFrame > kTurnedFramesKept;
+    if (gone && item.second.gpu) SDL_DestroyTexture(item.second.gpu);
+    return gone;
+  });
   drawnSincePresent_ = true;
+}
+
+void GpuCompositor::DrawStretched(SDL_Texture* texture, int textureWidth, int textureHeight, const IntRect& from,
+                                  const IntRect& at, bool flipX, bool flipY, SDL_Color colour) {
+  const GpuStretch::Axis xs =
+      GpuStretch::Along(from.x, from.w, textureWidth, static_cast<float>(at.x), static_cast<float>(at.Right()), flipX);
+  const GpuStretch::Axis ys = GpuStretch::Along(from.y, from.h, textureHeight, static_cast<float>(at.y),
+                                                static_cast<float>(at.Bottom()), flipY);
+  const int columns = static_cast<int>(xs.at.size()), rows = static_cast<int>(ys.at.size());
+  vertices_.clear();
+  indices_.clear();
+  for (int j = 0; j < rows; ++j)
+    for (int i = 0; i < columns; ++i) vertices_.push_back({{xs.at[i], ys.at[j]}, colour, {xs.coord[i], ys.coord[j]}});
+  for (int j = 0; j + 1 < rows; ++j)
+    for (int i = 0; i + 1 < columns; ++i) {
+      const int a = j * columns + i, b = a + 1, c = a + columns, d = c + 1;
+      for (int k : {a, b, c, c, b, d}) indices_.push_back(k);
+    }
+  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                     static_cast<int>(indices_.size()));
+}
+
+SDL_Texture* GpuCompositor::TurnedCopy(const DrawCommand& d) {
+  // Turned pictures are drawn as the CPU draws them: resized once to their drawn size, then each pixel
+  // takes the nearest pixel of that copy.
+  const TurnedKey key{d.texture->Id(), d.from.x, d.from.y, d.from.w, d.from.h, d.copy_w, d.copy_h, d.flipX, d.flipY};
+  TurnedEntry& entry = turned_[key];
+  entry.lastFrame = frame_;
+  if (entry.gpu && entry.version == d.texture->Version()) return entry.gpu;
+  SDL_Texture* picture = textures_->Get(d.texture);
+  if (!picture) return nullptr;
+  if (!entry.gpu) {
+    entry.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, d.copy_w, d.copy_h);
+    if (!entry.gpu) {
+      turned_.erase(key);
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(entry.gpu, static_cast<SDL_BlendMode>(blendMode_));
+    SDL_SetTextureScaleMode(entry.gpu, SDL_ScaleModeNearest);
+  }
+  entry.version = d.texture->Version();
+  SDL_SetRenderTarget(renderer_, entry.gpu);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  SDL_RenderClear(renderer_);
+  // Copied as it is, premultiplied, not blended over the clear pixels.
+  SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+  DrawStretched(picture, d.texture->Width(), d.texture->Height(), d.from, {0, 0, d.copy_w, d.copy_h}, d.flipX, d.flipY,
+                {255, 255, 255, 255});
+  SDL_SetTextureBlendMode(picture, static_cast<SDL_BlendMode>(blendMode_));
+  return entry.gpu;
 }
 
 void GpuCompositor::DrawOne(const DrawCommand& d) {
@@ -114,31 +185,28 @@ void GpuCompositor::DrawOne(const DrawCommand& d) {
     SDL_RenderGeometry(renderer_, nullptr, v, 4, quad, 6);
     return;
   }
-  SDL_Texture* texture = d.texture ? textures_->Get(d.texture) : nullptr;
-  if (!texture) return;
-  const float tw = static_cast<float>(d.texture->Width()), th = static_cast<float>(d.texture->Height());
-  float u0 = d.from.x / tw, u1 = d.from.Right() / tw, v0 = d.from.y / th, v1 = d.from.Bottom() / th;
-  if (d.flipX) std::swap(u0, u1);
-  if (d.flipY) std::swap(v0, v1);
+  if (!d.texture) return;
   const SDL_Color colour = ColourOf(factors);
-  SDL_FPoint corners[4];
-  if (d.kind == DrawCommand::Kind::CopyTurned) {
-    // Rows grow downwards, so this turns clockwise on screen, as the CPU path turns.
-    const double rad = d.degrees * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
-    const double cx = d.to.x + d.pivot.x, cy = d.to.y + d.pivot.y;
-    const double u[4] = {0, d.to.w, 0, d.to.w}, w[4] = {0, 0, d.to.h, d.to.h};
-    for (int i = 0; i < 4; ++i) {
-      const double px = u[i] - d.pivot.x, py = w[i] - d.pivot.y;
-      corners[i] = {static_cast<float>(cx + px * c - py * s), static_cast<float>(cy + px * s + py * c)};
-    }
-  } else {
+  if (d.kind != DrawCommand::Kind::CopyTurned) {
+    SDL_Texture* texture = textures_->Get(d.texture);
     // The covered whole pixels, as the CPU path stretches a copy over them.
-    const float x0 = d.at.x, y0 = d.at.y, x1 = d.at.Right(), y1 = d.at.Bottom();
-    corners[0] = {x0, y0}, corners[1] = {x1, y0}, corners[2] = {x0, y1}, corners[3] = {x1, y1};
+    if (texture)
+      DrawStretched(texture, d.texture->Width(), d.texture->Height(), d.from, d.at, d.flipX, d.flipY, colour);
+    return;
   }
-  const SDL_FPoint uv[4] = {{u0, v0}, {u1, v0}, {u0, v1}, {u1, v1}};
-  for (int i = 0; i < 4; ++i) v[i] = {corners[i], colour, uv[i]};
-  SDL_RenderGeometry(renderer_, texture, v, 4, quad, 6);
+  auto it =
+      turned_.find({d.texture->Id(), d.from.x, d.from.y, d.from.w, d.from.h, d.copy_w, d.copy_h, d.flipX, d.flipY});
+  if (it == turned_.end() || !it->second.gpu) return;
+  // Rows grow downwards, so this turns clockwise on screen, as the CPU path turns.
+  const double rad = d.degrees * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
+  const double cx = d.to.x + d.pivot.x, cy = d.to.y + d.pivot.y;
+  const double u[4] = {0, d.to.w, 0, d.to.w}, w[4] = {0, 0, d.to.h, d.to.h};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
+  for (int i = 0; i < 4; ++i) {
+    const double px = u[i] - d.pivot.x, py = w[i] - d.pivot.y;
+    v[i] = {{static_cast<float>(cx + px * c - py * s), static_cast<float>(cy + px * s + py * c)}, colour, uv[i]};
+  }
+  SDL_RenderGeometry(renderer_, it->second.gpu, v, 4, quad, 6);
 }
 
 void GpuCompositor::Present(bool again) {

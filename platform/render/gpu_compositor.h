@@ -1,16 +1,16 @@
 #pragma once
+#include <SDL_render.h>
+
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "platform/base/rect.h"
 #include "platform/render/draw_command.h"
 #include "platform/render/gpu_texture_cache.h"
 #include "platform/render/image.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Window;
 
 namespace eng {
 
@@ -43,13 +43,29 @@ class GpuCompositor {
  private:
   GpuCompositor() = default;
   void DrawOne(const DrawCommand& d);
+  // `from` of a texture stretched over `at` with bilinear taps placed as the CPU's resampler places them.
+  void DrawStretched(SDL_Texture* texture, int textureWidth, int textureHeight, const IntRect& from, const IntRect& at,
+                     bool flipX, bool flipY, SDL_Color colour);
+  // The copy a turned draw takes its pixels from, made (or made again) for the texture's current version.
+  SDL_Texture* TurnedCopy(const DrawCommand& d);
   bool SetClip(const IntRect& clip);
+
+  using TurnedKey = std::tuple<uint64_t, int, int, int, int, int, int, bool, bool>;
+  struct TurnedEntry {
+    SDL_Texture* gpu = nullptr;
+    uint64_t version = 0;
+    uint64_t lastFrame = 0;
+  };
 
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
   int blendMode_ = 0;
   std::unique_ptr<GpuTextureCache> textures_;
+  std::map<TurnedKey, TurnedEntry> turned_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  uint64_t frame_ = 0;
   bool drawnSincePresent_ = true;
 };
 
