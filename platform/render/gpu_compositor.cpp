@@ -2,7 +2,9 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/base/log.h"
 #include "platform/render/blend_kernels.h"
@@ -61,7 +63,23 @@ std::unique_ptr<GpuCompositor> GpuCompositor::Create(SDL_Window* window, int can
   return c;
 }
 
+std::string GpuCompositor::Summary() const {
+  std::vector<size_t> bytes = figures_.uploadsPerDrawnFrame;
+  std::sort(bytes.begin(), bytes.end());
+  auto at = [&](double share) {
+    return bytes.empty() ? size_t{0} : bytes[std::min(bytes.size() - 1, static_cast<size_t>(share * bytes.size()))];
+  };
+  char line[256];
+  std::snprintf(line, sizeof line,
+                "gpu: %ld frames, %ld drawn, %ld shown; textures sent up %zu bytes, per drawn frame p50 %zu p90 %zu "
+                "most %zu",
+                figures_.frames, figures_.drawn, figures_.presented, textures_->UploadedBytes(), at(0.5), at(0.9),
+                bytes.empty() ? size_t{0} : bytes.back());
+  return line;
+}
+
 GpuCompositor::~GpuCompositor() {
+  if (textures_) Log::Info(Summary());
   for (auto& [key, entry] : turned_)
     if (entry.gpu) SDL_DestroyTexture(entry.gpu);
   textures_.reset();
@@ -83,6 +101,7 @@ bool GpuCompositor::SetClip(const IntRect& clip) {
 }
 
 void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects, Rgba8 background) {
+  ++figures_.frames;
   if (rects.empty()) {
     textures_->EndFrame();
     return;
@@ -114,6 +133,8 @@ void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vecto
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
   textures_->EndFrame();
+  ++figures_.drawn;
+  figures_.uploadsPerDrawnFrame.push_back(textures_->LastFrameBytes());
   std::erase_if(turned_, [this](auto& item) {
     const bool gone = frame_ - item.second.lastFrame > kTurnedFramesKept;
     if (gone && item.second.gpu) SDL_DestroyTexture(item.second.gpu);
@@ -123,23 +144,26 @@ void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vecto
 }
 
 void GpuCompositor::DrawStretched(SDL_Texture* texture, int textureWidth, int textureHeight, const IntRect& from,
-                                  const IntRect& at, bool flipX, bool flipY, SDL_Color colour) {
+                                  const IntRect& at, bool flipX, bool flipY, Rgba8 tint) {
   const GpuStretch::Axis xs =
       GpuStretch::Along(from.x, from.w, textureWidth, static_cast<float>(at.x), static_cast<float>(at.Right()), flipX);
   const GpuStretch::Axis ys = GpuStretch::Along(from.y, from.h, textureHeight, static_cast<float>(at.y),
                                                 static_cast<float>(at.Bottom()), flipY);
   const int columns = static_cast<int>(xs.at.size()), rows = static_cast<int>(ys.at.size());
-  vertices_.clear();
-  indices_.clear();
+  const SDL_Color colour = ColourOf(tint);
+  // At most four positions along each axis.
+  SDL_Vertex vertices[16];
+  int indices[54];
+  int vertexCount = 0, indexCount = 0;
   for (int j = 0; j < rows; ++j)
-    for (int i = 0; i < columns; ++i) vertices_.push_back({{xs.at[i], ys.at[j]}, colour, {xs.coord[i], ys.coord[j]}});
+    for (int i = 0; i < columns; ++i)
+      vertices[vertexCount++] = {{xs.at[i], ys.at[j]}, colour, {xs.coord[i], ys.coord[j]}};
   for (int j = 0; j + 1 < rows; ++j)
     for (int i = 0; i + 1 < columns; ++i) {
       const int a = j * columns + i, b = a + 1, c = a + columns, d = c + 1;
-      for (int k : {a, b, c, c, b, d}) indices_.push_back(k);
+      for (int k : {a, b, c, c, b, d}) indices[indexCount++] = k;
     }
-  SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                     static_cast<int>(indices_.size()));
+  SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 
 SDL_Texture* GpuCompositor::TurnedCopy(const DrawCommand& d) {
@@ -191,7 +215,7 @@ void GpuCompositor::DrawOne(const DrawCommand& d) {
     SDL_Texture* texture = textures_->Get(d.texture);
     // The covered whole pixels, as the CPU path stretches a copy over them.
     if (texture)
-      DrawStretched(texture, d.texture->Width(), d.texture->Height(), d.from, d.at, d.flipX, d.flipY, colour);
+      DrawStretched(texture, d.texture->Width(), d.texture->Height(), d.from, d.at, d.flipX, d.flipY, factors);
     return;
   }
   auto it =
@@ -210,10 +234,14 @@ void GpuCompositor::DrawOne(const DrawCommand& d) {
 }
 
 void GpuCompositor::Present(bool again) {
-  if (!drawnSincePresent_ && !again) return;
-  drawnSincePresent_ = false;
   int outW = 0, outH = 0;
   if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) return;
+  // A window given a new size shows the frame letterboxed afresh, drawn or not.
+  const bool resized = outW != shownWidth_ || outH != shownHeight_;
+  if (!drawnSincePresent_ && !again && !resized) return;
+  drawnSincePresent_ = false;
+  shownWidth_ = outW;
+  shownHeight_ = outH;
   const IntRect box = Letterbox::Fit(outW, outH, width_, height_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -221,6 +249,7 @@ void GpuCompositor::Present(bool again) {
   const SDL_Rect dst{box.x, box.y, box.w, box.h};
   SDL_RenderCopy(renderer_, target_, nullptr, &dst);
   SDL_RenderPresent(renderer_);
+  ++figures_.presented;
 }
 
 bool GpuCompositor::ReadBack(Image& out) {

@@ -1,6 +1,4 @@
 #pragma once
-#include <SDL_render.h>
-
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +9,10 @@
 #include "platform/render/draw_command.h"
 #include "platform/render/gpu_texture_cache.h"
 #include "platform/render/image.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Window;
 
 namespace eng {
 
@@ -40,12 +42,22 @@ class GpuCompositor {
   std::string Name() const;
   const GpuTextureCache& Textures() const { return *textures_; }
 
+  // What the compositor did so far: frames handed to it, those it drew anything in, frames shown, and the
+  // texture bytes each drawn frame sent up.
+  struct Figures {
+    long frames = 0, drawn = 0, presented = 0;
+    std::vector<size_t> uploadsPerDrawnFrame;
+  };
+  const Figures& Done() const { return figures_; }
+  // One line of them: the frames, and the bytes sent up per drawn frame (median, 90th percentile, most).
+  std::string Summary() const;
+
  private:
   GpuCompositor() = default;
   void DrawOne(const DrawCommand& d);
   // `from` of a texture stretched over `at` with bilinear taps placed as the CPU's resampler places them.
   void DrawStretched(SDL_Texture* texture, int textureWidth, int textureHeight, const IntRect& from, const IntRect& at,
-                     bool flipX, bool flipY, SDL_Color colour);
+                     bool flipX, bool flipY, Rgba8 colour);
   // The copy a turned draw takes its pixels from, made (or made again) for the texture's current version.
   SDL_Texture* TurnedCopy(const DrawCommand& d);
   bool SetClip(const IntRect& clip);
@@ -60,12 +72,12 @@ class GpuCompositor {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
+  int shownWidth_ = 0, shownHeight_ = 0;  // the window's size when it was last shown a frame
   int blendMode_ = 0;
   std::unique_ptr<GpuTextureCache> textures_;
   std::map<TurnedKey, TurnedEntry> turned_;
-  std::vector<SDL_Vertex> vertices_;
-  std::vector<int> indices_;
   uint64_t frame_ = 0;
+  Figures figures_;
   bool drawnSincePresent_ = true;
 };
 

@@ -104,8 +104,9 @@ void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint
     // At its own size a texture is drawn straight from its pixels.
     if (d.at.w == d.from.w && d.at.h == d.from.h && !flipX && !flipY) {
       d.kind = DrawCommand::Kind::CopyStraight;
-    } else if (Rgba8 c; texture->OneColour(d.from, c)) {
-      // A plain colour stretched (a backdrop, a bar) needs no copy of its own.
+    } else if (Rgba8 c; (!gpu_ || offscreenActive_) && texture->OneColour(d.from, c)) {
+      // A plain colour stretched (a backdrop, a bar) needs no copy of its own. The GPU stretches it as cheaply
+      // as a picture, and asking would decode pictures whose pixels live on the GPU now.
       d.kind = DrawCommand::Kind::Solid;
       d.solid = {BlendKernels::Mul(c.r, c.a), BlendKernels::Mul(c.g, c.a), BlendKernels::Mul(c.b, c.a), c.a};
     } else {
