@@ -64,17 +64,20 @@ std::unique_ptr<GpuCompositor> GpuCompositor::Create(SDL_Window* window, int can
 }
 
 std::string GpuCompositor::Summary() const {
-  std::vector<size_t> bytes = figures_.uploadsPerDrawnFrame;
+  // Frames that sent nothing up (most, once the pictures are there) would hide what a brush stroke sends.
+  std::vector<size_t> bytes;
+  for (size_t b : figures_.uploadsPerDrawnFrame)
+    if (b > 0) bytes.push_back(b);
   std::sort(bytes.begin(), bytes.end());
   auto at = [&](double share) {
     return bytes.empty() ? size_t{0} : bytes[std::min(bytes.size() - 1, static_cast<size_t>(share * bytes.size()))];
   };
-  char line[256];
+  char line[320];
   std::snprintf(line, sizeof line,
-                "gpu: %ld frames, %ld drawn, %ld shown; textures sent up %zu bytes, per drawn frame p50 %zu p90 %zu "
-                "most %zu",
-                figures_.frames, figures_.drawn, figures_.presented, textures_->UploadedBytes(), at(0.5), at(0.9),
-                bytes.empty() ? size_t{0} : bytes.back());
+                "gpu: %ld frames, %ld drawn, %ld shown; textures sent up: %zu bytes in %zu frames, per such frame "
+                "p50 %zu p90 %zu most %zu",
+                figures_.frames, figures_.drawn, figures_.presented, textures_->UploadedBytes(), bytes.size(), at(0.5),
+                at(0.9), bytes.empty() ? size_t{0} : bytes.back());
   return line;
 }
 

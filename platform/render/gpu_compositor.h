@@ -49,7 +49,8 @@ class GpuCompositor {
     std::vector<size_t> uploadsPerDrawnFrame;
   };
   const Figures& Done() const { return figures_; }
-  // One line of them: the frames, and the bytes sent up per drawn frame (median, 90th percentile, most).
+  // One line of them: the frames, and the bytes sent up in the frames that sent any (median, 90th
+  // percentile, most).
   std::string Summary() const;
 
  private:
