@@ -49,17 +49,14 @@ std::unique_ptr<GpuCompositor> GpuCompositor::Create(SDL_Window* window, int can
     return nullptr;
   }
   c->blendMode_ = static_cast<int>(premultiplied);
-  c->target_ =
-      SDL_CreateTexture(c->renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, canvasWidth, canvasHeight);
-  if (!c->target_) {
-    error = std::string("the GPU cannot hold the canvas: ") + SDL_GetError();
-    return nullptr;
-  }
-  SDL_SetTextureBlendMode(c->target_, SDL_BLENDMODE_NONE);
-  SDL_SetTextureScaleMode(c->target_, SDL_ScaleModeLinear);
   c->width_ = canvasWidth;
   c->height_ = canvasHeight;
   c->textures_ = std::make_unique<GpuTextureCache>(c->renderer_, c->blendMode_);
+  c->PrepareTarget();
+  if (!c->target_) {
+    error = std::string("the GPU cannot hold the window's frame: ") + SDL_GetError();
+    return nullptr;
+  }
   return c;
 }
 
@@ -103,38 +100,97 @@ bool GpuCompositor::SetClip(const IntRect& clip) {
   return SDL_RenderSetClipRect(renderer_, &r) == 0;
 }
 
-void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects, Rgba8 background) {
-  ++figures_.frames;
-  if (rects.empty()) {
-    textures_->EndFrame();
-    return;
+bool GpuCompositor::PrepareTarget() {
+  int outW = 0, outH = 0;
+  if (SDL_GetRendererOutputSize(renderer_, &outW, &outH) != 0 || outW <= 0 || outH <= 0) outW = width_, outH = height_;
+  // A window smaller than the canvas is composed at its own size: a software GPU fills a seventh of the
+  // pixels in a 540 x 960 window. A larger one shows the canvas enlarged.
+  const IntRect box = Letterbox::Fit(outW, outH, width_, height_);
+  const int w = std::clamp(box.w, 1, width_), h = std::clamp(box.h, 1, height_);
+  if (target_ && w == targetWidth_ && h == targetHeight_) return false;
+  if (target_) SDL_DestroyTexture(target_);
+  target_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!target_) {
+    Log::Error(std::string("gpu: the GPU cannot hold the window's frame: ") + SDL_GetError());
+    targetWidth_ = targetHeight_ = 0;
+    return true;
   }
-  ++frame_;
-  // Turned pictures' copies are made first: drawing into them leaves the canvas target.
+  SDL_SetTextureBlendMode(target_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(target_, SDL_ScaleModeLinear);
+  targetWidth_ = w;
+  targetHeight_ = h;
+  return true;
+}
+
+IntRect GpuCompositor::Scaled(const IntRect& r) const {
+  const int x0 = static_cast<int>(std::floor(r.x * scaleX_)), y0 = static_cast<int>(std::floor(r.y * scaleY_));
+  const int x1 = static_cast<int>(std::ceil(r.Right() * scaleX_)),
+            y1 = static_cast<int>(std::ceil(r.Bottom() * scaleY_));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect GpuCompositor::Unscaled(const IntRect& r) const {
+  const int x0 = static_cast<int>(std::floor(r.x / scaleX_)), y0 = static_cast<int>(std::floor(r.y / scaleY_));
+  const int x1 = static_cast<int>(std::ceil(r.Right() / scaleX_)),
+            y1 = static_cast<int>(std::ceil(r.Bottom() / scaleY_));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+IntRect GpuCompositor::ScaledClip(const IntRect& r) const {
+  // Rounded to the nearest pixel edge, so neighbouring clips neither overlap nor leave a gap.
+  const int x0 = static_cast<int>(std::lround(r.x * scaleX_)), y0 = static_cast<int>(std::lround(r.y * scaleY_));
+  const int x1 = static_cast<int>(std::lround(r.Right() * scaleX_));
+  const int y1 = static_cast<int>(std::lround(r.Bottom() * scaleY_));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void GpuCompositor::DrawInto(SDL_Texture* target, int targetWidth, int targetHeight,
+                             const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects,
+                             Rgba8 background) {
+  scaleX_ = static_cast<float>(targetWidth) / width_;
+  scaleY_ = static_cast<float>(targetHeight) / height_;
+  const IntRect all{0, 0, targetWidth, targetHeight};
+  // Each changed rectangle in the target's pixels, and the canvas pixels whose draws reach them.
+  std::vector<std::pair<IntRect, IntRect>> areas;
+  for (const IntRect& r : rects) {
+    const IntRect area = Scaled(r).Intersect(all);
+    if (!area.Empty()) areas.push_back({area, Unscaled(area)});
+  }
+  // Turned pictures' copies are made first: drawing into them leaves the target.
   for (const DrawCommand& d : draws)
     if (d.kind == DrawCommand::Kind::CopyTurned && d.texture)
-      for (const IntRect& r : rects)
-        if (!d.bounds.Intersect(r).Empty()) {
+      for (const auto& [area, reach] : areas)
+        if (!d.bounds.Intersect(reach).Empty()) {
           TurnedCopy(d);
           break;
         }
-  SDL_SetRenderTarget(renderer_, target_);
+  SDL_SetRenderTarget(renderer_, target);
   const Rgba8 back = Premultiplied(background);
-  for (const IntRect& r : rects) {
-    if (!SetClip(r)) continue;
+  for (const auto& [area, reach] : areas) {
+    if (!SetClip(area)) continue;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, back.r, back.g, back.b, back.a);
-    const SDL_Rect all{r.x, r.y, r.w, r.h};
-    SDL_RenderFillRect(renderer_, &all);
+    const SDL_Rect whole{area.x, area.y, area.w, area.h};
+    SDL_RenderFillRect(renderer_, &whole);
     SDL_SetRenderDrawBlendMode(renderer_, static_cast<SDL_BlendMode>(blendMode_));
     for (const DrawCommand& d : draws) {
-      if (d.bounds.Intersect(r).Empty()) continue;
-      if (!SetClip(d.clip.Intersect(r))) continue;
+      if (d.bounds.Intersect(reach).Empty()) continue;
+      if (!SetClip(ScaledClip(d.clip).Intersect(area))) continue;
       DrawOne(d);
     }
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, nullptr);
+}
+
+void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects, Rgba8 background) {
+  ++figures_.frames;
+  if (rects.empty() || !target_) {
+    textures_->EndFrame();
+    return;
+  }
+  ++frame_;
+  DrawInto(target_, targetWidth_, targetHeight_, draws, rects, background);
   textures_->EndFrame();
   ++figures_.drawn;
   figures_.uploadsPerDrawnFrame.push_back(textures_->LastFrameBytes());
@@ -149,9 +205,9 @@ void GpuCompositor::Draw(const std::vector<DrawCommand>& draws, const std::vecto
 void GpuCompositor::DrawStretched(SDL_Texture* texture, int textureWidth, int textureHeight, const IntRect& from,
                                   const IntRect& at, bool flipX, bool flipY, Rgba8 tint) {
   const GpuStretch::Axis xs =
-      GpuStretch::Along(from.x, from.w, textureWidth, static_cast<float>(at.x), static_cast<float>(at.Right()), flipX);
-  const GpuStretch::Axis ys = GpuStretch::Along(from.y, from.h, textureHeight, static_cast<float>(at.y),
-                                                static_cast<float>(at.Bottom()), flipY);
+      GpuStretch::Along(from.x, from.w, textureWidth, at.x * scaleX_, at.Right() * scaleX_, flipX);
+  const GpuStretch::Axis ys =
+      GpuStretch::Along(from.y, from.h, textureHeight, at.y * scaleY_, at.Bottom() * scaleY_, flipY);
   const int columns = static_cast<int>(xs.at.size()), rows = static_cast<int>(ys.at.size());
   const SDL_Color colour = ColourOf(tint);
   // At most four positions along each axis.
@@ -169,17 +225,25 @@ void GpuCompositor::DrawStretched(SDL_Texture* texture, int textureWidth, int te
   SDL_RenderGeometry(renderer_, texture, vertices, vertexCount, indices, indexCount);
 }
 
+GpuCompositor::TurnedKey GpuCompositor::KeyOf(const DrawCommand& d) const {
+  // Made at the size it is drawn in the target, so its nearest pixels stay about one to one.
+  const int w = std::max(1, static_cast<int>(std::lround(d.copy_w * scaleX_)));
+  const int h = std::max(1, static_cast<int>(std::lround(d.copy_h * scaleY_)));
+  return {d.texture->Id(), d.from.x, d.from.y, d.from.w, d.from.h, w, h, d.flipX, d.flipY};
+}
+
 SDL_Texture* GpuCompositor::TurnedCopy(const DrawCommand& d) {
   // Turned pictures are drawn as the CPU draws them: resized once to their drawn size, then each pixel
   // takes the nearest pixel of that copy.
-  const TurnedKey key{d.texture->Id(), d.from.x, d.from.y, d.from.w, d.from.h, d.copy_w, d.copy_h, d.flipX, d.flipY};
+  const TurnedKey key = KeyOf(d);
+  const int copyW = std::get<5>(key), copyH = std::get<6>(key);
   TurnedEntry& entry = turned_[key];
   entry.lastFrame = frame_;
   if (entry.gpu && entry.version == d.texture->Version()) return entry.gpu;
   SDL_Texture* picture = textures_->Get(d.texture);
   if (!picture) return nullptr;
   if (!entry.gpu) {
-    entry.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, d.copy_w, d.copy_h);
+    entry.gpu = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, copyW, copyH);
     if (!entry.gpu) {
       turned_.erase(key);
       return nullptr;
@@ -194,8 +258,12 @@ SDL_Texture* GpuCompositor::TurnedCopy(const DrawCommand& d) {
   SDL_RenderClear(renderer_);
   // Copied as it is, premultiplied, not blended over the clear pixels.
   SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
-  DrawStretched(picture, d.texture->Width(), d.texture->Height(), d.from, {0, 0, d.copy_w, d.copy_h}, d.flipX, d.flipY,
+  const float scaleX = scaleX_, scaleY = scaleY_;
+  scaleX_ = scaleY_ = 1;
+  DrawStretched(picture, d.texture->Width(), d.texture->Height(), d.from, {0, 0, copyW, copyH}, d.flipX, d.flipY,
                 {255, 255, 255, 255});
+  scaleX_ = scaleX;
+  scaleY_ = scaleY;
   SDL_SetTextureBlendMode(picture, static_cast<SDL_BlendMode>(blendMode_));
   return entry.gpu;
 }
@@ -206,7 +274,7 @@ void GpuCompositor::DrawOne(const DrawCommand& d) {
   const Rgba8 factors = FrameBlend::Factors(d.tint);
   if (d.kind == DrawCommand::Kind::Fill || d.kind == DrawCommand::Kind::Solid) {
     const Rgba8 colour = d.kind == DrawCommand::Kind::Fill ? Premultiplied(d.tint) : Times(d.solid, factors);
-    const float x0 = d.at.x, y0 = d.at.y, x1 = d.at.Right(), y1 = d.at.Bottom();
+    const float x0 = d.at.x * scaleX_, y0 = d.at.y * scaleY_, x1 = d.at.Right() * scaleX_, y1 = d.at.Bottom() * scaleY_;
     const SDL_FPoint corners[4] = {{x0, y0}, {x1, y0}, {x0, y1}, {x1, y1}};
     for (int i = 0; i < 4; ++i) v[i] = {corners[i], ColourOf(colour), {0, 0}};
     SDL_RenderGeometry(renderer_, nullptr, v, 4, quad, 6);
@@ -221,8 +289,7 @@ void GpuCompositor::DrawOne(const DrawCommand& d) {
       DrawStretched(texture, d.texture->Width(), d.texture->Height(), d.from, d.at, d.flipX, d.flipY, factors);
     return;
   }
-  auto it =
-      turned_.find({d.texture->Id(), d.from.x, d.from.y, d.from.w, d.from.h, d.copy_w, d.copy_h, d.flipX, d.flipY});
+  auto it = turned_.find(KeyOf(d));
   if (it == turned_.end() || !it->second.gpu) return;
   // Rows grow downwards, so this turns clockwise on screen, as the CPU path turns.
   const double rad = d.degrees * M_PI / 180.0, c = std::cos(rad), s = std::sin(rad);
@@ -231,7 +298,10 @@ void GpuCompositor::DrawOne(const DrawCommand& d) {
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {0, 1}, {1, 1}};
   for (int i = 0; i < 4; ++i) {
     const double px = u[i] - d.pivot.x, py = w[i] - d.pivot.y;
-    v[i] = {{static_cast<float>(cx + px * c - py * s), static_cast<float>(cy + px * s + py * c)}, colour, uv[i]};
+    v[i] = {
+        {static_cast<float>((cx + px * c - py * s) * scaleX_), static_cast<float>((cy + px * s + py * c) * scaleY_)},
+        colour,
+        uv[i]};
   }
   SDL_RenderGeometry(renderer_, it->second.gpu, v, 4, quad, 6);
 }
@@ -255,11 +325,24 @@ void GpuCompositor::Present(bool again) {
   ++figures_.presented;
 }
 
-bool GpuCompositor::ReadBack(Image& out) {
+bool GpuCompositor::ReadBack(const std::vector<DrawCommand>& draws, Rgba8 background, Image& out) {
   out.Reinitialize(width_, height_, false);
-  SDL_SetRenderTarget(renderer_, target_);
+  // The window's frame is smaller than the canvas: the canvas is composed once more at its own size.
+  SDL_Texture* full = target_;
+  if (targetWidth_ != width_ || targetHeight_ != height_) {
+    full = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, width_, height_);
+    if (!full) {
+      Log::Error(std::string("gpu: the GPU cannot hold the canvas: ") + SDL_GetError());
+      return false;
+    }
+    DrawInto(full, width_, height_, draws, {{0, 0, width_, height_}}, background);
+    scaleX_ = static_cast<float>(targetWidth_) / width_;
+    scaleY_ = static_cast<float>(targetHeight_) / height_;
+  }
+  SDL_SetRenderTarget(renderer_, full);
   const int result = SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, out.Data(), out.View().pitch);
   SDL_SetRenderTarget(renderer_, nullptr);
+  if (full != target_) SDL_DestroyTexture(full);
   if (result != 0) {
     Log::Error(std::string("gpu: cannot read the canvas back: ") + SDL_GetError());
     return false;

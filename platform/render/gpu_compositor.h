@@ -34,8 +34,11 @@ class GpuCompositor {
   void Draw(const std::vector<DrawCommand>& draws, const std::vector<IntRect>& rects, Rgba8 background);
   // Shows the target in the window; nothing when nothing was drawn since the last time unless `again`.
   void Present(bool again);
-  // The target's pixels, read back from the GPU (screenshots and photos).
-  bool ReadBack(Image& out);
+  // Makes the window's frame fit the window's letterbox (at most the canvas's size); true when it was made
+  // anew, so every pixel is to be drawn again.
+  bool PrepareTarget();
+  // The canvas's pixels with `draws` (the frame last drawn), read back from the GPU (screenshots, photos).
+  bool ReadBack(const std::vector<DrawCommand>& draws, Rgba8 background, Image& out);
   // Whether drawing `texture` needs its pixels (the GPU copy is missing or older).
   bool NeedsPixels(const Texture& texture) const { return !textures_->IsCurrent(texture); }
 
@@ -55,6 +58,13 @@ class GpuCompositor {
 
  private:
   GpuCompositor() = default;
+  // `rects` (canvas pixels) of `target` filled with the background and drawn again, at the target's scale.
+  void DrawInto(SDL_Texture* target, int targetWidth, int targetHeight, const std::vector<DrawCommand>& draws,
+                const std::vector<IntRect>& rects, Rgba8 background);
+  // Canvas pixels in the target's: covering them, the canvas pixels covering those again, a clip.
+  IntRect Scaled(const IntRect& r) const;
+  IntRect Unscaled(const IntRect& r) const;
+  IntRect ScaledClip(const IntRect& r) const;
   void DrawOne(const DrawCommand& d);
   // `from` of a texture stretched over `at` with bilinear taps placed as the CPU's resampler places them.
   void DrawStretched(SDL_Texture* texture, int textureWidth, int textureHeight, const IntRect& from, const IntRect& at,
@@ -64,6 +74,7 @@ class GpuCompositor {
   bool SetClip(const IntRect& clip);
 
   using TurnedKey = std::tuple<uint64_t, int, int, int, int, int, int, bool, bool>;
+  TurnedKey KeyOf(const DrawCommand& d) const;
   struct TurnedEntry {
     SDL_Texture* gpu = nullptr;
     uint64_t version = 0;
@@ -73,6 +84,9 @@ class GpuCompositor {
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* target_ = nullptr;
   int width_ = 0, height_ = 0;
+  int targetWidth_ = 0, targetHeight_ = 0;
+  // Target pixels per canvas pixel, while drawing.
+  float scaleX_ = 1, scaleY_ = 1;
   int shownWidth_ = 0, shownHeight_ = 0;  // the window's size when it was last shown a frame
   int blendMode_ = 0;
   std::unique_ptr<GpuTextureCache> textures_;

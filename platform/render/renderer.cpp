@@ -227,7 +227,7 @@ std::vector<TexturePtr> Renderer::UndecodedPictures() const {
 const Image& Renderer::Canvas() {
   Flush();
   if (gpu_ && canvasBehindGpu_) {
-    canvasBehindGpu_ = !gpu_->ReadBack(canvas_);
+    canvasBehindGpu_ = !gpu_->ReadBack(frame_, background_, canvas_);
   }
   return canvas_;
 }

@@ -36,6 +36,8 @@ void Renderer::FlushOnGpu() {
   pool_->Run(static_cast<int>(toDecode.size()), [&](int i) { toDecode[i]->DecodeForDrawing(); });
   // Copies made for the CPU (the first frame's, made before the window opened) serve nothing here.
   copies_.KeepOnly({});
+  // A window given a new size is composed afresh at that size.
+  if (gpu_->PrepareTarget()) redrawAll_ = true;
   const std::vector<IntRect> rects = ChangedRects();
   gpu_->Draw(frame_, rects, background_);
   // A picture read from its file lives on the GPU now; its pixels come back should anyone read them.
