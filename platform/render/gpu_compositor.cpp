@@ -17,6 +17,8 @@ namespace {
 
 // A turned picture's copy no frame drew for this many frames (a tool put away) gives its memory back.
 constexpr uint64_t kTurnedFramesKept = 90;
+// More changed rectangles than this are merged however much they leave between them.
+constexpr size_t kMostRects = 4;
 
 SDL_Color ColourOf(Rgba8 premultiplied) { return {premultiplied.r, premultiplied.g, premultiplied.b, premultiplied.a}; }
 
@@ -122,6 +124,24 @@ bool GpuCompositor::PrepareTarget() {
   return true;
 }
 
+std::vector<IntRect> GpuCompositor::MergedRects(std::vector<IntRect> rects) {
+  // Every rectangle costs each draw it meets a draw call of its own; two that nearly fill the rectangle
+  // around them are drawn as that one.
+  auto area = [](const IntRect& r) { return static_cast<long>(r.w) * r.h; };
+  for (bool merged = true; merged && rects.size() > 1;) {
+    merged = false;
+    for (size_t i = 0; i < rects.size() && !merged; ++i)
+      for (size_t j = i + 1; j < rects.size() && !merged; ++j) {
+        const IntRect both = rects[i].Union(rects[j]);
+        if (area(both) * 3 > (area(rects[i]) + area(rects[j])) * 4 && rects.size() <= kMostRects) continue;
+        rects[i] = both;
+        rects.erase(rects.begin() + static_cast<long>(j));
+        merged = true;
+      }
+  }
+  return rects;
+}
+
 IntRect GpuCompositor::Scaled(const IntRect& r) const {
   const int x0 = static_cast<int>(std::floor(r.x * scaleX_)), y0 = static_cast<int>(std::floor(r.y * scaleY_));
   const int x1 = static_cast<int>(std::ceil(r.Right() * scaleX_)),
@@ -152,7 +172,7 @@ void GpuCompositor::DrawInto(SDL_Texture* target, int targetWidth, int targetHei
   const IntRect all{0, 0, targetWidth, targetHeight};
   // Each changed rectangle in the target's pixels, and the canvas pixels whose draws reach them.
   std::vector<std::pair<IntRect, IntRect>> areas;
-  for (const IntRect& r : rects) {
+  for (const IntRect& r : MergedRects(rects)) {
     const IntRect area = Scaled(r).Intersect(all);
     if (!area.Empty()) areas.push_back({area, Unscaled(area)});
   }

@@ -61,6 +61,8 @@ class GpuCompositor {
   // `rects` (canvas pixels) of `target` filled with the background and drawn again, at the target's scale.
   void DrawInto(SDL_Texture* target, int targetWidth, int targetHeight, const std::vector<DrawCommand>& draws,
                 const std::vector<IntRect>& rects, Rgba8 background);
+  // The changed rectangles drawn as fewer, larger ones where that costs few more pixels.
+  static std::vector<IntRect> MergedRects(std::vector<IntRect> rects);
   // Canvas pixels in the target's: covering them, the canvas pixels covering those again, a clip.
   IntRect Scaled(const IntRect& r) const;
   IntRect Unscaled(const IntRect& r) const;
