@@ -12,6 +12,7 @@ namespace {
 
 // A copy no frame drew for this many frames (a screen left a second ago) gives its memory back.
 constexpr uint64_t kFramesKept = 90;
+constexpr size_t kScratchKept = 1 << 20;
 
 }  // namespace
 
@@ -89,6 +90,8 @@ bool GpuTextureCache::Upload(Entry& entry, const Texture& texture, const IntRect
 
 void GpuTextureCache::EndFrame() {
   ++frame_;
+  // A whole picture's premultiplied rows (up to 15 MB) are not kept for the brush's next stamp.
+  if (scratch_.capacity() > kScratchKept) std::vector<uint8_t>().swap(scratch_);
   lastFrame_ = thisFrame_;
   thisFrame_ = 0;
   std::erase_if(entries_, [this](auto& item) {
