@@ -35,8 +35,13 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
                  "Open the window W x H screen units, e.g. 540x960 (kept for the next run; default: as it was left)");
   cli.add_flag("--headless", options.headless, "Run without a window on the fixed clock");
   cli.add_option("--frames", frames, "Stop after N frames")->check(CLI::Range(1, 1000000000));
-  cli.add_option("--dt", options.dt, "Seconds of game time per headless frame (default 1/60)")
+  cli.add_option("--dt", options.dt,
+                 "Seconds of game time per headless frame (default 1/60); in a window, every frame takes this step "
+                 "whatever time it took (to compare runs frame for frame)")
       ->check(CLI::Range(0.001f, eng::Time::kMaxDeltaTime));
+  uint32_t seed = 0;
+  cli.add_option("--seed", seed,
+                 "Draw the game's random choices (backdrops, blinks) from this seed, the same in every run");
   cli.add_option("--script", options.scriptPath, "Play a script of pointer input");
   cli.add_option("--data-dir", options.dataDir, "Keep progress in this folder");
   cli.add_option("--assets-dir", options.assetsDir, "Use the packed assets in this folder (data makers' copies)")
@@ -68,6 +73,10 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
                  "How frames reach the window: auto (default: GL where there is a GPU, else the window surface), gl or "
                  "surface")
       ->check(CLI::IsMember({"auto", "gl", "surface"}));
+  cli.add_option("--renderer", options.renderer,
+                 "Who composes a window's frames: auto (default: the GPU where there is a hardware one, else the "
+                 "CPU), gpu or cpu (headless runs always draw on the CPU)")
+      ->check(CLI::IsMember({"auto", "gpu", "cpu"}));
   cli.add_option("--validate-data", validateDir, "Check a folder of configuration files and exit");
   cli.add_option("--level", options.level, "Character, paint or mix scene: level N (default 0)");
   cli.add_option("--look", options.looks, "Character scene: bare, painted or closed (painted,closed for both)")
@@ -105,6 +114,8 @@ std::optional<int> CommandLine::Parse(int argc, char** argv, RunOptions& options
   if (cli.count("--validate-data")) options.validateDir = CommandLineChecks::Absolute(validateDir);
   options.characterOptionsGiven = cli.count("--level") || cli.count("--look");
   options.lookGiven = cli.count("--look") > 0;
+  options.fixedStepInWindow = cli.count("--dt") > 0;
+  if (cli.count("--seed")) options.seed = seed;
   return CheckValues(options, screenshotEvery);
 }
 

@@ -137,7 +137,8 @@ void GameSession::OpenWindow() {
   FirstFramePictures pictures;
   pictures.Start(world_, ui_);
   const auto present = eng::PresentChoice::Parse(options_.present).value_or(eng::PresentChoice::Mode::Auto);
-  window_ = GameWindow::Open(world_, ui_, present, {options_.windowWidth, options_.windowHeight}, ReportQuit);
+  const auto renderer = eng::RendererChoice::Parse(options_.renderer).value_or(eng::RendererChoice::Mode::Auto);
+  window_ = GameWindow::Open(world_, ui_, present, {options_.windowWidth, options_.windowHeight}, ReportQuit, renderer);
   if (window_) {
     AppAudio::StartOpening();
   } else {
@@ -178,7 +179,7 @@ bool GameSession::Frame() {
   if (!begun.open) return false;
   // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
   if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
-  const float dt = window_ ? begun.seconds : options_.dt;
+  const float dt = window_ && !options_.fixedStepInWindow ? begun.seconds : options_.dt;
   const Clock::time_point start = Clock::now();
   world_.Tick(dt);
   if (recorder_) recorder_->Advance(dt);

@@ -13,14 +13,14 @@ namespace parlor {
 
 std::unique_ptr<GameWindow> GameWindow::Open(eng::World& world, const eng::UiSystem& ui,
                                              eng::PresentChoice::Mode present, std::pair<int, int> size,
-                                             std::function<void()> on_quit) {
+                                             std::function<void()> on_quit, eng::RendererChoice::Mode composer) {
   std::string error;
   const auto [keptWidth, keptHeight] = PlayerOptions::WindowSize();
   const bool asked = size.first > 0 && size.second > 0;
   const eng::WindowPlacement placement{asked ? size.first : keptWidth, asked ? size.second : keptHeight,
                                        PlayerOptions::Fullscreen()};
   auto host = eng::WindowHost::Open("Palette Parlor", eng::Camera::kCanvasWidth, eng::Camera::kCanvasHeight, present,
-                                    placement, error);
+                                    placement, error, composer);
   if (!host) {
     eng::Log::Warning("no window: " + error);
     return nullptr;

@@ -19,7 +19,8 @@ class GameWindow {
  public:
   // `size` (width, height in screen units) as --window gave it; 0 x 0 opens the window as it was left.
   static std::unique_ptr<GameWindow> Open(eng::World& world, const eng::UiSystem& ui, eng::PresentChoice::Mode present,
-                                          std::pair<int, int> size, std::function<void()> on_quit);
+                                          std::pair<int, int> size, std::function<void()> on_quit,
+                                          eng::RendererChoice::Mode renderer = eng::RendererChoice::Mode::Cpu);
   ~GameWindow();
   eng::WindowHost& Host() { return *host_; }
 

@@ -24,6 +24,7 @@
 #include "data/app_const.h"
 #include "data/data_validator.h"
 #include "kit/game_settings.h"
+#include "kit/util.h"
 #include "platform/base/log.h"
 #include "platform/host/frame_stats.h"
 #include "platform/input/input_script.h"
@@ -185,6 +186,7 @@ std::optional<int> ParlorRun::Start(int argc, char** argv, const HostInstaller& 
   RegisterBuiltInScenes();
   if (std::optional<int> exit = CommandLine::Parse(argc, argv, options_)) return *exit;
   if (options_.validateDir) return ValidateDataMain(*options_.validateDir, std::cout);
+  if (options_.seed) Util::SeedRandom(*options_.seed);
   CheckedInput input;
   if (std::optional<int> exit = CheckInput(options_, input)) return *exit;
   if (std::optional<int> exit = OpenServices(options_, input, installHost)) return *exit;

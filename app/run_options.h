@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -10,6 +11,8 @@ struct RunOptions {
   bool headless = false;
   std::optional<int> frames;
   float dt = 1.f / 60.f;
+  bool fixedStepInWindow = false;  // --dt given: a window's frames take that step too
+  std::optional<uint32_t> seed;    // the random choices' seed; none: a fresh one each run
   std::string scriptPath;
   int autoplay = 0;  // play this many levels by itself
   std::string dataDir;
@@ -25,6 +28,7 @@ struct RunOptions {
   std::string frameStatsPath;          // figures of every frame
   bool checkRedraw = false;            // every frame also drawn in full and compared
   std::string present = "auto";        // how frames reach the window: auto, gl or surface
+  std::string renderer = "auto";       // who composes a window's frames: auto, gpu or cpu
   int windowWidth = 0;                 // --window W x H; 0 x 0: the size the window was left at
   int windowHeight = 0;
   int level = 0;                           // the character scene's level ...

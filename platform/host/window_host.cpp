@@ -10,6 +10,7 @@
 #include "platform/input/nav_input.h"
 #include "platform/input/text_input.h"
 #include "platform/render/gl_window_presenter.h"
+#include "platform/render/gpu_compositor.h"
 #include "platform/render/surface_window_presenter.h"
 #include "platform/services/device_info.h"
 #include "platform/services/sdl_libraries.h"
@@ -88,7 +89,7 @@ std::optional<NavKey> NavKeyOf(const SDL_Keysym& key) {
 
 std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canvasWidth, int canvasHeight,
                                              PresentChoice::Mode present, const WindowPlacement& placement,
-                                             std::string& error) {
+                                             std::string& error, RendererChoice::Mode renderer) {
   if (!SdlLibraries::Video()) {
     error = std::string("no display for a window (") + SDL_GetError() + ")";
     return nullptr;
@@ -99,7 +100,11 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   // The input method draws its own candidate list, and compositions of any length come whole.
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
-  PresentChoice::Chosen chosen = PresentChoice::Choose(present, PresentChoice::HasRenderNode());
+  const bool renderNode = PresentChoice::HasRenderNode();
+  const RendererChoice::Chosen composer = RendererChoice::Choose(renderer, false, renderNode);
+  PresentChoice::Chosen chosen = PresentChoice::Choose(present, renderNode);
+  // Frames composed on the GPU are shown by the same GL renderer.
+  if (composer.mode == RendererChoice::Mode::Gpu) chosen = {PresentChoice::Mode::Gl, "frames composed on the GPU"};
   // Else SDL makes a GL context only to ask whether it is a software one before it backs the surface.
   if (chosen.mode == PresentChoice::Mode::Surface) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<WindowHost> host(new WindowHost(canvasWidth, canvasHeight));
@@ -119,6 +124,16 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
             (placement.fullscreen ? ", full screen" : ""));
   // Text input runs only while a text field has focus.
   SDL_StopTextInput();
+  if (composer.mode == RendererChoice::Mode::Gpu) {
+    std::string gpuError;
+    std::unique_ptr<GpuCompositor> gpu = GpuCompositor::Create(host->window_, canvasWidth, canvasHeight, gpuError);
+    if (gpu) {
+      Log::Info("window: frames composed and shown through " + gpu->Name() + " (" + composer.why + ")");
+      host->renderer_ = Renderer::CreateOnGpu(std::move(gpu), canvasWidth, canvasHeight);
+      return host;
+    }
+    Log::Warning("window: the GPU cannot compose the frames (" + gpuError + "); the CPU composes them");
+  }
   std::unique_ptr<WindowPresenter> presenter = MakePresenter(host->window_, chosen);
   if (presenter) Log::Info("window: frames shown through " + presenter->Name() + " (" + chosen.why + ")");
   host->renderer_ = Renderer::CreateForWindow(std::move(presenter), canvasWidth, canvasHeight);

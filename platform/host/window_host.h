@@ -8,6 +8,7 @@
 #include "platform/host/window_input.h"
 #include "platform/render/present_choice.h"
 #include "platform/render/renderer.h"
+#include "platform/render/renderer_choice.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -31,10 +32,12 @@ class WindowHost {
   using Handlers = WindowInput::Handlers;
 
   // Null, with `error` saying why, when no window can be opened (no display). `present` says how frames
-  // reach it (PresentChoice); GL that cannot start falls back to the window's surface.
+  // reach it (PresentChoice); GL that cannot start falls back to the window's surface. `renderer` says who
+  // composes them (RendererChoice); a GPU that cannot start leaves the composing to the CPU.
   static std::unique_ptr<WindowHost> Open(const std::string& title, int canvasWidth, int canvasHeight,
                                           PresentChoice::Mode present, const WindowPlacement& placement,
-                                          std::string& error);
+                                          std::string& error,
+                                          RendererChoice::Mode renderer = RendererChoice::Mode::Cpu);
   ~WindowHost();
 
   void SetHandlers(Handlers handlers) { input_.SetHandlers(std::move(handlers)); }

@@ -10,6 +10,7 @@
 #include "platform/render/blend_kernels.h"
 #include "platform/render/frame_blend.h"
 #include "platform/render/frame_diff.h"
+#include "platform/render/gpu_compositor.h"
 #include "platform/render/opaque_cover.h"
 #include "platform/render/row_resampler.h"
 #include "platform/services/device_info.h"
@@ -103,8 +104,9 @@ void Renderer::Draw(const TexturePtr& texture, IntRect from, Rect to, Color tint
     // At its own size a texture is drawn straight from its pixels.
     if (d.at.w == d.from.w && d.at.h == d.from.h && !flipX && !flipY) {
       d.kind = DrawCommand::Kind::CopyStraight;
-    } else if (Rgba8 c; texture->OneColour(d.from, c)) {
-      // A plain colour stretched (a backdrop, a bar) needs no copy of its own.
+    } else if (Rgba8 c; (!gpu_ || offscreenActive_) && texture->OneColour(d.from, c)) {
+      // A plain colour stretched (a backdrop, a bar) needs no copy of its own. The GPU stretches it as cheaply
+      // as a picture, and asking would decode pictures whose pixels live on the GPU now.
       d.kind = DrawCommand::Kind::Solid;
       d.solid = {BlendKernels::Mul(c.r, c.a), BlendKernels::Mul(c.g, c.a), BlendKernels::Mul(c.b, c.a), c.a};
     } else {
@@ -145,8 +147,10 @@ void Renderer::Add(DrawCommand d) {
     d.drawer = drawer_;
     d.sequence = sequences_[drawer_]++;
   }
-  if ((d.kind == DrawCommand::Kind::Copy && (offscreenActive_ || !DrawsWithoutCopy(d))) ||
-      d.kind == DrawCommand::Kind::CopyTurned) {
+  // The GPU resizes and turns pictures itself: only offscreen draws, drawn on the CPU, need copies there.
+  const bool copies = !gpu_ || offscreenActive_;
+  if (copies && ((d.kind == DrawCommand::Kind::Copy && (offscreenActive_ || !DrawsWithoutCopy(d))) ||
+                 d.kind == DrawCommand::Kind::CopyTurned)) {
     // Offscreen draws need their copy now; the canvas's are resampled together when the frame is drawn.
     d.copy = offscreenActive_ ? &copies_.Get(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window)
                               : &copies_.Prepare(d.texture, d.from, d.copy_w, d.copy_h, d.flipX, d.flipY, d.window);
@@ -226,10 +230,17 @@ std::vector<TexturePtr> Renderer::UndecodedPictures() const {
 
 const Image& Renderer::Canvas() {
   Flush();
+  if (gpu_ && canvasBehindGpu_) {
+    canvasBehindGpu_ = !gpu_->ReadBack(frame_, background_, canvas_);
+  }
   return canvas_;
 }
 
 void Renderer::Flush() {
+  if (gpu_) {
+    FlushOnGpu();
+    return;
+  }
   EnsureCanvas();
   if (flushed_) return;
   flushed_ = true;
@@ -249,12 +260,7 @@ void Renderer::Flush() {
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->DecodeForDrawing(); });
   copies_.RefreshPending(*pool_, settled);
   ReleaseSettledPictures(settled);
-  for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
-  DirtyRegion dirty;
-  dirty.Reset(canvas_.Width(), canvas_.Height());
-  if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_)) dirty.AddAll();
-  else FrameDiff::Compare(drawn_, drawnAt_, frame_, dirty);
-  const std::vector<IntRect> rects = dirty.Rects();
+  const std::vector<IntRect> rects = ChangedRects();
   resampled_ = 0;
   const int below = rects.empty() ? 0 : KeepSettledLayers();
   DrawRects(canvas_, frame_, rects, true, below);
@@ -266,7 +272,20 @@ void Renderer::Flush() {
     if (presenter_) toUpload_.Add(r);
   }
   lastFrame_.pixels = pixels;
-  // What the canvas now shows, kept without its pictures.
+  KeepDrawn();
+  lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
+}
+
+std::vector<IntRect> Renderer::ChangedRects() {
+  for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
+  DirtyRegion dirty;
+  dirty.Reset(width_, height_);
+  if (redrawAll_ || alwaysRedrawAll_ || !(background_ == drawnBackground_)) dirty.AddAll();
+  else FrameDiff::Compare(drawn_, drawnAt_, frame_, dirty);
+  return dirty.Rects();
+}
+
+void Renderer::KeepDrawn() {
   drawn_ = frame_;
   for (DrawCommand& d : drawn_) {
     d.texture = nullptr;
@@ -275,7 +294,6 @@ void Renderer::Flush() {
   drawnAt_ = FrameDiff::Index(drawn_);
   drawnBackground_ = background_;
   redrawAll_ = false;
-  lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
 int Renderer::KeepSettledLayers() {
@@ -425,6 +443,13 @@ TexturePtr Renderer::HeldTexture(const Texture* t) const {
 }
 
 void Renderer::Present() {
+  if (gpu_) {
+    Flush();
+    gpu_->Present(presentRequested_);
+    presentRequested_ = false;
+    lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
+    return;
+  }
   if (!presenter_) return;
   Flush();
   const std::vector<IntRect> rects = toUpload_.Rects();

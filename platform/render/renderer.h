@@ -18,6 +18,7 @@
 namespace eng {
 
 class WorkerPool;
+class GpuCompositor;
 
 // The one drawing path: every draw goes into a CPU picture of the canvas through the frame's blend loops,
 // headless or not; a window gets the finished picture through its presenter.
@@ -34,11 +35,15 @@ class Renderer {
   // For a window made by the host, shown through `presenter`.
   static std::unique_ptr<Renderer> CreateForWindow(std::unique_ptr<WindowPresenter> presenter, int canvasWidth,
                                                    int canvasHeight);
+  // For a window whose frames are composed on the GPU: the same draws, compared with the last frame's the
+  // same way, drawn by `gpu` into its own canvas; the canvas's pixels are read back only when asked for.
+  static std::unique_ptr<Renderer> CreateOnGpu(std::unique_ptr<GpuCompositor> gpu, int canvasWidth, int canvasHeight);
   ~Renderer();
 
   int Width() const { return width_; }
   int Height() const { return height_; }
-  bool Headless() const { return presenter_ == nullptr; }
+  bool Headless() const { return presenter_ == nullptr && gpu_ == nullptr; }
+  bool OnGpu() const { return gpu_ != nullptr; }
 
   // Starts a new frame filled with `color`.
   void Clear(Color color);
@@ -87,7 +92,7 @@ class Renderer {
   const RedrawCheck& Checked() const { return checked_; }
 
   // Texture pixels taken into the renderer's copies so far (tests check that only changes are taken).
-  size_t UploadedBytes() const { return copies_.TakenBytes(); }
+  size_t UploadedBytes() const;
   size_t CachedTextures() const { return copies_.Size(); }
 
   // What the last frame on the canvas cost: drawing and uploading it, and the pixels drawn again.
@@ -108,6 +113,12 @@ class Renderer {
   void Execute(const DrawCommand& command, PixelView dst, IntRect clip) const;
   // Draws the frame's changes onto the canvas.
   void Flush();
+  // The same on the GPU's canvas.
+  void FlushOnGpu();
+  // The rectangles where this frame differs from the one the canvas shows.
+  std::vector<IntRect> ChangedRects();
+  // Keeps what the canvas now shows, without its pictures, to compare the next frame with.
+  void KeepDrawn();
   // Fills the rectangles of `target` with the background and draws `draws` into them, in bands on the pool;
   // `skipHidden` leaves out what opaque draws above would hide; the first `settled` draws are taken from
   // the kept picture of them.
@@ -149,6 +160,9 @@ class Renderer {
   bool redrawAll_ = true, alwaysRedrawAll_ = false;
 
   std::unique_ptr<WindowPresenter> presenter_;
+  std::unique_ptr<GpuCompositor> gpu_;
+  // The GPU drew frames the canvas's pixels do not show yet.
+  bool canvasBehindGpu_ = false;
   // What changed on the canvas since the window was last shown it.
   DirtyRegion toUpload_;
   bool presentRequested_ = true;
