@@ -31,6 +31,10 @@ class GameSession {
 
   // Builds the scene and runs frames until the frame limit, the window's closing or the script's end.
   void Loop(const SceneRegistry::Builder& scene);
+  // The same in steps, for a host that runs each frame when it chooses (a browser): Begin builds the
+  // scene and opens the window; each Frame runs one and says whether another follows.
+  void Begin(const SceneRegistry::Builder& scene);
+  bool Frame();
   // Figures of every frame go there (none: not measured).
   void SetFrameStats(std::unique_ptr<eng::FrameStats> stats) { frameStats_ = std::move(stats); }
   // Writes the last screenshot, reports quitting, closes the window, the world, sound and the
@@ -68,6 +72,10 @@ class GameSession {
   std::unique_ptr<eng::FrameStats> frameStats_;
   ProgressNotice progressNotice_;
   int ran_ = 0;
+  int limit_ = 0;
+  int afterScript_ = 0;
+  bool fixedStep_ = true;
+  eng::FrameStats::Clock::time_point lastStart_{};
   static inline bool endRequested_ = false;
 };
 

@@ -24,7 +24,9 @@
 #include "data/data_validator.h"
 #include "kit/game_settings.h"
 #include "platform/base/log.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/frame_stats.h"
+#include "platform/host/web_page.h"
 #include "platform/input/input_script.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
@@ -163,6 +165,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   AdPlacement::Listen(PlayEvents::Main());
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
+  // A page's photos stay in the browser's storage with its progress (the gallery offers them as downloads).
+  if (eng::WebPage::InBrowser()) eng::PicturesFolder::SetPath(dataDir + "/photos");
   eng::UiText::SetScale(PlayerOptions::TextScale());
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   GameSettings::SetCurrent(input.settings);
@@ -182,10 +186,21 @@ int RunParlor(int argc, char** argv) {
   CheckedInput input;
   if (std::optional<int> exit = CheckInput(options, input)) return *exit;
   if (std::optional<int> exit = OpenServices(options, input)) return *exit;
-  GameSession session(options, input.settings, std::move(input.script));
-  session.SetFrameStats(std::move(input.frameStats));
-  session.Loop(*input.scene);
-  return session.ShutDown(eng::FileSystem::DataDir());
+  // Autoplay in a browser runs frame after frame on timers: a headless page under virtual time plays it quickly.
+  if (options.autoplay > 0) eng::FrameLoop::UseTimers(true);
+  // A browser runs the frames after this returns: the session lives until the last one.
+  auto session = std::make_shared<GameSession>(options, input.settings, std::move(input.script));
+  session->SetFrameStats(std::move(input.frameStats));
+  session->Begin(*input.scene);
+  auto exitCode = std::make_shared<int>(0);
+  eng::FrameLoop::Run([session] { return session->Frame(); },
+                      [session, exitCode, autoplay = options.autoplay]() mutable {
+                        *exitCode = session->ShutDown(eng::FileSystem::DataDir());
+                        if (autoplay > 0 && *exitCode == 0)
+                          eng::WebPage::SetTitle("Palette Parlor: " + std::to_string(autoplay) + " levels played");
+                        session.reset();
+                      });
+  return *exitCode;
 }
 
 }  // namespace parlor

@@ -1,0 +1,85 @@
+// The first level played in headless Chromium with touches, as a player on a phone would: Start, the
+// customer's chat tapped through, the recipe's colours dropped on the board, both eyes painted, the level
+// finished; a screenshot of every screen is checked; then the page is reloaded and the level reached must
+// still be there. Prints "N passed, N failed" and exits non-zero on a failure.
+//   node browser_test.mjs BUILD_FOLDER
+import { mkdirSync } from "node:fs";
+import { join, resolve } from "node:path";
+import { launch } from "./browser.mjs";
+import { playFirstLevel } from "./first_level.mjs";
+import { GamePage, sleep } from "./game_page.mjs";
+import { colourCount, decodePng, differingShare } from "./png.mjs";
+import { startServer } from "./serve.mjs";
+
+const folder = resolve(process.argv[2] || "build-web");
+const shots = join(folder, "browser-test");
+mkdirSync(shots, { recursive: true });
+
+let passed = 0, failed = 0;
+function check(what, ok, detail = "") {
+  if (ok) ++passed;
+  else ++failed;
+  console.log(`${ok ? "ok" : "FAILED"}: ${what}${detail ? " (" + detail + ")" : ""}`);
+  return ok;
+}
+
+const server = await startServer(folder, 0);
+const url = `http://127.0.0.1:${server.address().port}/?lang=en`;
+const { browser, close } = await launch({ width: 450, height: 800 });
+const pictures = [];
+let game;
+
+// A screenshot of a screen: many colours (not a blank or failed page) and unlike the screen before it.
+async function shoot(name) {
+  await sleep(600);
+  const file = join(shots, `${name}.png`);
+  const picture = decodePng(await game.screenshot(file));
+  const colours = colourCount(picture);
+  check(`the ${name} screen is drawn`, colours > 24, `${colours} colours, ${file}`);
+  const before = pictures[pictures.length - 1];
+  if (before) {
+    const share = differingShare(before, picture);
+    check(`the ${name} screen differs from the one before`, share > 0.02, `${(share * 100).toFixed(1)} % changed`);
+  }
+  pictures.push(picture);
+}
+
+function levelNumber(text) {
+  const digits = /\d+/.exec(text || "");
+  return digits ? Number(digits[0]) : NaN;
+}
+
+try {
+  const page = await browser.newPage();
+  game = new GamePage(page);
+  await game.open(url);
+  const home = await game.waitShown("Canvas/HomePageUI/BtnStart", 60000);
+  check("the home page comes up with Start", Boolean(home));
+  const levelBefore = levelNumber((await game.probe("Canvas/HomePageUI/LevelBadge/Level"))?.text);
+  check("a new player starts at level 1", levelBefore === 1, `home page says level ${levelBefore}`);
+  await shoot("home");
+
+  await playFirstLevel(game, shoot);
+  check("the first level is played through to its finish", true);
+  await game.tap("Canvas/RoleFinishUI/Panel/BtnNext");
+  await game.waitShown("Canvas/LoadingUI", 10000).catch(() => null);
+  // What the finish wrote reaches the browser's storage between frames; a second is plenty.
+  await sleep(1500);
+
+  await game.open(url);
+  await game.waitShown("Canvas/HomePageUI/BtnStart", 60000);
+  const levelAfter = levelNumber((await game.probe("Canvas/HomePageUI/LevelBadge/Level"))?.text);
+  check("the level reached is kept across a reload", levelAfter === 2, `home page says level ${levelAfter}`);
+  await shoot("home-after-reload");
+} catch (e) {
+  check("the level is played through", false, e.message);
+  await game?.screenshot(join(shots, "failure.png")).catch(() => {});
+} finally {
+  const faults = (game?.log || []).filter((l) => /page error|Aborted|exception/i.test(l));
+  check("the page reported no error", faults.length === 0, faults.slice(0, 3).join(" | "));
+  if (failed) console.log("the page's last lines:\n  " + (game?.log || []).filter((l) => !/GL Driver/.test(l)).slice(-25).join("\n  "));
+  await close();
+  server.close();
+}
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed ? 1 : 0);
