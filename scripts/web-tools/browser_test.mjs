@@ -3,7 +3,7 @@
 // finished; a screenshot of every screen is checked; then the page is reloaded and the level reached must
 // still be there. Prints "N passed, N failed" and exits non-zero on a failure.
 //   node browser_test.mjs BUILD_FOLDER
-import { mkdirSync } from "node:fs";
+import { existsSync, mkdirSync, readFileSync, rmSync } from "node:fs";
 import { join, resolve } from "node:path";
 import { launch } from "./browser.mjs";
 import { playFirstLevel } from "./first_level.mjs";
@@ -61,6 +61,29 @@ try {
 
   await playFirstLevel(game, shoot);
   check("the first level is played through to its finish", true);
+  // A photo of her goes to the gallery in the browser's storage and is handed over as a PNG download.
+  const downloads = join(shots, "downloads");
+  rmSync(downloads, { recursive: true, force: true });
+  mkdirSync(downloads, { recursive: true });
+  const cdp = await page.createCDPSession();
+  const downloaded = new Promise((done) => {
+    cdp.on("Browser.downloadProgress", (e) => e.state === "completed" && done(e));
+    setTimeout(() => done(null), 20000);
+  });
+  await cdp.send("Browser.setDownloadBehavior", { behavior: "allowAndName", downloadPath: downloads, eventsEnabled: true });
+  let suggested = "";
+  cdp.on("Browser.downloadWillBegin", (e) => (suggested = e.suggestedFilename));
+  await game.tap("Canvas/RoleFinishUI/Panel/BtnPhoto");
+  await game.waitShown("Canvas/PhotoUI/Panel/BtnShoot");
+  await sleep(600);
+  await game.tap("Canvas/PhotoUI/Panel/BtnShoot");
+  const done = await downloaded;
+  const file = done ? join(downloads, done.guid) : "";
+  const png = file && existsSync(file) ? readFileSync(file) : Buffer.alloc(0);
+  check("the photo is offered as a PNG download", png.subarray(1, 4).toString() === "PNG" && /\.png$/.test(suggested),
+    `${suggested || "no download"}, ${png.length} bytes`);
+  await game.waitShown("Canvas/RoleFinishUI/Panel/BtnNext", 15000);
+  await sleep(2000);
   await game.tap("Canvas/RoleFinishUI/Panel/BtnNext");
   await game.waitShown("Canvas/LoadingUI", 10000).catch(() => null);
   // What the finish wrote reaches the browser's storage between frames; a second is plenty.
@@ -71,6 +94,11 @@ try {
   const levelAfter = levelNumber((await game.probe("Canvas/HomePageUI/LevelBadge/Level"))?.text);
   check("the level reached is kept across a reload", levelAfter === 2, `home page says level ${levelAfter}`);
   await shoot("home-after-reload");
+  await game.tap("Canvas/HomePageUI/BtnGallery");
+  await sleep(1500);
+  const listed = game.log.filter((l) => /^Gallery: \d+ photos? in/.test(l)).pop() || "";
+  check("the photo is in the gallery after the reload", /^Gallery: 1 photos? in/.test(listed), listed || "no gallery");
+  await shoot("gallery");
 } catch (e) {
   check("the level is played through", false, e.message);
   await game?.screenshot(join(shots, "failure.png")).catch(() => {});
