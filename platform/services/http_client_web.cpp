@@ -87,6 +87,32 @@ EM_JS(void, parlor_fetch_forget, (int id, int abort), {
   if (abort && t.state == 0) t.aborter.abort();
   delete Module.parlorTransfers[id];
 });
+// The page's check of the client's rules (scripts/web-tools/network_test.mjs) asks through this:
+// Module.parlorHttp({url, method, body, redirects: "any"|"none"|"same-origin", maxBytes, timeoutSeconds,
+// header: [name, value]}) answers {outcome, status, body, error} once the game's frames have polled it in.
+EM_JS(void, parlor_install_http_check, (), {
+  var answers = {}, next = 1;
+  Module.parlorHttp = function(r) {
+    var ticket = next++;
+    var text = function(s) { var n = lengthBytesUTF8(s) + 1, p = _malloc(n); stringToUTF8(s, p, n); return p; };
+    var header = r.header || ["", ""];
+    var args = [r.method || "GET", r.url, r.body || "", r.redirects || "any", header[0], header[1]].map(text);
+    return new Promise(function(done) {
+      answers[ticket] = done;
+      _parlor_http_try(ticket, args[0], args[1], args[2], args[3], args[4], args[5], r.maxBytes || 67108864,
+                       r.timeoutSeconds === undefined ? 30 : r.timeoutSeconds);
+      args.forEach(function(p) { _free(p); });
+    });
+  };
+  Module.parlorHttpAnswer = function(ticket, outcome, status, body, error) {
+    var done = answers[ticket];
+    delete answers[ticket];
+    if (done) done({outcome: outcome, status: status, body: body, error: error});
+  };
+});
+EM_JS(void, parlor_http_answer, (int ticket, const char* outcome, int status, const char* body, const char* error), {
+  Module.parlorHttpAnswer(ticket, UTF8ToString(outcome), status, UTF8ToString(body), UTF8ToString(error));
+});
 // clang-format on
 
 std::string Printable(const std::string& url) { return url.substr(0, url.find_first_of("?#")); }
@@ -193,7 +219,26 @@ struct HttpClient::Impl {
   }
 };
 
-HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) {}
+HttpClient::HttpClient() : impl_(std::make_unique<Impl>()) { parlor_install_http_check(); }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void parlor_http_try(int ticket, const char* method, const char* url, const char* body,
+                                                     const char* redirects, const char* headerName,
+                                                     const char* headerValue, double maxBytes, double timeoutSeconds) {
+  HttpRequest request;
+  request.method = std::string_view(method) == "POST" ? HttpMethod::Post : HttpMethod::Get;
+  request.url = url;
+  request.body = body;
+  const std::string_view mode(redirects);
+  request.redirects = mode == "none"          ? HttpRedirects::None
+                      : mode == "same-origin" ? HttpRedirects::SameOrigin
+                                              : HttpRedirects::Any;
+  if (*headerName) request.headers.emplace_back(headerName, headerValue);
+  request.maxBodyBytes = static_cast<std::size_t>(maxBytes);
+  request.timeoutSeconds = timeoutSeconds;
+  HttpClient::Main().Start(std::move(request), [ticket](const HttpResult& r) {
+    parlor_http_answer(ticket, HttpOutcomeName(r.outcome), static_cast<int>(r.status), r.body.c_str(), r.error.c_str());
+  });
+}
 
 HttpClient::~HttpClient() {
   for (const auto& t : impl_->active)
