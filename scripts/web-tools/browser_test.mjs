@@ -94,6 +94,17 @@ try {
   const levelAfter = levelNumber((await game.probe("Canvas/HomePageUI/LevelBadge/Level"))?.text);
   check("the level reached is kept across a reload", levelAfter === 2, `home page says level ${levelAfter}`);
   await shoot("home-after-reload");
+  // A hidden page pauses the game and its music at once; shown again, it goes on.
+  const visibility = (hidden) => game.page.evaluate((h) => {
+    Object.defineProperty(document, "hidden", { value: h, configurable: true });
+    Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+    document.dispatchEvent(new Event("visibilitychange"));
+  }, hidden);
+  await visibility(true);
+  check("a hidden page pauses the game", game.log.some((l) => l.includes("window lost focus: the game waits")));
+  await visibility(false);
+  await sleep(300);
+  check("shown again, the game goes on", game.log.some((l) => l.includes("window focused: the game goes on")));
   await game.tap("Canvas/HomePageUI/BtnGallery");
   await sleep(1500);
   const listed = game.log.filter((l) => /^Gallery: \d+ photos? in/.test(l)).pop() || "";

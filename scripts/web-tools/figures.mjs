@@ -55,12 +55,13 @@ const firstPaint = (page) =>
   await close();
 }
 
-// Start-up: a phone-sized page at 3.2 pixels a point is a 1440 x 2560 canvas.
-{
+// Start-up: a phone-sized page at 3.2 pixels a point is a 1440 x 2560 canvas. Frames shown through WebGL
+// (what the page does), then through the canvas's 2D surface for comparison.
+for (const present of ["gl", "surface"]) {
   const { browser, close } = await launch({ width: 450, height: 800, scale: 3.2 });
   const page = await browser.newPage();
   const game = new GamePage(page);
-  await page.goto(base + "/?lang=en&frame-stats=1", { waitUntil: "domcontentloaded" });
+  await page.goto(base + `/?lang=en&frame-stats=1&present=${present}`, { waitUntil: "domcontentloaded" });
   await page.waitForFunction(() => window.parlorFirstFrameMs > 0, { timeout: 60000, polling: 10 });
   const firstFrame = await page.evaluate(() => window.parlorFirstFrameMs);
   await page.waitForFunction(() => window.Module?.parlorProbe?.("Canvas/HomePageUI/BtnStart"), { timeout: 60000, polling: 10 });
@@ -79,7 +80,8 @@ const firstPaint = (page) =>
   const lines = to.slice(from.length).split("\n").filter((l) => /^\d+ [\d.]+ [\d.]+ [\d.]+ \d+$/.test(l));
   const work = lines.map((l) => Number(l.split(" ")[2]));
   const intervals = lines.map((l) => Number(l.split(" ")[1]));
-  console.log(`painting: ${work.length} frames, work p50 ${percentile(work, 50).toFixed(1)} ms, p99 ${percentile(work, 99).toFixed(1)} ms (goal <= 16 ms), worst ${Math.max(0, ...work).toFixed(1)} ms; frame interval p50 ${percentile(intervals, 50).toFixed(1)} ms`);
+  const over = work.filter((w) => w > 16).length;
+  console.log(`painting (${present}): ${work.length} frames, ${over} over 16 ms, work p50 ${percentile(work, 50).toFixed(1)} ms, p99 ${percentile(work, 99).toFixed(1)} ms (goal <= 16 ms), worst ${Math.max(0, ...work).toFixed(1)} ms; frame interval p50 ${percentile(intervals, 50).toFixed(1)} ms`);
   const h = await heap(page);
   console.log(`memory after the level: JavaScript heap ${mb(h.js)}, WebAssembly memory ${mb(h.wasm)}, together ${mb(h.js + h.wasm)} (goal <= 300 MB)`);
   await close();

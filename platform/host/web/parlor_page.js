@@ -36,6 +36,9 @@
   if (lang) args.push("--lang", lang);
   var autoplay = query.get("autoplay");
   if (autoplay && /^[1-9][0-9]{0,3}$/.test(autoplay)) args.push("--autoplay", autoplay);
+  // ?present=surface shows frames without WebGL (for comparing the two).
+  var present = query.get("present");
+  if (present === "gl" || present === "surface") args.push("--present", present);
   var frameStats = query.get("frame-stats") === "1";
   if (frameStats) args.push("--frame-stats", "/frame-stats.txt");
 
