@@ -198,6 +198,7 @@ int RunParlor(int argc, char** argv) {
                         *exitCode = session->ShutDown(eng::FileSystem::DataDir());
                         if (autoplay > 0 && *exitCode == 0)
                           eng::WebPage::SetTitle("Palette Parlor: " + std::to_string(autoplay) + " levels played");
+                        else eng::WebPage::ShowEnded();
                         session.reset();
                       });
   return *exitCode;

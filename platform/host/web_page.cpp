@@ -21,6 +21,9 @@ WebPage::Probe& CurrentProbe() {
 #ifdef __EMSCRIPTEN__
 // clang-format off
 EM_JS(void, parlor_set_title, (const char* title), { document.title = UTF8ToString(title); });
+EM_JS(void, parlor_show_ended, (), {
+  if (Module.onGameEnded) Module.onGameEnded();
+});
 EM_JS(int, parlor_offer_download, (const char* path, const char* name, const char* type), {
   try {
     var bytes = FS.readFile(UTF8ToString(path));
@@ -82,6 +85,12 @@ void WebPage::SetTitle(const std::string& title) {
   parlor_set_title(title.c_str());
 #else
   (void)title;
+#endif
+}
+
+void WebPage::ShowEnded() {
+#ifdef __EMSCRIPTEN__
+  parlor_show_ended();
 #endif
 }
 

@@ -13,6 +13,8 @@ class WebPage {
   static bool InBrowser();
   // The page's title (the tab's name).
   static void SetTitle(const std::string& title);
+  // Tells the page that the game has ended (the player quit it); the page says so and how to play again.
+  static void ShowEnded();
   // Offers `path` (a file of the game's) to the player as a download named `name`; false without a browser
   // or when the file cannot be read.
   static bool OfferDownload(const std::string& path, const std::string& name, const std::string& mimeType);

@@ -110,6 +110,19 @@ try {
   const listed = game.log.filter((l) => /^Gallery: \d+ photos? in/.test(l)).pop() || "";
   check("the photo is in the gallery after the reload", /^Gallery: 1 photos? in/.test(listed), listed || "no gallery");
   await shoot("gallery");
+
+  // Esc is the phone's back button: back home, then the question whether to leave, and leaving ends the game.
+  await game.page.keyboard.press("Escape");
+  await game.waitShown("Canvas/HomePageUI/BtnStart", 10000);
+  await sleep(500);
+  await game.page.keyboard.press("Escape");
+  const asked = await game.waitShown("Canvas/QuitGameUI/QuitGameUI_panel/BtnConfirm", 10000).catch(() => null);
+  check("Esc, as the back button, asks whether to leave", Boolean(asked));
+  await sleep(600);
+  await game.tap("Canvas/QuitGameUI/QuitGameUI_panel/BtnConfirm");
+  await game.page.waitForFunction(() => !document.getElementById("problem").hidden, { timeout: 10000 }).catch(() => {});
+  const ended = await game.page.evaluate(() => document.getElementById("problem").hidden ? "" : document.body.innerText);
+  check("leaving the game says how to play again", /Reload the page/.test(ended), ended.replace(/\s+/g, " ").trim());
 } catch (e) {
   check("the level is played through", false, e.message);
   await game?.screenshot(join(shots, "failure.png")).catch(() => {});

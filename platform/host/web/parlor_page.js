@@ -100,6 +100,11 @@
         }, 500);
       }
     },
+    onGameEnded: function () {
+      problem("You have left the game. Reload the page to play again; your progress is kept.");
+      document.getElementById("problem-title").textContent = "See you soon at Palette Parlor";
+      document.title = "Palette Parlor";
+    },
     onAbort: function (what) {
       problem("The game stopped: " + what + ". Reloading the page starts it again.");
     },
