@@ -82,6 +82,11 @@ for (const present of ["gl", "surface"]) {
   const intervals = lines.map((l) => Number(l.split(" ")[1]));
   const over = work.filter((w) => w > 16).length;
   console.log(`painting (${present}): ${work.length} frames, ${over} over 16 ms, work p50 ${percentile(work, 50).toFixed(1)} ms, p99 ${percentile(work, 99).toFixed(1)} ms (goal <= 16 ms), worst ${Math.max(0, ...work).toFixed(1)} ms; frame interval p50 ${percentile(intervals, 50).toFixed(1)} ms`);
+  // Frames that redrew most of the canvas (the zoom in and out around the strokes) beside the strokes' own.
+  const pixels = lines.map((l) => Number(l.split(" ")[4]));
+  const whole = size[0] * size[1] * 0.5;
+  const strokes = work.filter((w, i) => pixels[i] < whole);
+  console.log(`painting (${present}): ${work.length - strokes.length} frames redrew over half the canvas; the other ${strokes.length}: work p99 ${percentile(strokes, 99).toFixed(1)} ms, worst ${Math.max(0, ...strokes).toFixed(1)} ms`);
   const h = await heap(page);
   console.log(`memory after the level: JavaScript heap ${mb(h.js)}, WebAssembly memory ${mb(h.wasm)}, together ${mb(h.js + h.wasm)} (goal <= 300 MB)`);
   await close();
