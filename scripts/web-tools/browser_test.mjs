@@ -49,7 +49,19 @@ function levelNumber(text) {
   return digits ? Number(digits[0]) : NaN;
 }
 
+// A browser without what the game needs gets a message saying what is missing, not a blank page.
+async function refused(what, hide, expected) {
+  const tab = await browser.newPage();
+  await tab.evaluateOnNewDocument(hide);
+  await tab.goto(url, { waitUntil: "load" });
+  const text = await tab.evaluate(() => document.getElementById("problem").hidden ? "" : document.body.innerText);
+  check(`without ${what} the page says so`, expected.test(text), text.replace(/\s+/g, " ").trim().slice(0, 120));
+  await tab.close();
+}
+
 try {
+  await refused("WebAssembly", () => Object.defineProperty(window, "WebAssembly", { value: undefined }), /WebAssembly/);
+  await refused("storage", () => Object.defineProperty(window, "indexedDB", { value: undefined }), /keep data/);
   const page = await browser.newPage();
   game = new GamePage(page);
   await game.open(url);

@@ -10,6 +10,12 @@
   var fill = document.getElementById("bar-fill");
   var text = document.getElementById("loading-text");
 
+  function notice(message) {
+    var line = document.getElementById("notice");
+    line.textContent = message;
+    line.hidden = false;
+    setTimeout(function () { line.hidden = true; }, 8000);
+  }
   function problem(message) {
     loading.hidden = true;
     document.getElementById("problem-text").textContent = message;
@@ -79,6 +85,13 @@
       // The language of the browser, for a game that reads it as a desktop does.
       ENV.LANG = (navigator.language || "en").replace("-", "_") + ".UTF-8";
     }],
+    // A write to the browser's storage that failed (full, or taken away): told once.
+    onPersisted: function (ok) {
+      if (!ok && !Module.persistFailureTold) {
+        Module.persistFailureTold = true;
+        notice("Your progress could not be saved in this browser's storage (is it full?).");
+      }
+    },
     // When the game's first frame was drawn (ms since the page was opened), for the start-up figures.
     postMainLoop: function () {
       if (!window.parlorFirstFrameMs) window.parlorFirstFrameMs = performance.now();
@@ -87,7 +100,7 @@
       show(1, 1);
       loading.hidden = true;
       Module.canvas.focus();
-      if (storageBroken) console.warn("Palette Parlor: progress will not be kept in this browser");
+      if (storageBroken) notice("This browser does not let the page keep data, so your progress will not be saved.");
       // The frame figures go to the console as they are written.
       if (frameStats) {
         var shown = 0;
