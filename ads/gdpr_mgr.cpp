@@ -82,12 +82,13 @@ void GDPRmgr::RegisterPrefabType() {
                                                                     {"downText", &GDPRmgr::downText},
                                                                     {"btnText", &GDPRmgr::btnText}})
           if (json.Has(name))
-            linker.Reference(&node, json, name,
-                             [mgr, member](eng::GameObject* g) { mgr->*member = g->GetComponent<eng::UiText>(); });
+            linker.Reference(&node, json, name, [mgr, member = member](eng::GameObject* g) {
+              mgr->*member = g->GetComponent<eng::UiText>();
+            });
         for (auto [name, answer] :
              std::initializer_list<std::pair<const char*, bool>>{{"agreeBtn", true}, {"refuseBtn", false}})
           if (json.Has(name))
-            linker.Reference(&node, json, name, [mgr, answer](eng::GameObject* g) {
+            linker.Reference(&node, json, name, [mgr, answer = answer](eng::GameObject* g) {
               eng::Handle<GDPRmgr> self(mgr);
               if (auto* button = g->GetComponent<eng::Button>())
                 button->OnClickEvent().AddListener([self, answer] {

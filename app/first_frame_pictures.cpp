@@ -1,6 +1,7 @@
 #include "app/first_frame_pictures.h"
 
 #include <algorithm>
+#include <system_error>
 
 #include "platform/base/worker_pool.h"
 #include "platform/host/scene_renderer.h"
@@ -20,10 +21,16 @@ void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
   std::stable_sort(pictures_.begin(), pictures_.end(), [](const eng::TexturePtr& a, const eng::TexturePtr& b) {
     return static_cast<long>(a->Width()) * a->Height() > static_cast<long>(b->Width()) * b->Height();
   });
-  thread_ = std::thread([this] {
+  auto decode = [this] {
     eng::WorkerPool::Shared().Run(static_cast<int>(pictures_.size()), [this](int i) { pictures_[i]->Pixels(); });
     recorder_->MakeCopies();
-  });
+  };
+  try {
+    thread_ = std::thread(decode);
+  } catch (const std::system_error&) {
+    // No thread to be had (a browser without threads): they are decoded now, before the window opens.
+    decode();
+  }
 }
 
 void FirstFramePictures::Finish(eng::Renderer* into) {

@@ -18,7 +18,9 @@
 #include "kit/game_settings.h"
 #include "platform/audio/recording_audio_device.h"
 #include "platform/base/log.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/scene_renderer.h"
+#include "platform/host/web_page.h"
 #include "platform/input/gamepad_input.h"
 #include "platform/input/input.h"
 #include "platform/render/png_codec.h"
@@ -29,6 +31,7 @@
 #include "platform/services/url_opener.h"
 #include "platform/ui/font_cache.h"
 #include "platform/ui/selectable.h"
+#include "platform/ui/ui_text.h"
 #include "platform/world2d/camera.h"
 #include "play/progress.h"
 #include "screens/back_button.h"
@@ -112,6 +115,17 @@ GameSession::GameSession(const RunOptions& options, const GameSettings& settings
     progressNotice_.Update();
   });
   SdkTestSceneSetup::Install(world_, ui_, capture_);
+  if (eng::WebPage::InBrowser())
+    eng::WebPage::SetProbe([this](const std::string& path) -> std::optional<eng::WebPage::Found> {
+      std::optional<eng::Rect> rect = eng::FrameCapture::ScreenRect(world_, path);
+      // Shown without an area of its own (a tool's root): its centre.
+      if (const std::optional<eng::Vec2> centre = rect ? std::nullopt : eng::FrameCapture::ScreenCenter(world_, path))
+        rect = eng::Rect{centre->x, centre->y, 0, 0};
+      if (!rect) return std::nullopt;
+      eng::GameObject* object = world_.Find(path);
+      const auto* text = object ? object->GetComponent<eng::UiText>() : nullptr;
+      return eng::WebPage::Found{*rect, text ? text->Text() : std::string()};
+    });
   if (options_.headless) LeaveLinksUnopened();
 }
 
@@ -140,7 +154,9 @@ void GameSession::OpenWindow() {
   const auto renderer = eng::RendererChoice::Parse(options_.renderer).value_or(eng::RendererChoice::Mode::Auto);
   window_ = GameWindow::Open(world_, ui_, present, {options_.windowWidth, options_.windowHeight}, ReportQuit, renderer);
   if (window_) {
-    AppAudio::StartOpening();
+    // A browser lets a page make sound only once the player has touched it.
+    if (eng::WebPage::InBrowser()) window_->Host().OnFirstPress(AppAudio::StartOpening);
+    else AppAudio::StartOpening();
   } else {
     std::cerr << "parlor: no display for a window; running headless\n";
     options_.headless = true;
@@ -149,7 +165,10 @@ void GameSession::OpenWindow() {
   pictures.Finish(window_ ? &window_->Host().GetRenderer() : nullptr);
 }
 
-GameSession::~GameSession() { SdkTestSceneSetup::Uninstall(); }
+GameSession::~GameSession() {
+  eng::WebPage::SetProbe(nullptr);
+  SdkTestSceneSetup::Uninstall();
+}
 
 void GameSession::ReportQuit() {
   if (GameRoot* root = GameRoot::Ins.Get()) root->OnApplicationQuit();
@@ -167,8 +186,10 @@ void GameSession::Begin(const SceneRegistry::Builder& scene) {
   if (options_.checkRedraw) FrameRenderer().CheckRedraws(true);
   limit_ = options_.frames.value_or(script_ || autoplay_ || window_ ? 1 << 30 : kDefaultHeadlessFrames);
   afterScript_ = 0;
-  lastStart_ = {};
   endRequested_ = false;
+  lastStart_ = {};
+  // Frames on timers come as fast as they can: the fixed step keeps the game's time what it would be.
+  fixedStep_ = !window_ || eng::FrameLoop::OnTimers() || options_.fixedStepInWindow;
 }
 
 bool GameSession::Frame() {
@@ -179,7 +200,7 @@ bool GameSession::Frame() {
   if (!begun.open) return false;
   // Headless, the fixed clock does not run ahead of the network: every run sees the same answers on the same frames.
   if (!window_) eng::HttpClient::Main().WaitForTransfers(kNetworkWaitSeconds);
-  const float dt = window_ && !options_.fixedStepInWindow ? begun.seconds : options_.dt;
+  const float dt = fixedStep_ ? options_.dt : begun.seconds;
   const Clock::time_point start = Clock::now();
   world_.Tick(dt);
   if (recorder_) recorder_->Advance(dt);

@@ -75,6 +75,7 @@ class GameSession {
   int ran_ = 0;
   int limit_ = 0;
   int afterScript_ = 0;
+  bool fixedStep_ = true;
   eng::FrameStats::Clock::time_point lastStart_{};
   static inline bool endRequested_ = false;
 };

@@ -26,7 +26,9 @@
 #include "kit/game_settings.h"
 #include "kit/util.h"
 #include "platform/base/log.h"
+#include "platform/host/frame_loop.h"
 #include "platform/host/frame_stats.h"
+#include "platform/host/web_page.h"
 #include "platform/input/input_script.h"
 #include "platform/services/device_info.h"
 #include "platform/services/file_system.h"
@@ -166,6 +168,8 @@ std::optional<int> OpenServices(const RunOptions& options, const CheckedInput& i
   AdPlacement::Listen(PlayEvents::Main());
   // A headless run keeps its photos with its data, away from the player's own pictures.
   if (options.headless) eng::PicturesFolder::SetPath(dataDir + "/photos");
+  // A page's photos stay in the browser's storage with its progress (the gallery offers them as downloads).
+  if (eng::WebPage::InBrowser()) eng::PicturesFolder::SetPath(dataDir + "/photos");
   eng::UiText::SetScale(PlayerOptions::TextScale());
   if (!options.language.empty()) eng::DeviceInfo::SetLanguageOverride(options.language);
   RunLanguageLog::InstallFor(eng::DeviceInfo::SystemLanguage());
@@ -192,6 +196,8 @@ std::optional<int> ParlorRun::Start(int argc, char** argv, const HostInstaller& 
   if (std::optional<int> exit = OpenServices(options_, input, installHost)) return *exit;
   session_ = std::make_unique<GameSession>(options_, input.settings, std::move(input.script));
   session_->SetFrameStats(std::move(input.frameStats));
+  // Autoplay in a browser runs frame after frame on timers: a headless page under virtual time plays it quickly.
+  if (options_.autoplay > 0) eng::FrameLoop::UseTimers(true);
   session_->Begin(*input.scene);
   return std::nullopt;
 }

@@ -33,6 +33,7 @@ class ParlorRun {
   int Stop();
   // The session while the run is under way, else null.
   GameSession* Session() { return session_.get(); }
+  const RunOptions& Options() const { return options_; }
 
  private:
   RunOptions options_;

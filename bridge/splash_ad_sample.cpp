@@ -183,7 +183,7 @@ void SplashADSample::RegisterPrefabType() {
                                                                 {"termsBtn", &SplashADSample::termsBtn},
                                                                 {"privacyBtn", &SplashADSample::privacyBtn}})
           if (json.Has(name))
-            linker.Reference(&node, json, name, [splash, member](eng::GameObject* g) {
+            linker.Reference(&node, json, name, [splash, member = member](eng::GameObject* g) {
               splash->*member = eng::Handle<eng::GameObject>(g);
             });
         if (json.Has("progressFill"))

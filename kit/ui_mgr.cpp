@@ -54,7 +54,7 @@ BaseUI* UIMgr::Find(const std::type_info& type) {
   // A screen destroyed some other way is forgotten here.
   std::erase_if(inMemoryUI, [](const eng::Handle<BaseUI>& h) { return !h || h->gameObject()->IsDestroying(); });
   for (const auto& h : inMemoryUI)
-    if (typeid(*h.Get()) == type) return h.Get();
+    if (BaseUI* screen = h.Get(); typeid(*screen) == type) return screen;
   return nullptr;
 }
 

@@ -23,7 +23,7 @@ constexpr eng::Color kWaiting{0.93f, 0.89f, 0.97f, 1};
 void GalleryUI::OnInit() {
   BaseUI::OnInit();
   gameObject()->SetLocalPosition({0, 0, 0});
-  ScreenParts::OnClick(btnClose, [this] {
+  ScreenParts::OnClick(btnClose, [] {
     if (UIMgr* ui = UIMgr::Ins.Get()) ui->OnClose<GalleryUI>();
   });
   ScreenParts::OnClick(btnViewerClose, [this] { CloseViewer(); });

@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "kit/fun.h"
+#include "platform/host/web_page.h"
 #include "platform/render/png_codec.h"
 #include "platform/services/file_system.h"
 #include "platform/services/local_clock.h"
 #include "platform/services/pictures_folder.h"
+#include "platform/services/web_storage.h"
 
 namespace parlor {
 namespace {
@@ -40,6 +42,11 @@ std::optional<std::string> PhotoAlbum::Save(const eng::Image& photo) {
   std::optional<std::string> saved =
       eng::PicturesFolder::PlaceNew(partial, folder, eng::PicturesFolder::TimeStamp(eng::LocalClock::Now()), ".png");
   if (saved) WriteThumbnail(photo, ThumbnailPath(*saved));
+  // In a browser the gallery lives in the browser's storage, and the player is handed the PNG file too.
+  if (saved && eng::WebPage::InBrowser()) {
+    eng::WebStorage::Persist();
+    eng::WebPage::OfferDownload(*saved, FileName(*saved), "image/png");
+  }
   return saved;
 }
 
@@ -103,7 +110,9 @@ eng::TexturePtr PhotoAlbum::LoadPhoto(const std::string& photo) {
 
 bool PhotoAlbum::Delete(const std::string& photo) {
   const bool thumbGone = eng::FileSystem::DeleteFile(ThumbnailPath(photo));
-  return eng::FileSystem::DeleteFile(photo) && thumbGone;
+  const bool gone = eng::FileSystem::DeleteFile(photo) && thumbGone;
+  eng::WebStorage::Persist();
+  return gone;
 }
 
 }  // namespace parlor

@@ -47,7 +47,8 @@ class ScreenParts {
           if (!complete) return;
           T* screen = node.AddComponent<T>();
           for (const auto& [name, member] : fields)
-            linker.Reference(&node, json, name, [screen, member](eng::GameObject* g) { screen->*member = Ref(g); });
+            linker.Reference(&node, json, name,
+                             [screen, member = member](eng::GameObject* g) { screen->*member = Ref(g); });
           if (extra) extra(*screen, json);
         });
   }

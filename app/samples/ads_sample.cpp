@@ -205,7 +205,7 @@ void AdsSample::RegisterPrefabType() {
                                                                 {"nativeShowBtn", &AdsSample::nativeShowBtn},
                                                                 {"hideNativeBtn", &AdsSample::hideNativeBtn}})
           if (json.Has(name))
-            linker.Reference(&node, json, name, [sample, member](eng::GameObject* g) { sample->*member = g; });
+            linker.Reference(&node, json, name, [sample, member = member](eng::GameObject* g) { sample->*member = g; });
       });
 }
 

@@ -23,7 +23,8 @@ class SampleButtons {
   template <class T>
   static void BindAll(T& sample, std::initializer_list<std::pair<const char*, void (T::*)()>> operations) {
     for (auto [name, operation] : operations)
-      Bind(*sample.gameObject(), std::string("Buttons/") + name, [&sample, operation] { (sample.*operation)(); });
+      Bind(*sample.gameObject(), std::string("Buttons/") + name,
+           [&sample, operation = operation] { (sample.*operation)(); });
   }
   static void SetEnabled(const eng::Handle<eng::GameObject>& button, bool enabled);
   static bool Enabled(const eng::Handle<eng::GameObject>& button);

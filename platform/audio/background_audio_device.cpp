@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <system_error>
 #include <utility>
 
 #include "platform/base/guard.h"
+#include "platform/base/log.h"
 
 namespace eng {
 
@@ -17,14 +19,23 @@ BackgroundAudioDevice::~BackgroundAudioDevice() {
 }
 
 void BackgroundAudioDevice::Start() {
-  std::lock_guard lock(mutex_);
-  if (opening_ || thread_.joinable() || device_) return;
-  opening_ = true;
-  thread_ = std::thread([this] {
-    Open();
-    // SDL keeps a thread's error text until the thread says it is done; a thread SDL did not start must say so.
-    SDL_TLSCleanup();
-  });
+  {
+    std::lock_guard lock(mutex_);
+    if (opening_ || thread_.joinable() || device_) return;
+    opening_ = true;
+    try {
+      thread_ = std::thread([this] {
+        Open();
+        // SDL keeps a thread's error text until the thread says it is done; a thread SDL did not start must say so.
+        SDL_TLSCleanup();
+      });
+      return;
+    } catch (const std::system_error& e) {
+      Log::Info(std::string("sound opens on the main thread: no thread for it (") + e.what() + ")");
+    }
+  }
+  // No thread to be had (a browser without threads): the device opens here and now.
+  Open();
 }
 
 bool BackgroundAudioDevice::WaitUntilOpen() {

@@ -22,8 +22,11 @@ WorkerPool::~WorkerPool() {
 }
 
 int WorkerPool::UsableCores() {
+#ifndef __EMSCRIPTEN__
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) == 0) return std::max(1, CPU_COUNT(&set));
+#endif
+  // A browser page has no affinity: the threads it may start (none without its thread support).
   return std::max(1u, std::thread::hardware_concurrency());
 }
 

@@ -22,6 +22,8 @@ bool FrameStats::Open(const std::string& path, std::string& error) {
     error = "cannot write \"" + path + "\": " + std::strerror(errno);
     return false;
   }
+  // A line at a time, so a reader (a browser page's console) sees each frame as it ends.
+  std::setvbuf(file_, nullptr, _IOLBF, 0);
   std::fputs("# frame interval_ms work_ms draw_ms pixels done_ms pointer_moves shown\n", file_);
   return true;
 }

@@ -6,6 +6,8 @@
 #include <optional>
 
 #include "platform/base/log.h"
+#include "platform/host/web_host.h"
+#include "platform/host/web_page.h"
 #include "platform/input/gamepad_input.h"
 #include "platform/input/nav_input.h"
 #include "platform/input/text_input.h"
@@ -101,8 +103,9 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
   const bool renderNode = PresentChoice::HasRenderNode();
+  // A browser has no render node: its frames are composed on the CPU and shown through WebGL.
   const RendererChoice::Chosen composer = RendererChoice::Choose(renderer, false, renderNode);
-  PresentChoice::Chosen chosen = PresentChoice::Choose(present, renderNode);
+  PresentChoice::Chosen chosen = PresentChoice::Choose(present, WebHost::ShowsThroughGpu() || renderNode);
   // Frames composed on the GPU are shown by the same GL renderer.
   if (composer.mode == RendererChoice::Mode::Gpu) chosen = {PresentChoice::Mode::Gl, "frames composed on the GPU"};
   // Else SDL makes a GL context only to ask whether it is a software one before it backs the surface.
@@ -141,10 +144,17 @@ std::unique_ptr<WindowHost> WindowHost::Open(const std::string& title, int canva
     error = "cannot draw into the window";
     return nullptr;
   }
+  if (WebPage::InBrowser()) {
+    // The browser paces the frames with the screen's: none is slept out.
+    host->clock_ = FrameClock(0);
+    // The page's visibility is the window's focus.
+    WebHost::WatchVisibility([input = &host->input_](bool visible) { input->Focus(visible); });
+  }
   return host;
 }
 
 WindowHost::~WindowHost() {
+  WebHost::Unwatch();
   renderer_.reset();
   if (window_) SDL_DestroyWindow(window_);
 }
@@ -241,6 +251,14 @@ void WindowHost::Key(const SDL_KeyboardEvent& key) {
   }
 }
 
+void WindowHost::FirstPress() {
+  if (!onFirstPress_) return;
+  // Taken out first: the handler may set another.
+  std::function<void()> handler = std::move(onFirstPress_);
+  onFirstPress_ = nullptr;
+  handler();
+}
+
 void WindowHost::Handle(const SDL_Event& event) {
   switch (event.type) {
     case SDL_QUIT:
@@ -248,8 +266,9 @@ void WindowHost::Handle(const SDL_Event& event) {
       break;
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) input_.Close();
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input_.Focus(false);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input_.Focus(true);
+      // A browser's focus moves with every click outside the page; its visibility stands for focus there.
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !WebPage::InBrowser()) input_.Focus(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED && !WebPage::InBrowser()) input_.Focus(true);
       // The window lost what it showed (uncovered, say): the next frame is shown again.
       if (event.window.event == SDL_WINDOWEVENT_EXPOSED) renderer_->RequestPresent();
       // Only the player's own sizes are kept: not the screen's while it is filled.
@@ -263,6 +282,7 @@ void WindowHost::Handle(const SDL_Event& event) {
       break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+      if (event.type == SDL_MOUSEBUTTONDOWN) FirstPress();
       if (event.button.button == SDL_BUTTON_LEFT && event.button.which != SDL_TOUCH_MOUSEID)
         input_.MouseButton(event.button.x, event.button.y, event.type == SDL_MOUSEBUTTONDOWN);
       break;
@@ -281,6 +301,7 @@ void WindowHost::Handle(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
+      if (event.type == SDL_FINGERDOWN) FirstPress();
       input_.Finger(event.tfinger.fingerId, event.tfinger.x, event.tfinger.y, event.type == SDL_FINGERDOWN,
                     event.type == SDL_FINGERUP);
       break;

@@ -46,6 +46,8 @@ class WindowHost {
   // The size the window has when not filling the screen, and whether it fills it now.
   WindowPlacement Placement() const;
   void ToggleFullscreen();
+  // Runs once, at the player's first press of a mouse button or first touch (a browser starts sound then).
+  void OnFirstPress(std::function<void()> handler) { onFirstPress_ = std::move(handler); }
   // How a frame began: whether the window is still open, the real time the last frame took (capped), and
   // how long handling the window's events took.
   struct FrameStart {
@@ -71,6 +73,7 @@ class WindowHost {
   // Text input follows the focused text field: on while one has focus, its input method beside it.
   void FollowTextFocus();
   void Key(const SDL_KeyboardEvent& key);
+  void FirstPress();
 
   SDL_Window* window_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
@@ -84,6 +87,7 @@ class WindowHost {
   bool fullscreen_ = false;
   int pointerMoves_ = 0;
   std::function<void(const WindowPlacement&)> onPlacement_;
+  std::function<void()> onFirstPress_;
 };
 
 }  // namespace eng

@@ -12,7 +12,12 @@ constexpr uint32_t Div255(uint32_t x) { return (x + 128 + ((x + 128) >> 8)) >> 8
 // A pixel as one little-endian word (alpha in the top byte); may alias the byte view of the same row.
 typedef uint32_t __attribute__((__may_alias__)) Word;
 // The hot loops get an AVX2 build beside the baseline one; the loader picks what the processor has.
+// WebAssembly has one instruction set (its SIMD is on for the whole browser build).
+#if defined(__x86_64__)
 #define PARLOR_HOT __attribute__((target_clones("avx2", "default")))
+#else
+#define PARLOR_HOT
+#endif
 inline Word* Words(Rgba8* p) { return reinterpret_cast<Word*>(p); }
 inline const Word* Words(const Rgba8* p) { return reinterpret_cast<const Word*>(p); }
 

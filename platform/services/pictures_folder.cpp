@@ -130,9 +130,9 @@ std::optional<std::string> PicturesFolder::PlaceNew(const std::string& source, c
       return target;
     }
     if (errno == EEXIST) continue;
-    // Folders that cannot hold links: rename, after looking that the name is free.
-    if ((errno == EPERM || errno == ENOTSUP || errno == EXDEV) && !FileSystem::Exists(target) &&
-        ::rename(source.c_str(), target.c_str()) == 0)
+    // Folders that cannot hold links (a browser page's answer EMLINK): rename, after looking that the name is free.
+    if ((errno == EPERM || errno == ENOTSUP || errno == EXDEV || errno == EMLINK || errno == ENOSYS) &&
+        !FileSystem::Exists(target) && ::rename(source.c_str(), target.c_str()) == 0)
       return target;
     Log::Error("PicturesFolder: cannot place " + source + " as " + target + ": " + std::strerror(errno));
     ::unlink(source.c_str());

@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "platform/base/log.h"
+#include "platform/services/web_storage.h"
 
 namespace eng {
 namespace {
@@ -372,7 +373,11 @@ bool PrefStore::SwitchToMemory(const std::string& reason) {
 template <typename Work>
 bool PrefStore::Write(const char* what, std::string_view key, Work work) {
   if (!Ready(what, key)) return false;
-  if (work(*db_)) return true;
+  if (work(*db_)) {
+    // A commit is kept on a disk at once; in a browser it reaches the browser's storage only when copied.
+    if (kept_) WebStorage::Persist();
+    return true;
+  }
   const std::string reason = db_->failure;
   if (kept_ && path_ != kMemoryPath && CannotKeep(db_->lastCode) && SwitchToMemory(reason)) {
     if (work(*db_)) return true;
@@ -449,9 +454,9 @@ bool PrefStore::SetInts(std::initializer_list<std::pair<std::string_view, int>> 
   const std::string_view first = values.size() > 0 ? values.begin()->first : std::string_view("no keys");
   return Write("write", first, [&](Db& db) {
     return db.Together([&] {
-      for (auto [key, value] : values)
+      for (const auto& entry : values)
         if (!db.Change(db.set, [&](sqlite3_stmt* s) {
-              return BindText(s, 1, key) && sqlite3_bind_int64(s, 2, value) == SQLITE_OK;
+              return BindText(s, 1, entry.first) && sqlite3_bind_int64(s, 2, entry.second) == SQLITE_OK;
             }))
           return false;
       return true;
@@ -485,8 +490,10 @@ bool PrefStore::Save() {
   if (!kept_) return false;
   // A full checkpoint syncs the log, copies it into the database file and syncs that too.
   sqlite3_stmt* stmt = nullptr;
-  bool ok = sqlite3_prepare_v2(db_->handle, "PRAGMA wal_checkpoint(FULL)", -1, &stmt, nullptr) == SQLITE_OK &&
-            sqlite3_step(stmt) == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0;
+  bool ok = sqlite3_prepare_v2(db_->handle, "PRAGMA wal_checkpoint(FULL)", -1, &stmt, nullptr) == SQLITE_OK;
+  const int step = ok ? sqlite3_step(stmt) : SQLITE_ERROR;
+  // A SQLite built without the log (the browser's) answers nothing: each commit already reached the file.
+  ok = ok && (step == SQLITE_DONE || (step == SQLITE_ROW && sqlite3_column_int(stmt, 0) == 0));
   if (!ok) Log::Error("PrefStore: cannot save " + path_ + ": " + db_->Error());
   sqlite3_finalize(stmt);
   return ok;

@@ -3,6 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -38,6 +42,20 @@ using Watch = std::shared_ptr<std::atomic<UrlOpenState>>;
 
 Watch Outcome(UrlOpenState state) { return std::make_shared<std::atomic<UrlOpenState>>(state); }
 
+#ifdef __EMSCRIPTEN__
+// clang-format off
+EM_JS(int, parlor_open_link, (const char* url), {
+  return window.open(UTF8ToString(url), "_blank", "noopener") ? 1 : 0;
+});
+// clang-format on
+
+// A page opens a link in a new tab of its browser.
+Watch SpawnOpener(const std::string& url) {
+  const bool opened = parlor_open_link(url.c_str()) != 0;
+  if (!opened) Log::Warning("the browser did not open a link (a blocked pop-up?)");
+  return Outcome(opened ? UrlOpenState::Opened : UrlOpenState::Failed);
+}
+#else
 Watch SpawnOpener(const std::string& url) {
   char program[] = "xdg-open";
   std::string argument = url;
@@ -62,6 +80,7 @@ Watch SpawnOpener(const std::string& url) {
   }).detach();
   return watch;
 }
+#endif
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/base/md5.h"
+#include "platform/base/md5_digest.h"
 
 namespace {
 
@@ -25,8 +26,14 @@ TEST(Md5, KnownDigests) {
       {std::string(56, 'a'), "3b0c8ac703f828b04c6c197006d17218"},
       {std::string(64, 'a'), "014842d480b571495a4a0363793f7367"},
       {std::string(65, 'a'), "c743a45e0d2e6a95cb859adae0248435"},
+      {std::string(119, 'b'), "b4e5105d0b3acae7feda8ec2acbdad57"},
+      {std::string(1000, 'c'), "46a128cdf4c7d26f1465dfac42771ed3"},
   };
-  for (const Case& c : cases) EXPECT_EQ(eng::Md5::Hex(c.text), c.hex) << c.text.size() << " bytes";
+  for (const Case& c : cases) {
+    EXPECT_EQ(eng::Md5::Hex(c.text), c.hex) << c.text.size() << " bytes";
+    // The game's own arithmetic, which the browser build answers with, gives the same digests.
+    EXPECT_EQ(eng::Md5Digest::Hex(c.text), c.hex) << c.text.size() << " bytes, the game's own digest";
+  }
 }
 
 TEST(Md5, BytesAndTextOfTheSameDataAgree) {
