@@ -77,7 +77,8 @@ RowResampler::WeighedRow& RowResampler::Weighed(int source, int slot) {
       r.lanes.resize(4 * taps_.size());
       // Only the columns whose taps read a visible pixel are weighed: the others are clear in every lane.
       const Rgba8* pixels = src_.Row(source) + sourceBegin_;
-      const auto [visibleBegin, visibleEnd] = VisibleColumns(pixels, span_);
+      const std::pair<int, int> visible = VisibleColumns(pixels, span_);
+      const int visibleBegin = visible.first, visibleEnd = visible.second;
       // A tap reads a visible pixel when its second one is not left of them and its first not right of them;
       // the taps run one way along the row, so those are one run of them.
       const Tap* taps = taps_.data();

@@ -118,6 +118,11 @@ class RendererComparisonTest : public ::testing::TestWithParam<Param> {
 };
 
 TEST_P(RendererComparisonTest, ScreenshotsAgreeWithinFilteringDifferences) {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa's software GPU compiles its shaders with LLVM, whose frame registration deadlocks with the
+  // sanitizer's slow unwinder (needed for the leak suppressions): the GPU runs are checked in the plain build.
+  GTEST_SKIP() << "the GPU path under llvmpipe is checked in the plain build only";
+#endif
   if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed: no virtual display for the windows";
   const fs::path cpu = scratch.Path() / "cpu", gpu = scratch.Path() / "gpu";
   const ParlorRun onCpu = Play(cpu, "cpu");
@@ -160,6 +165,11 @@ std::string LevelRecord(const fs::path& folder, const std::string& output) {
 // When painting is complete is decided from the masks' pixels on the CPU: a level played by itself sends the
 // same events and ends at the same game time whoever composes the frames.
 TEST(RendererComparison, ALevelPlayedByItselfEndsAlikeOnBoth) {
+#ifdef __SANITIZE_ADDRESS__
+  // Mesa's software GPU compiles its shaders with LLVM, whose frame registration deadlocks with the
+  // sanitizer's slow unwinder (needed for the leak suppressions): the GPU runs are checked in the plain build.
+  GTEST_SKIP() << "the GPU path under llvmpipe is checked in the plain build only";
+#endif
   if (!HaveVirtualDisplay()) GTEST_SKIP() << "xvfb-run is not installed: no virtual display for the windows";
   ScratchFolder scratch;
   std::string records[2];

@@ -45,6 +45,11 @@ class GpuPresentTest : public testing::Test {
   }
 
   void SetUp() override {
+#ifdef __SANITIZE_ADDRESS__
+    // Mesa's software GPU compiles its shaders with LLVM, whose frame registration deadlocks with the
+    // sanitizer's slow unwinder (needed for the leak suppressions): the GPU runs are checked in the plain build.
+    GTEST_SKIP() << "the GPU path under llvmpipe is checked in the plain build only";
+#endif
     if (!videoStarted_) GTEST_SKIP() << "no virtual display (is Xvfb installed?)";
     window_ = SDL_CreateWindow("gpu test", 0, 0, kCanvasW, kCanvasH, SDL_WINDOW_RESIZABLE);
     ASSERT_NE(window_, nullptr) << SDL_GetError();
