@@ -167,9 +167,9 @@ bool Renderer::DrawsWithoutCopy(const DrawCommand& d) const {
   if (kept > kLargeCopy && kept > static_cast<long>(d.from.w) * d.from.h) return true;
   // A picture whose size or shown part changed since the last frame (a zoom, a picture sliding over the edge)
   // is drawn from its texture: a copy made now would serve this frame alone. Once it keeps still it gets one.
-  auto it = drawnAt_.find({d.drawer, d.sequence});
-  if (it == drawnAt_.end()) return false;
-  const DrawCommand& old = drawn_[it->second];
+  auto it = askedAt_.find({d.drawer, d.sequence});
+  if (it == askedAt_.end()) return false;
+  const DrawCommand& old = asked_[it->second];
   if (old.texture_id != d.texture_id) return false;
   const bool sameCopy = old.kind == DrawCommand::Kind::Copy && old.from == d.from && old.copy_w == d.copy_w &&
                         old.copy_h == d.copy_h && old.window == d.window && old.flipX == d.flipX &&
@@ -247,6 +247,9 @@ void Renderer::Flush() {
   if (!to_decode.empty()) copies_.FreeSpares();
   for (const Texture* t : to_decode) released_.erase(t->Id());
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->DecodeForDrawing(); });
+  std::vector<DrawCommand> asked = frame_;
+  DrawMovingLayersAsOne();
+  asked_ = std::move(asked);
   copies_.RefreshPending(*pool_, settled);
   ReleaseSettledPictures(settled);
   for (DrawCommand& d : frame_) d.texture_version = d.texture ? d.texture->Version() : 0;
@@ -273,9 +276,41 @@ void Renderer::Flush() {
     d.copy = nullptr;
   }
   drawnAt_ = FrameDiff::Index(drawn_);
+  for (DrawCommand& d : asked_) {
+    d.texture = nullptr;
+    d.copy = nullptr;
+  }
+  askedAt_ = FrameDiff::Index(asked_);
   drawnBackground_ = background_;
   redrawAll_ = false;
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
+}
+
+void Renderer::DrawMovingLayersAsOne() {
+  // A draw moved when it looks otherwise than its counterpart of the last frame (a new one did not).
+  auto moved = [this](const DrawCommand& d) {
+    auto it = askedAt_.find({d.drawer, d.sequence});
+    return it != askedAt_.end() && !asked_[it->second].SameLook(d);
+  };
+  const MovingLayers::Run run = moving_.Find(frame_, moved, *pool_);
+  if (run.count == 0) return;
+  DrawCommand d;
+  d.kind = DrawCommand::Kind::Copy;
+  d.drawer = &moving_;
+  d.texture = run.picture;
+  d.texture_id = run.picture->Id();
+  d.from = {0, 0, run.picture->Width(), run.picture->Height()};
+  d.to = run.to;
+  d.tint = {255, 255, 255, 255};
+  d.clip = run.clip;
+  d.at = Covered(run.to);
+  d.bounds = d.at.Intersect(run.clip);
+  d.copy_w = d.at.w;
+  d.copy_h = d.at.h;
+  d.window = {d.bounds.x - d.at.x, d.bounds.y - d.at.y, d.bounds.w, d.bounds.h};
+  const auto first = frame_.begin() + static_cast<long>(run.first);
+  frame_.erase(first, first + static_cast<long>(run.count));
+  if (!d.bounds.Empty()) frame_.insert(frame_.begin() + static_cast<long>(run.first), std::move(d));
 }
 
 int Renderer::KeepSettledLayers() {

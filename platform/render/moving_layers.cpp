@@ -1,0 +1,135 @@
+#include "platform/render/moving_layers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "platform/base/worker_pool.h"
+#include "platform/render/frame_blend.h"
+
+namespace eng {
+namespace {
+
+// Runs resizing fewer pixels than this are drawn layer by layer (a button's tween, a small sprite).
+constexpr long kWorthComposing = 1 << 20;
+// A composed picture larger than this is not made (it would cost more memory than the layers' copies).
+constexpr long kLargestPicture = 3 << 20;
+
+float ScaleX(const DrawCommand& d) { return d.to.w / static_cast<float>(d.from.w); }
+float ScaleY(const DrawCommand& d) { return d.to.h / static_cast<float>(d.from.h); }
+
+bool Candidate(const DrawCommand& d) {
+  return (d.kind == DrawCommand::Kind::Copy || d.kind == DrawCommand::Kind::CopyStraight) && d.texture && !d.flipX &&
+         !d.flipY;
+}
+
+// Premultiplied pixels back to straight alpha, as the resizer reads them.
+void Unpremultiply(Rgba8* p, int n) {
+  for (int i = 0; i < n; ++i) {
+    const int a = p[i].a;
+    if (a == 255 || a == 0) continue;
+    auto back = [a](uint8_t c) { return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a)); };
+    p[i] = {back(p[i].r), back(p[i].g), back(p[i].b), p[i].a};
+  }
+}
+
+}  // namespace
+
+bool MovingLayers::Joins(const DrawCommand& first, const DrawCommand& d) {
+  auto same = [](float a, float b) { return std::fabs(a - b) <= 1e-4f * std::fabs(a); };
+  return Candidate(d) && d.clip == first.clip && same(ScaleX(first), ScaleX(d)) && same(ScaleY(first), ScaleY(d));
+}
+
+std::vector<MovingLayers::Layer> MovingLayers::Layers(const std::vector<DrawCommand>& frame, size_t first,
+                                                      size_t count) const {
+  std::vector<Layer> layers;
+  const DrawCommand& f = frame[first];
+  const float sx = ScaleX(f), sy = ScaleY(f);
+  for (size_t i = first; i < first + count; ++i) {
+    const DrawCommand& d = frame[i];
+    layers.push_back(
+        {d.texture_id, d.texture->Version(), d.from, {(d.to.x - f.to.x) / sx, (d.to.y - f.to.y) / sy}, d.tint});
+  }
+  return layers;
+}
+
+MovingLayers::Run MovingLayers::Find(const std::vector<DrawCommand>& frame,
+                                     const std::function<bool(const DrawCommand&)>& moved, WorkerPool& pool) {
+  Run run;
+  long runPixels = 0;
+  for (size_t i = 0; i < frame.size();) {
+    if (!Candidate(frame[i])) {
+      ++i;
+      continue;
+    }
+    size_t j = i;
+    long pixels = 0;
+    // Only layers resized straight from their pictures because they moved make a run worth it; the
+    // others keep still, or keep their copies.
+    for (; j < frame.size() && Joins(frame[i], frame[j]); ++j)
+      if (frame[j].kind == DrawCommand::Kind::Copy && !frame[j].copy && moved(frame[j]))
+        pixels += static_cast<long>(frame[j].window.w) * frame[j].window.h;
+    if (j - i >= 2 && pixels >= kWorthComposing && pixels > runPixels) {
+      run.first = i, run.count = j - i;
+      runPixels = pixels;
+    }
+    i = j;
+  }
+  if (run.count == 0) {
+    Drop();
+    return run;
+  }
+  const std::vector<Layer> layers = Layers(frame, run.first, run.count);
+  auto same = [](const Layer& a, const Layer& b) {
+    return a.texture_id == b.texture_id && a.version == b.version && a.from == b.from && a.tint == b.tint &&
+           std::fabs(a.at.x - b.at.x) < 0.01f && std::fabs(a.at.y - b.at.y) < 0.01f;
+  };
+  if (!picture_ || !std::equal(layers.begin(), layers.end(), layers_.begin(), layers_.end(), same))
+    Compose(frame, run.first, layers, pool);
+  if (!picture_) return Run{};
+  const DrawCommand& f = frame[run.first];
+  const float sx = ScaleX(f), sy = ScaleY(f);
+  run.picture = picture_;
+  run.to = {f.to.x + sx * box_.x, f.to.y + sy * box_.y, sx * box_.w, sy * box_.h};
+  run.clip = f.clip;
+  return run;
+}
+
+void MovingLayers::Compose(const std::vector<DrawCommand>& frame, size_t first, const std::vector<Layer>& layers,
+                           WorkerPool& pool) {
+  // Each layer at its own size, on whole picture pixels.
+  std::vector<IntRect> places;
+  IntRect box;
+  for (const Layer& l : layers) {
+    const IntRect place{static_cast<int>(std::lround(l.at.x)), static_cast<int>(std::lround(l.at.y)), l.from.w,
+                        l.from.h};
+    places.push_back(place);
+    box = box.Empty() ? place : box.Union(place);
+  }
+  if (static_cast<long>(box.w) * box.h > kLargestPicture) return;
+  Drop();
+  pool.Run(static_cast<int>(layers.size()), [&](int k) { frame[first + k].texture->DecodeForDrawing(); });
+  Image picture(box.w, box.h);
+  PixelView view = picture.View();
+  const int bands = std::min(box.h, pool.Threads() * 4);
+  pool.Run(bands, [&](int band) {
+    const int top = box.h * band / bands, bottom = box.h * (band + 1) / bands;
+    const IntRect rows{0, top, box.w, bottom - top};
+    for (size_t k = 0; k < layers.size(); ++k) {
+      const DrawCommand& d = frame[first + k];
+      FrameBlend::CopyStraight(view, d.texture->Pixels().View().Sub(d.from), places[k].x - box.x, places[k].y - box.y,
+                               d.tint, rows);
+    }
+    for (int y = top; y < bottom; ++y) Unpremultiply(view.Row(y), box.w);
+  });
+  layers_ = layers;
+  box_ = box;
+  picture_ = std::make_shared<Texture>(std::move(picture), "moving layers");
+}
+
+void MovingLayers::Drop() {
+  layers_.clear();
+  picture_ = nullptr;
+}
+
+}  // namespace eng
