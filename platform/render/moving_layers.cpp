@@ -77,15 +77,22 @@ MovingLayers::Run MovingLayers::Find(const std::vector<DrawCommand>& frame,
   }
   if (run.count == 0) {
     Drop();
+    last_.clear();
     return run;
   }
-  const std::vector<Layer> layers = Layers(frame, run.first, run.count);
-  auto same = [](const Layer& a, const Layer& b) {
-    return a.texture_id == b.texture_id && a.version == b.version && a.from == b.from && a.tint == b.tint &&
-           std::fabs(a.at.x - b.at.x) < 0.01f && std::fabs(a.at.y - b.at.y) < 0.01f;
+  std::vector<Layer> layers = Layers(frame, run.first, run.count);
+  auto same = [](const std::vector<Layer>& a, const std::vector<Layer>& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const Layer& x, const Layer& y) {
+      return x.texture_id == y.texture_id && x.version == y.version && x.from == y.from && x.tint == y.tint &&
+             std::fabs(x.at.x - y.at.x) < 0.01f && std::fabs(x.at.y - y.at.y) < 0.01f;
+    });
   };
-  if (!picture_ || !std::equal(layers.begin(), layers.end(), layers_.begin(), layers_.end(), same))
-    Compose(frame, run.first, layers, pool);
+  // Layers that change among themselves every frame (a blink, eyes following) would be composed for one
+  // frame each: they are drawn one by one until they keep still among themselves for a frame.
+  const bool kept = picture_ && same(layers, layers_);
+  if (!kept && (last_.empty() || same(layers, last_))) Compose(frame, run.first, layers, pool);
+  else if (!kept) Drop();
+  last_ = std::move(layers);
   if (!picture_) return Run{};
   const DrawCommand& f = frame[run.first];
   const float sx = ScaleX(f), sy = ScaleY(f);

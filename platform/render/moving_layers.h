@@ -44,7 +44,8 @@ class MovingLayers {
   std::vector<Layer> Layers(const std::vector<DrawCommand>& frame, size_t first, size_t count) const;
   void Compose(const std::vector<DrawCommand>& frame, size_t first, const std::vector<Layer>& layers, WorkerPool& pool);
 
-  std::vector<Layer> layers_;
+  std::vector<Layer> layers_;  // those composed
+  std::vector<Layer> last_;    // those of the last frame's run
   TexturePtr picture_;
   IntRect box_;  // the composed picture's place, picture pixels from the first layer's place
 };

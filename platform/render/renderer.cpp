@@ -233,7 +233,7 @@ void Renderer::Flush() {
   EnsureCanvas();
   if (flushed_) return;
   flushed_ = true;
-  const std::vector<Texture*> settled = SettledPictures();
+  std::vector<Texture*> settled = SettledPictures();
   // Copies the last frame drew and this one does not go before any picture is decoded or copy made: a
   // zoom would otherwise hold two sets at once, or a set and the pictures it was made from.
   KeepCopiesInUse();
@@ -248,7 +248,7 @@ void Renderer::Flush() {
   for (const Texture* t : to_decode) released_.erase(t->Id());
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->DecodeForDrawing(); });
   std::vector<DrawCommand> asked = frame_;
-  DrawMovingLayersAsOne();
+  DrawMovingLayersAsOne(settled);
   asked_ = std::move(asked);
   copies_.RefreshPending(*pool_, settled);
   ReleaseSettledPictures(settled);
@@ -286,7 +286,7 @@ void Renderer::Flush() {
   lastFrame_.draw_ms = Ms(std::chrono::steady_clock::now() - frameBegan_).count();
 }
 
-void Renderer::DrawMovingLayersAsOne() {
+void Renderer::DrawMovingLayersAsOne(std::vector<Texture*>& settled) {
   // A draw moved when it looks otherwise than its counterpart of the last frame (a new one did not).
   auto moved = [this](const DrawCommand& d) {
     auto it = askedAt_.find({d.drawer, d.sequence});
@@ -294,6 +294,11 @@ void Renderer::DrawMovingLayersAsOne() {
   };
   const MovingLayers::Run run = moving_.Find(frame_, moved, *pool_);
   if (run.count == 0) return;
+  // The layers keep their pixels while they move, to be composed again without decoding them.
+  for (size_t i = run.first; i < run.first + run.count; ++i) {
+    std::erase(settled, frame_[i].texture.get());
+    movedAt_[frame_[i].texture_id] = flushes_;
+  }
   DrawCommand d;
   d.kind = DrawCommand::Kind::Copy;
   d.drawer = &moving_;
@@ -323,9 +328,9 @@ int Renderer::KeepSettledLayers() {
     settled_.Start(std::move(picture), frame_, count, background_);
   }
   if (settled_.Complete()) return count;
-  // A quarter of the canvas a frame, so that no one frame pays for drawing all of it.
+  // An eighth of the canvas a frame, so that no one frame pays for drawing much of it.
   const std::vector<DrawCommand> under(frame_.begin(), frame_.begin() + count);
-  const IntRect rows = settled_.NextRows(height_ / 4 + 1);
+  const IntRect rows = settled_.NextRows(height_ / 8 + 1);
   DrawRects(settled_.MutablePicture(), under, {rows});
   return settled_.Complete() ? count : 0;
 }
@@ -433,12 +438,17 @@ std::vector<Texture*> Renderer::SettledPictures() {
   // The full redraw of the redraw check decodes every picture again: they stay.
   std::vector<Texture*> settled;
   if (checkRedraws_) return settled;
+  ++flushes_;
+  // The layers of a character that moved a moment ago (bouncing, stopping and bouncing again) keep their
+  // pixels a little longer: they would otherwise be decoded again on each move.
+  constexpr long kStillFrames = 30;
+  std::erase_if(movedAt_, [&](const auto& entry) { return entry.second + kStillFrames < flushes_; });
   std::vector<const Texture*> direct;
   for (const DrawCommand& d : frame_)
     if (d.texture && !d.copy) direct.push_back(d.texture.get());
   for (const DrawCommand& d : frame_) {
     Texture* t = d.texture.get();
-    if (!t || !d.copy || !t->CanRelease()) continue;
+    if (!t || !d.copy || !t->CanRelease() || movedAt_.count(t->Id())) continue;
     if (std::find(direct.begin(), direct.end(), t) != direct.end()) continue;
     if (std::find(settled.begin(), settled.end(), t) == settled.end()) settled.push_back(t);
   }

@@ -117,7 +117,8 @@ class Renderer {
   // How many first draws of the frame the kept picture of settled layers stands for (made now if worth it).
   int KeepSettledLayers();
   // Draws the frame's large layers that move together from one composed picture (MovingLayers).
-  void DrawMovingLayersAsOne();
+  // Their pictures are taken out of `settled`.
+  void DrawMovingLayersAsOne(std::vector<Texture*>& settled);
   void CompareWithFullRedraw();
   // Whether a resized draw is drawn straight from its texture this frame instead of from a copy.
   bool DrawsWithoutCopy(const DrawCommand& d) const;
@@ -150,6 +151,9 @@ class Renderer {
   DrawIndex askedAt_;
   // Pictures that gave their pixels back: one found decoded again was read by someone else, and keeps them.
   std::unordered_map<uint64_t, std::weak_ptr<Texture>> released_;
+  // The frame each layer of moving layers drawn as one last moved in (by the count of frames drawn).
+  std::unordered_map<uint64_t, long> movedAt_;
+  long flushes_ = 0;
   const void* drawer_ = nullptr;
   Rgba8 background_, drawnBackground_;
   bool flushed_ = true;
