@@ -4,7 +4,9 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/render/png_codec.h"
 #include "platform/render/renderer.h"
+#include "support/scratch_folder.h"
 
 using namespace eng;
 
@@ -114,4 +116,37 @@ TEST(MovingLayersTest, AZoomResizesOnePictureAndSettlesOnTheLayersOwn) {
     EXPECT_EQ(Compare(renderer->ReadCanvas(), character.DrawnAlone()).largest, 0) << "kept still";
     EXPECT_EQ(renderer->Checked().differed, 0);
   }
+}
+
+// Layers read from files give their pixels back once they keep still behind their copies, but not the
+// moment a move stops: a character bouncing, stopping and bouncing again is not decoded again each time.
+TEST(MovingLayersTest, LayersThatStopMovingKeepTheirPixelsAMoment) {
+  ScratchFolder folder;
+  std::vector<TexturePtr> layers;
+  for (int i = 0; i < 3; ++i) {
+    std::string error, name = "layer" + std::to_string(i) + ".png";
+    ASSERT_TRUE(PngCodec::Save(SoftLayer(100, 100, static_cast<uint8_t>(60 * i))->Pixels(), folder / name, error));
+    layers.push_back(Texture::FromPngFile(folder / name, name, error));
+    ASSERT_TRUE(layers.back()) << error;
+  }
+  auto renderer = Renderer::CreateHeadless(1000, 1000);
+  auto frame = [&](float zoom) {
+    renderer->Clear(Color::White());
+    for (int i = 0; i < 3; ++i)
+      renderer->Draw(layers[i], {0, 0, 100, 100}, {20.f + 20 * i * zoom, 30.f * zoom, 100 * zoom, 100 * zoom},
+                     Color::White());
+    renderer->Canvas();
+  };
+  auto decoded = [&] {
+    return std::all_of(layers.begin(), layers.end(), [](const TexturePtr& t) { return t->IsDecoded(); });
+  };
+  float zoom = 6;
+  for (int bounce = 0; bounce < 2; ++bounce) {
+    for (int step = 0; step < 3; ++step) frame(zoom += 0.2f);
+    for (int still = 0; still < 3; ++still) frame(zoom);
+    EXPECT_TRUE(decoded()) << "a moment after bounce " << bounce;
+  }
+  for (int still = 0; still < 40; ++still) frame(zoom);
+  EXPECT_FALSE(std::any_of(layers.begin(), layers.end(), [](const TexturePtr& t) { return t->IsDecoded(); }))
+      << "still for a while";
 }
