@@ -6,14 +6,16 @@
 
 #include "platform/base/worker_pool.h"
 #include "platform/render/frame_blend.h"
+#include "platform/render/row_resampler.h"
 
 namespace eng {
 namespace {
 
 // Runs resizing fewer pixels than this are drawn layer by layer (a button's tween, a small sprite).
 constexpr long kWorthComposing = 1 << 20;
-// A composed picture larger than this is not made (it would cost more memory than the layers' copies).
-constexpr long kLargestPicture = 3 << 20;
+// The most pixels a composed picture has (6 MB): layers that cover more are composed smaller, which only
+// softens a moving frame a little (a zoom's layers are resized again once it keeps still).
+constexpr double kLargestPicture = 1.5 * (1 << 20);
 
 float ScaleX(const DrawCommand& d) { return d.to.w / static_cast<float>(d.from.w); }
 float ScaleY(const DrawCommand& d) { return d.to.h / static_cast<float>(d.from.h); }
@@ -95,8 +97,8 @@ MovingLayers::Run MovingLayers::Find(const std::vector<DrawCommand>& frame,
   last_ = std::move(layers);
   if (!picture_) return Run{};
   const DrawCommand& f = frame[run.first];
-  const float sx = ScaleX(f), sy = ScaleY(f);
   run.picture = picture_;
+  const float sx = ScaleX(f) / scale_, sy = ScaleY(f) / scale_;
   run.to = {f.to.x + sx * box_.x, f.to.y + sy * box_.y, sx * box_.w, sy * box_.h};
   run.clip = f.clip;
   return run;
@@ -104,16 +106,28 @@ MovingLayers::Run MovingLayers::Find(const std::vector<DrawCommand>& frame,
 
 void MovingLayers::Compose(const std::vector<DrawCommand>& frame, size_t first, const std::vector<Layer>& layers,
                            WorkerPool& pool) {
-  // Each layer at its own size, on whole picture pixels.
-  std::vector<IntRect> places;
-  IntRect box;
-  for (const Layer& l : layers) {
-    const IntRect place{static_cast<int>(std::lround(l.at.x)), static_cast<int>(std::lround(l.at.y)), l.from.w,
-                        l.from.h};
-    places.push_back(place);
-    box = box.Empty() ? place : box.Union(place);
+  // Each layer at its own size (or all of them smaller, for memory), on whole pixels.
+  auto placed = [&](double scale) {
+    std::vector<IntRect> places;
+    for (const Layer& l : layers)
+      places.push_back({static_cast<int>(std::lround(l.at.x * scale)), static_cast<int>(std::lround(l.at.y * scale)),
+                        std::max(1, static_cast<int>(std::lround(l.from.w * scale))),
+                        std::max(1, static_cast<int>(std::lround(l.from.h * scale)))});
+    return places;
+  };
+  auto around = [](const std::vector<IntRect>& places) {
+    IntRect box;
+    for (const IntRect& p : places) box = box.Empty() ? p : box.Union(p);
+    return box;
+  };
+  std::vector<IntRect> places = placed(1);
+  IntRect box = around(places);
+  const double full = static_cast<double>(box.w) * box.h;
+  const double scale = full > kLargestPicture ? std::sqrt(kLargestPicture / full) : 1;
+  if (scale < 1) {
+    places = placed(scale);
+    box = around(places);
   }
-  if (static_cast<long>(box.w) * box.h > kLargestPicture) return;
   Drop();
   pool.Run(static_cast<int>(layers.size()), [&](int k) { frame[first + k].texture->DecodeForDrawing(); });
   Image picture(box.w, box.h);
@@ -124,13 +138,18 @@ void MovingLayers::Compose(const std::vector<DrawCommand>& frame, size_t first, 
     const IntRect rows{0, top, box.w, bottom - top};
     for (size_t k = 0; k < layers.size(); ++k) {
       const DrawCommand& d = frame[first + k];
-      FrameBlend::CopyStraight(view, d.texture->Pixels().View().Sub(d.from), places[k].x - box.x, places[k].y - box.y,
-                               d.tint, rows);
+      const IntRect& p = places[k];
+      if (scale == 1)
+        FrameBlend::CopyStraight(view, d.texture->Pixels().View().Sub(d.from), p.x - box.x, p.y - box.y, d.tint, rows);
+      else
+        RowResampler::Draw(view, d.texture->Pixels().View(), d.from, p.w, p.h, false, false, {0, 0, p.w, p.h},
+                           p.x - box.x, p.y - box.y, d.tint, rows);
     }
     for (int y = top; y < bottom; ++y) Unpremultiply(view.Row(y), box.w);
   });
   layers_ = layers;
   box_ = box;
+  scale_ = static_cast<float>(scale);
   picture_ = std::make_shared<Texture>(std::move(picture), "moving layers");
 }
 

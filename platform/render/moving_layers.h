@@ -47,7 +47,8 @@ class MovingLayers {
   std::vector<Layer> layers_;  // those composed
   std::vector<Layer> last_;    // those of the last frame's run
   TexturePtr picture_;
-  IntRect box_;  // the composed picture's place, picture pixels from the first layer's place
+  IntRect box_;      // the composed picture's place, its pixels from the first layer's place
+  float scale_ = 1;  // its pixels to a layer picture's
 };
 
 }  // namespace eng

@@ -18,7 +18,8 @@ TexturePtr SoftLayer(int w, int h, uint8_t blue) {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       const float d = std::hypot((x - w / 2.f) / (w / 2.f), (y - h / 2.f) / (h / 2.f));
-      img.Set(x, y, {static_cast<uint8_t>(x / 2), static_cast<uint8_t>(y / 3), blue, Rgba8::ToByte(1.4f - d)});
+      img.Set(x, y,
+              {static_cast<uint8_t>(x * 250 / w), static_cast<uint8_t>(y * 160 / h), blue, Rgba8::ToByte(1.4f - d)});
     }
   return std::make_shared<Texture>(std::move(img));
 }
@@ -84,15 +85,22 @@ TEST(MovingLayersTest, AZoomResizesOnePictureAndSettlesOnTheLayersOwn) {
     const char* name;
     void (*differ)(ZoomingCharacter&);
     bool onePicture;
+    int largest;  // the largest difference of a moving frame from the layers resized one by one
   };
   const Case cases[] = {
-      {"all zooming together", [](ZoomingCharacter&) {}, true},
+      {"all zooming together", [](ZoomingCharacter&) {}, true, 48},
+      {"layers of more pixels than a composed picture holds",
+       [](ZoomingCharacter& c) {
+         c.body = SoftLayer(1500, 1300, 200);
+         c.zoom = 0.5f;
+       },
+       true, 110},
       {"a tinted layer among them",
        [](ZoomingCharacter& c) {
          c.hairTint = {0.6f, 0.5f, 0.9f, 0.8f};
        },
-       true},
-      {"the middle layer at a scale of its own", [](ZoomingCharacter& c) { c.faceScale = 1.3f; }, false},
+       true, 48},
+      {"the middle layer at a scale of its own", [](ZoomingCharacter& c) { c.faceScale = 1.3f; }, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -106,10 +114,10 @@ TEST(MovingLayersTest, AZoomResizesOnePictureAndSettlesOnTheLayersOwn) {
       character.zoom += 0.07f * step;
       character.Frame(*renderer);
       EXPECT_EQ(LayerPixels(*renderer) <= canvas, c.onePicture) << "step " << step;
-      // Moving, the layers' places round to whole picture pixels, and a layer's border, which it clamps to
-      // when resized alone, blends into the clear around it over half a pixel.
+      // Moving, the layers' places round to whole pixels, and a layer's hard border, which it clamps to
+      // when resized alone, blends into the clear around it over half a pixel (more when composed smaller).
       const Difference moving = Compare(renderer->ReadCanvas(), character.DrawnAlone());
-      EXPECT_LE(moving.largest, c.onePicture ? 48 : 0);
+      EXPECT_LE(moving.largest, c.largest);
       EXPECT_LT(moving.visible, 0.02);
     }
     character.Frame(*renderer);
