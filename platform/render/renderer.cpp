@@ -171,9 +171,9 @@ bool Renderer::DrawsWithoutCopy(const DrawCommand& d) const {
   if (kept > kLargeCopy && kept > static_cast<long>(d.from.w) * d.from.h) return true;
   // A picture whose size or shown part changed since the last frame (a zoom, a picture sliding over the edge)
   // is drawn from its texture: a copy made now would serve this frame alone. Once it keeps still it gets one.
-  auto it = drawnAt_.find({d.drawer, d.sequence});
-  if (it == drawnAt_.end()) return false;
-  const DrawCommand& old = drawn_[it->second];
+  auto it = askedAt_.find({d.drawer, d.sequence});
+  if (it == askedAt_.end()) return false;
+  const DrawCommand& old = asked_[it->second];
   if (old.texture_id != d.texture_id) return false;
   const bool sameCopy = old.kind == DrawCommand::Kind::Copy && old.from == d.from && old.copy_w == d.copy_w &&
                         old.copy_h == d.copy_h && old.window == d.window && old.flipX == d.flipX &&
@@ -244,7 +244,7 @@ void Renderer::Flush() {
   EnsureCanvas();
   if (flushed_) return;
   flushed_ = true;
-  const std::vector<Texture*> settled = SettledPictures();
+  std::vector<Texture*> settled = SettledPictures();
   // Copies the last frame drew and this one does not go before any picture is decoded or copy made: a
   // zoom would otherwise hold two sets at once, or a set and the pictures it was made from.
   KeepCopiesInUse();
@@ -258,6 +258,9 @@ void Renderer::Flush() {
   if (!to_decode.empty()) copies_.FreeSpares();
   for (const Texture* t : to_decode) released_.erase(t->Id());
   pool_->Run(static_cast<int>(to_decode.size()), [&](int i) { to_decode[i]->DecodeForDrawing(); });
+  std::vector<DrawCommand> asked = frame_;
+  DrawMovingLayersAsOne(settled);
+  asked_ = std::move(asked);
   copies_.RefreshPending(*pool_, settled);
   ReleaseSettledPictures(settled);
   const std::vector<IntRect> rects = ChangedRects();
@@ -292,8 +295,45 @@ void Renderer::KeepDrawn() {
     d.copy = nullptr;
   }
   drawnAt_ = FrameDiff::Index(drawn_);
+  for (DrawCommand& d : asked_) {
+    d.texture = nullptr;
+    d.copy = nullptr;
+  }
+  askedAt_ = FrameDiff::Index(asked_);
   drawnBackground_ = background_;
   redrawAll_ = false;
+}
+
+void Renderer::DrawMovingLayersAsOne(std::vector<Texture*>& settled) {
+  // A draw moved when it looks otherwise than its counterpart of the last frame (a new one did not).
+  auto moved = [this](const DrawCommand& d) {
+    auto it = askedAt_.find({d.drawer, d.sequence});
+    return it != askedAt_.end() && !asked_[it->second].SameLook(d);
+  };
+  const MovingLayers::Run run = moving_.Find(frame_, moved, *pool_);
+  if (run.count == 0) return;
+  // The layers keep their pixels while they move, to be composed again without decoding them.
+  for (size_t i = run.first; i < run.first + run.count; ++i) {
+    std::erase(settled, frame_[i].texture.get());
+    movedAt_[frame_[i].texture_id] = flushes_;
+  }
+  DrawCommand d;
+  d.kind = DrawCommand::Kind::Copy;
+  d.drawer = &moving_;
+  d.texture = run.picture;
+  d.texture_id = run.picture->Id();
+  d.from = {0, 0, run.picture->Width(), run.picture->Height()};
+  d.to = run.to;
+  d.tint = {255, 255, 255, 255};
+  d.clip = run.clip;
+  d.at = Covered(run.to);
+  d.bounds = d.at.Intersect(run.clip);
+  d.copy_w = d.at.w;
+  d.copy_h = d.at.h;
+  d.window = {d.bounds.x - d.at.x, d.bounds.y - d.at.y, d.bounds.w, d.bounds.h};
+  const auto first = frame_.begin() + static_cast<long>(run.first);
+  frame_.erase(first, first + static_cast<long>(run.count));
+  if (!d.bounds.Empty()) frame_.insert(frame_.begin() + static_cast<long>(run.first), std::move(d));
 }
 
 int Renderer::KeepSettledLayers() {
@@ -306,9 +346,9 @@ int Renderer::KeepSettledLayers() {
     settled_.Start(std::move(picture), frame_, count, background_);
   }
   if (settled_.Complete()) return count;
-  // A quarter of the canvas a frame, so that no one frame pays for drawing all of it.
+  // An eighth of the canvas a frame, so that no one frame pays for drawing much of it.
   const std::vector<DrawCommand> under(frame_.begin(), frame_.begin() + count);
-  const IntRect rows = settled_.NextRows(height_ / 4 + 1);
+  const IntRect rows = settled_.NextRows(height_ / 8 + 1);
   DrawRects(settled_.MutablePicture(), under, {rows});
   return settled_.Complete() ? count : 0;
 }
@@ -416,12 +456,17 @@ std::vector<Texture*> Renderer::SettledPictures() {
   // The full redraw of the redraw check decodes every picture again: they stay.
   std::vector<Texture*> settled;
   if (checkRedraws_) return settled;
+  ++flushes_;
+  // The layers of a character that moved a moment ago (bouncing, stopping and bouncing again) keep their
+  // pixels a little longer: they would otherwise be decoded again on each move.
+  constexpr long kStillFrames = 30;
+  std::erase_if(movedAt_, [&](const auto& entry) { return entry.second + kStillFrames < flushes_; });
   std::vector<const Texture*> direct;
   for (const DrawCommand& d : frame_)
     if (d.texture && !d.copy) direct.push_back(d.texture.get());
   for (const DrawCommand& d : frame_) {
     Texture* t = d.texture.get();
-    if (!t || !d.copy || !t->CanRelease()) continue;
+    if (!t || !d.copy || !t->CanRelease() || movedAt_.count(t->Id())) continue;
     if (std::find(direct.begin(), direct.end(), t) != direct.end()) continue;
     if (std::find(settled.begin(), settled.end(), t) == settled.end()) settled.push_back(t);
   }

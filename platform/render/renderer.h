@@ -10,6 +10,7 @@
 #include "platform/render/dirty_region.h"
 #include "platform/render/draw_command.h"
 #include "platform/render/image.h"
+#include "platform/render/moving_layers.h"
 #include "platform/render/scaled_copy_cache.h"
 #include "platform/render/settled_layers.h"
 #include "platform/render/texture.h"
@@ -126,6 +127,9 @@ class Renderer {
                  bool skipHidden = true, int settled = 0) const;
   // How many first draws of the frame the kept picture of settled layers stands for (made now if worth it).
   int KeepSettledLayers();
+  // Draws the frame's large layers that move together from one composed picture (MovingLayers).
+  // Their pictures are taken out of `settled`.
+  void DrawMovingLayersAsOne(std::vector<Texture*>& settled);
   void CompareWithFullRedraw();
   // Whether a resized draw is drawn straight from its texture this frame instead of from a copy.
   bool DrawsWithoutCopy(const DrawCommand& d) const;
@@ -144,6 +148,7 @@ class Renderer {
   IntRect clip_;
   ScaledCopyCache copies_;
   SettledLayers settled_;
+  MovingLayers moving_;
   mutable std::atomic<long> resampled_{0};
   WorkerPool* pool_ = nullptr;
 
@@ -152,8 +157,14 @@ class Renderer {
   std::unordered_map<const void*, uint32_t> sequences_;
   // Where each draw of the frame the canvas shows is in drawn_.
   DrawIndex drawnAt_;
+  // The last frame's draws as asked, before moving layers were drawn as one: what tells a moving draw.
+  std::vector<DrawCommand> asked_;
+  DrawIndex askedAt_;
   // Pictures that gave their pixels back: one found decoded again was read by someone else, and keeps them.
   std::unordered_map<uint64_t, std::weak_ptr<Texture>> released_;
+  // The frame each layer of moving layers drawn as one last moved in (by the count of frames drawn).
+  std::unordered_map<uint64_t, long> movedAt_;
+  long flushes_ = 0;
   const void* drawer_ = nullptr;
   Rgba8 background_, drawnBackground_;
   bool flushed_ = true;
