@@ -10,7 +10,7 @@
 
 namespace parlor {
 
-void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
+void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui, bool resizedCopies) {
   Finish(nullptr);
   // Recording a frame takes the cameras' captures: a scene waiting for one is left to its first frame.
   if (eng::Camera::AnyPendingCapture()) return;
@@ -21,9 +21,9 @@ void FirstFramePictures::Start(eng::World& world, const eng::UiSystem& ui) {
   std::stable_sort(pictures_.begin(), pictures_.end(), [](const eng::TexturePtr& a, const eng::TexturePtr& b) {
     return static_cast<long>(a->Width()) * a->Height() > static_cast<long>(b->Width()) * b->Height();
   });
-  auto decode = [this] {
+  auto decode = [this, resizedCopies] {
     eng::WorkerPool::Shared().Run(static_cast<int>(pictures_.size()), [this](int i) { pictures_[i]->Pixels(); });
-    recorder_->MakeCopies();
+    if (resizedCopies) recorder_->MakeCopies();
   };
   try {
     thread_ = std::thread(decode);

@@ -22,9 +22,10 @@ class FirstFramePictures {
   ~FirstFramePictures() { Finish(nullptr); }
   FirstFramePictures(const FirstFramePictures&) = delete;
 
-  // Lists what the scene's first frame draws (drawing nothing) and starts decoding it. The main thread
-  // must not touch the scene's pictures until Finish.
-  void Start(eng::World& world, const eng::UiSystem& ui);
+  // Lists what the scene's first frame draws (drawing nothing) and starts decoding it, and resizing it when
+  // `resizedCopies` (a GPU resizes pictures itself). The main thread must not touch the scene's pictures
+  // until Finish.
+  void Start(eng::World& world, const eng::UiSystem& ui, bool resizedCopies = true);
   // Waits until they are ready; `into` (the renderer that draws the first frame, if any) takes the
   // resized copies.
   void Finish(eng::Renderer* into);

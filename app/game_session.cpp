@@ -148,10 +148,13 @@ void GameSession::LeaveLinksUnopened() {
 
 void GameSession::OpenWindow() {
   // The first frame's pictures are decoded on the worker pool while the window opens.
-  FirstFramePictures pictures;
-  pictures.Start(world_, ui_);
   const auto present = eng::PresentChoice::Parse(options_.present).value_or(eng::PresentChoice::Mode::Auto);
   const auto renderer = eng::RendererChoice::Parse(options_.renderer).value_or(eng::RendererChoice::Mode::Auto);
+  // A GPU resizes the pictures itself: only their decoding is done ahead for it.
+  const bool onGpu = eng::RendererChoice::Choose(renderer, false, eng::PresentChoice::HasRenderNode()).mode ==
+                     eng::RendererChoice::Mode::Gpu;
+  FirstFramePictures pictures;
+  pictures.Start(world_, ui_, !onGpu);
   window_ = GameWindow::Open(world_, ui_, present, {options_.windowWidth, options_.windowHeight}, ReportQuit, renderer);
   if (window_) {
     // A browser lets a page make sound only once the player has touched it.

@@ -42,6 +42,17 @@ void ReadToolBase(ToolBase& tool, eng::JsonFieldReader& f) {
   f.Read("focusOnLayerOffset", tool.focusOnLayerOffset);
 }
 
+// A brush dragged from its rest to the face (lipstick, blush): where it is held, and its three clips.
+template <typename Tool>
+void ReadDraggedBrush(Tool& tool, eng::JsonFieldReader& f) {
+  ReadToolBase(tool, f);
+  f.Read("DragOffset", tool.DragOffset);
+  std::vector<std::string> sounds;
+  f.Read("sounds", sounds);
+  for (const std::string& path : sounds) tool.sounds.push_back(ReadSound(f, "sounds", path));
+  if (tool.sounds.size() < 3) f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
+}
+
 void RegisterTools() {
   eng::Prefab::RegisterComponent("YanYingTool",
                                  [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
@@ -60,14 +71,7 @@ void RegisterTools() {
   eng::Prefab::RegisterComponent("KouHongTool",
                                  [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
                                    auto* tool = node.AddComponent<KouHongTool>();
-                                   ReadToolBase(*tool, f);
-                                   f.Read("DragOffset", tool->DragOffset);
-                                   std::vector<std::string> sounds;
-                                   f.Read("sounds", sounds);
-                                   for (const std::string& path : sounds)
-                                     tool->sounds.push_back(ReadSound(f, "sounds", path));
-                                   if (tool->sounds.size() < 3)
-                                     f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
+                                   ReadDraggedBrush(*tool, f);
                                    BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
                                    BindSurface(linker, node, f, "drawable_YinYing", tool->drawable_YinYing);
                                    BindSurface(linker, node, f, "drawable_GaoGuang", tool->drawable_GaoGuang);
@@ -75,14 +79,7 @@ void RegisterTools() {
   eng::Prefab::RegisterComponent("SaiHongTool",
                                  [](eng::GameObject& node, eng::JsonFieldReader& f, eng::PrefabLinker& linker) {
                                    auto* tool = node.AddComponent<SaiHongTool>();
-                                   ReadToolBase(*tool, f);
-                                   f.Read("DragOffset", tool->DragOffset);
-                                   std::vector<std::string> sounds;
-                                   f.Read("sounds", sounds);
-                                   for (const std::string& path : sounds)
-                                     tool->sounds.push_back(ReadSound(f, "sounds", path));
-                                   if (tool->sounds.size() < 3)
-                                     f.AddFault(f.PathOf("sounds"), "needs three clips: arriving, painting, gone");
+                                   ReadDraggedBrush(*tool, f);
                                    BindSurface(linker, node, f, "drawable_BeiJing", tool->drawable_BeiJing);
                                  });
   eng::Prefab::RegisterComponent("ZhuangShiTool",
